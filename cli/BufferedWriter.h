@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+// Collects output in a large buffer and writes it to a file descriptor in big blocks, so that a
+// log of millions of lines costs a handful of system calls, not one per line.
+class TBufferedWriter {
+public:
+    static constexpr std::size_t DefaultCapacity = std::size_t{1} << 20;
+
+    explicit TBufferedWriter(int fileDescriptor, std::size_t capacity = DefaultCapacity);
+    ~TBufferedWriter();
+    TBufferedWriter(const TBufferedWriter&) = delete;
+    TBufferedWriter& operator=(const TBufferedWriter&) = delete;
+
+    void Write(std::string_view text) {
+        if (text.size() > capacity_ - used_) {
+            WriteLarge(text);
+            return;
+        }
+        text.copy(buffer_.get() + used_, text.size());
+        used_ += text.size();
+    }
+    void Put(char c) {
+        if (used_ == capacity_) {
+            Flush();
+        }
+        buffer_[used_++] = c;
+    }
+
+    // Writes out what is buffered. False once any write has failed (the rest is then dropped).
+    bool Flush();
+
+private:
+    void WriteLarge(std::string_view text);
+    void WriteAll(const char* data, std::size_t size);
+
+    int fileDescriptor_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+    std::unique_ptr<char[]> buffer_;
+};

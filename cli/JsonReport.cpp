@@ -1,0 +1,76 @@
+#include "JsonReport.h"
+
+#include "DecimalText.h"
+#include "TaskData.h"
+#include "UCommon.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json BottleList(const TBottleArray& bottles, int count) {
+    auto list = nlohmann::json::array();
+    for (int slot = 1; slot <= count; ++slot) {
+        list.push_back(bottles[slot]);
+    }
+    return list;
+}
+
+nlohmann::json TimeTable(const TTimeTable& times) {
+    auto table = nlohmann::json::array();
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        table.push_back(times[conveyor].items);
+    }
+    return table;
+}
+
+void WriteMember(TBufferedWriter& out, const char* key, const nlohmann::json& value) {
+    out.Write(nlohmann::json(key).dump());
+    out.Put(':');
+    out.Write(value.dump());
+}
+
+} // namespace
+
+void TJsonReport::BeginTask(bool loaded) {
+    out_.Put('{');
+    WriteMember(out_, "loaded", loaded);
+    out_.Put(',');
+    WriteMember(out_, "bottles", BottleList(Bottles, BottleCount));
+    out_.Put(',');
+    WriteMember(out_, "times", TimeTable(Times));
+    out_.Write(",\"log\":[");
+    firstLine_ = true;
+}
+
+void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, std::int32_t time) {
+    char number[MaxDecimalLength];
+    out_.Write(firstLine_ ? "{\"order\":[" : ",{\"order\":[");
+    firstLine_ = false;
+    for (int slot = 1; slot <= BottleCount; ++slot) {
+        if (slot > 1) {
+            out_.Put(',');
+        }
+        out_.Write({number, WriteDecimal(number, order[slot])});
+    }
+    out_.Write("],\"time\":");
+    out_.Write({number, WriteDecimal(number, time)});
+    out_.Put('}');
+}
+
+void TJsonReport::EndTask(const std::optional<std::string>& result, bool haveBest) {
+    out_.Write("],");
+    WriteMember(out_, "best_time", haveBest ? nlohmann::json(BestTime) : nlohmann::json());
+    out_.Put(',');
+    WriteMember(out_, "best_order",
+                haveBest ? BottleList(BestOrder, BottleCount) : nlohmann::json());
+    out_.Put(',');
+    WriteMember(out_, "result", result ? nlohmann::json(*result) : nlohmann::json());
+    out_.Write("}\n");
+}
+
+void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message) {
+    const nlohmann::json error = {{"error", {{"code", code}, {"message", message}}}};
+    out.Write(error.dump());
+    out.Put('\n');
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BufferedWriter.h"
+#include "SearchLog.h"
+
+#include <optional>
+#include <string>
+
+// Writes the --json answer of bottles-solve as one JSON object:
+//   {"loaded": ..., "bottles": [...], "times": [[...], [...]], "log": [...],
+//    "best_time": ..., "best_order": [...], "result": "..."}
+// The log can hold millions of orders, so its entries are streamed as the search produces them
+// instead of being collected into one document first.
+class TJsonReport : public TSearchLog {
+public:
+    explicit TJsonReport(TBufferedWriter& out) : out_(out) {}
+
+    // Opens the object with the task as it stands in Times, Bottles and BottleCount.
+    void BeginTask(bool loaded);
+    void AddLine(std::string_view text, const TBottleArray& order, std::int32_t time) override;
+    // Closes the object; without a result text the best order and time are null.
+    void EndTask(const std::optional<std::string>& result, bool haveBest);
+
+    static void WriteError(TBufferedWriter& out, int code, const std::string& message);
+
+private:
+    TBufferedWriter& out_;
+    bool firstLine_ = true;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TaskTypes.h"
+
+#include <cstdint>
+
+// The larger of a and b (a when they are equal).
+std::int32_t Max(std::int32_t a, std::int32_t b);
+
+// The moment the last bottle of the order seq leaves conveyor 2, for the first BottleCount
+// bottles and the times in Times. Every sum wraps around at 32 bits. Needs BottleCount >= 1.
+//
+// C[i][j], the moment bottle i leaves conveyor j, is the later of "bottle i-1 left conveyor j"
+// and "bottle i left conveyor j-1", plus the time conveyor j needs for bottle i's type.
+std::int32_t LineTime(TBottleArray seq);

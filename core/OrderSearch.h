@@ -1,0 +1,25 @@
+#pragma once
+
+#include "SearchLog.h"
+#include "TaskTypes.h"
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view LogLineStart = "Для перестановки ";
+inline constexpr std::string_view LogLineTime = " время = ";
+inline constexpr std::string_view ResultStart = "Минимальное время: ";
+inline constexpr std::string_view ResultOrder = " достигается перестановкой ";
+inline constexpr std::string_view EmptyListResult = "Список бутылок пуст: перестановок нет";
+
+// Exchanges slots a and b of seq.
+void Swap(TBottleArray& seq, int a, int b);
+
+// Searches every order of Bottles that recursive swapping produces: position k keeps its bottle
+// first, then takes in turn each later bottle of a different type. Each produced order is
+// evaluated (as LineTime would), written to log, and the first order with the lowest time goes
+// to BestOrder/BestTime. Returns the result text.
+//
+// With no bottles there is nothing to order: no log line, BestOrder/BestTime untouched, and the
+// text EmptyListResult.
+std::string RunSearch(TSearchLog& log);

@@ -1,0 +1,41 @@
+// Data flow of the program:
+//
+//   task file --LoadTask (input/)--> Times, Bottles, BottleCount (core/TaskData, core/UCommon)
+//             --RunSearch (core/OrderSearch)--> search log lines + BestOrder, BestTime + result
+//             text
+//             --> window (ui/) or bottles-solve (cli/)
+//
+// The task lives in five program-wide variables; every part reads or writes those, none keeps a
+// private copy of the task.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// A fixed-size array indexed from First to Last, as the task's tables are numbered (slot 1 is the
+// first bottle, row 1 the first conveyor). It is a plain value: copying one copies every slot.
+template <typename T, int First, int Last> struct OneBasedArray {
+    static constexpr int first = First;
+    static constexpr int last = Last;
+
+    std::array<T, static_cast<std::size_t>(Last - First + 1)> items{};
+
+    constexpr T& operator[](int index) { return items[static_cast<std::size_t>(index - First)]; }
+    constexpr const T& operator[](int index) const {
+        return items[static_cast<std::size_t>(index - First)];
+    }
+    friend constexpr bool operator==(const OneBasedArray&, const OneBasedArray&) = default;
+};
+
+inline constexpr int ConveyorCount = 2;
+inline constexpr int BottleTypeCount = 3;
+inline constexpr int BottleSlots = 100;
+
+// Times[conveyor][bottle type]: how long a conveyor takes for one bottle of that type.
+using TTimeRow = OneBasedArray<std::int32_t, 1, BottleTypeCount>;
+using TTimeTable = OneBasedArray<TTimeRow, 1, ConveyorCount>;
+
+// Bottle types in line order, front of the line in slot 1. Only the first BottleCount slots are
+// bottles; the others keep whatever was last written there.
+using TBottleArray = OneBasedArray<std::int32_t, 1, BottleSlots>;

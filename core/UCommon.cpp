@@ -1,0 +1,3 @@
+#include "UCommon.h"
+
+std::int32_t BottleCount = 0;

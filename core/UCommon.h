@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Number of bottles of the current task in Bottles (0 to 99).
+extern std::int32_t BottleCount;

@@ -1,0 +1,101 @@
+#include "TextReader.h"
+
+#include "EInOutError.h"
+#include "IntegerToken.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int CarriageReturn = 13;
+constexpr int EndOfFileMark = 26;
+constexpr int Blank = 32;
+
+} // namespace
+
+TTextReader::TTextReader(const std::string& fileName) {
+    if (fileName.empty()) {
+        throw EInOutError(InOutCode::InvalidFilename);
+    }
+    file_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (file_ < 0) {
+        throw EInOutError(InOutCodeFromErrno(errno));
+    }
+    // The destructor does not run for a constructor that throws, so close here.
+    const auto closeAndThrow = [this](int code) {
+        ::close(file_);
+        throw EInOutError(code);
+    };
+    struct stat status {};
+    if (::fstat(file_, &status) != 0) {
+        closeAndThrow(InOutCodeFromErrno(errno));
+    }
+    // A folder opens on Linux, but it is no file to read.
+    if (S_ISDIR(status.st_mode)) {
+        closeAndThrow(InOutCode::AccessDenied);
+    }
+}
+
+TTextReader::~TTextReader() {
+    ::close(file_);
+}
+
+int TTextReader::Peek() {
+    if (position_ == filled_) {
+        if (ended_) {
+            return NoByte;
+        }
+        ssize_t count = 0;
+        do {
+            count = ::read(file_, buffer_, BufferSize);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            throw EInOutError(InOutCodeFromErrno(errno));
+        }
+        position_ = 0;
+        filled_ = static_cast<std::size_t>(count);
+        if (count == 0) {
+            ended_ = true;
+            return NoByte;
+        }
+    }
+    return buffer_[position_];
+}
+
+bool TTextReader::Eoln() {
+    const int next = Peek();
+    return next == NoByte || next == CarriageReturn || next == EndOfFileMark;
+}
+
+bool TTextReader::Eof() {
+    const int next = Peek();
+    return next == NoByte || next == EndOfFileMark;
+}
+
+std::int32_t TTextReader::ReadInteger() {
+    int next = Peek();
+    while (next != NoByte && next != EndOfFileMark && next <= Blank) {
+        Advance();
+        next = Peek();
+    }
+    if (next == NoByte || next == EndOfFileMark) {
+        return 0;
+    }
+
+    char token[MaxTokenLength];
+    std::size_t length = 0;
+    while (length < MaxTokenLength && next > Blank) {
+        token[length++] = static_cast<char>(next);
+        Advance();
+        next = Peek();
+    }
+    const auto value = ParseIntegerToken(std::string_view(token, length));
+    if (!value) {
+        throw EInOutError(InOutCode::InvalidNumericInput);
+    }
+    return *value;
+}

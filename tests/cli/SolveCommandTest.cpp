@@ -1,0 +1,165 @@
+#include "SolveCommand.h"
+
+#include "TaskFixture.h"
+#include "TempTaskFile.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// An in-memory file that a writer can write to and the test can read back.
+class MemoryFile {
+public:
+    MemoryFile() : fd_(::memfd_create("bottles-output", 0)) {}
+    ~MemoryFile() { ::close(fd_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    int Fd() const { return fd_; }
+    std::string Text() const {
+        std::string text;
+        char block[4096];
+        ssize_t count = 0;
+        off_t offset = 0;
+        while ((count = ::pread(fd_, block, sizeof block, offset)) > 0) {
+            text.append(block, static_cast<std::size_t>(count));
+            offset += count;
+        }
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunSolve(const std::vector<std::string>& arguments) {
+    MemoryFile outFile;
+    MemoryFile errFile;
+    int status = 0;
+    {
+        TBufferedWriter out(outFile.Fd());
+        TBufferedWriter err(errFile.Fd());
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        status = RunBottlesSolve(views, out, err);
+    }
+    return {status, outFile.Text(), errFile.Text()};
+}
+
+const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
+
+class BottlesSolve : public TaskFixture {};
+
+TEST_F(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
+    const RunResult run = RunSolve({exampleFile});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Для перестановки 1 2 3 время = 16\n"
+                       "Для перестановки 1 3 2 время = 14\n"
+                       "Для перестановки 2 1 3 время = 18\n"
+                       "Для перестановки 2 3 1 время = 17\n"
+                       "Для перестановки 3 2 1 время = 14\n"
+                       "Для перестановки 3 1 2 время = 13\n"
+                       "Минимальное время: 13 достигается перестановкой 3 1 2\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
+    const RunResult run = RunSolve({"--json", exampleFile});
+    EXPECT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["loaded"], true);
+    EXPECT_EQ(json["bottles"], nlohmann::json::parse("[1,2,3]"));
+    EXPECT_EQ(json["times"], nlohmann::json::parse("[[3,5,2],[4,1,6]]"));
+    ASSERT_EQ(json["log"].size(), 6U);
+    EXPECT_EQ(json["log"][0], nlohmann::json::parse(R"({"order":[1,2,3],"time":16})"));
+    EXPECT_EQ(json["log"][5], nlohmann::json::parse(R"({"order":[3,1,2],"time":13})"));
+    EXPECT_EQ(json["best_time"], 13);
+    EXPECT_EQ(json["best_order"], nlohmann::json::parse("[3,1,2]"));
+    EXPECT_EQ(json["result"], "Минимальное время: 13 достигается перестановкой 3 1 2");
+    EXPECT_EQ(run.out.substr(0, 11), R"({"loaded":t)") << "keys keep their documented order";
+}
+
+TEST_F(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
+    const TempTaskFile file("2 1");
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "plain");
+        ResetTaskData();
+        const RunResult run = json ? RunSolve({"--json", file.Path()}) : RunSolve({file.Path()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "bottles-solve: " + file.Path() +
+                               ": файл кончается после списка бутылок: нет таблицы времён\n");
+        if (json) {
+            const auto parsed = nlohmann::json::parse(run.out);
+            EXPECT_EQ(parsed["loaded"], false);
+            EXPECT_EQ(parsed["bottles"], nlohmann::json::parse("[2,1]"));
+            EXPECT_EQ(parsed["times"], nlohmann::json::parse("[[0,0,0],[0,0,0]]"));
+            EXPECT_EQ(parsed["log"], nlohmann::json::array());
+            EXPECT_TRUE(parsed["result"].is_null());
+        } else {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST_F(BottlesSolve, EmptyBottleListReportsNoOrder) {
+    const RunResult run = RunSolve({"--json", std::string(EXAMPLES_DIR) + "/no-bottles.txt"});
+    EXPECT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["log"], nlohmann::json::array());
+    EXPECT_TRUE(json["best_time"].is_null());
+    EXPECT_EQ(json["result"], "Список бутылок пуст: перестановок нет");
+}
+
+TEST_F(BottlesSolve, ReadErrorsAreStatusTwo) {
+    const std::string badFile = std::string(EXAMPLES_DIR) + "/bad-number.txt";
+    const RunResult plain = RunSolve({badFile});
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, "bottles-solve: " + badFile + ": Invalid numeric input\n");
+
+    const RunResult json = RunSolve({"--json", "/nonexistent/task.txt"});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              nlohmann::json::parse(R"({"error":{"code":2,"message":"File not found"}})"));
+}
+
+TEST_F(BottlesSolve, CommandLineErrorsAreStatus64) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"--json"}, {"--fast", exampleFile}, {exampleFile, exampleFile}};
+    for (const auto& arguments : wrong) {
+        SCOPED_TRACE(arguments.empty() ? "no arguments" : arguments.front());
+        const RunResult run = RunSolve(arguments);
+        EXPECT_EQ(run.status, 64);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Использование: bottles-solve"), std::string::npos);
+    }
+    const RunResult help = RunSolve({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Использование: bottles-solve", 0), 0U);
+}
+
+TEST(BufferedWriter, KeepsOrderAcrossFlushesAndLargeWrites) {
+    MemoryFile file;
+    std::string expected;
+    {
+        TBufferedWriter writer(file.Fd(), 8);
+        for (const std::string_view piece : {"abc", "defgh", "i", "0123456789abcdef", "xy"}) {
+            writer.Write(piece);
+            expected += piece;
+        }
+        writer.Put('!');
+        expected += '!';
+    }
+    EXPECT_EQ(file.Text(), expected);
+}
+
+} // namespace

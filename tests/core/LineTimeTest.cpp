@@ -1,0 +1,60 @@
+#include "LineTime.h"
+
+#include "TaskFixture.h"
+#include "TestName.h"
+
+#include <vector>
+
+namespace {
+
+struct LineTimeCase {
+    const char* rule;
+    TTimeTable times;
+    std::vector<int> order;
+    std::int32_t expected;
+};
+
+void PrintTo(const LineTimeCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class LineTimeTest : public TaskFixture, public ::testing::WithParamInterface<LineTimeCase> {};
+
+TEST_P(LineTimeTest, CompletionOfTheLastBottle) {
+    const auto& testCase = GetParam();
+    Times = testCase.times;
+    TBottleArray seq;
+    // Slots above n hold type 3, which has a non-zero time in the cases: reading them would
+    // change the result.
+    seq.items.fill(3);
+    int slot = 1;
+    for (const int type : testCase.order) {
+        seq[slot++] = type;
+    }
+    BottleCount = static_cast<std::int32_t>(testCase.order.size());
+    EXPECT_EQ(LineTime(seq), testCase.expected);
+}
+
+const LineTimeCase lineTimeCases[] = {
+    {"worked example 1 2 3", ExampleTimes(), {1, 2, 3}, 16},
+    {"worked example 3 1 2", ExampleTimes(), {3, 1, 2}, 13},
+    {"worked example 1 3 2", ExampleTimes(), {1, 3, 2}, 14},
+    {"one bottle takes both of its times", ExampleTimes(), {2}, 6},
+    {"all times zero", MakeTimes({0, 0, 0}, {0, 0, 0}), {1, 2, 3, 2, 1}, 0},
+    // Conveyor 2 is never faster: first conveyor-1 time plus every conveyor-2 time.
+    {"conveyor 2 never waits after the first bottle",
+     MakeTimes({1, 2, 3}, {4, 5, 6}),
+     {3, 1, 2, 2},
+     3 + 6 + 4 + 5 + 5},
+    {"conveyor 2 waits for a slow conveyor 1", MakeTimes({10, 10, 10}, {1, 1, 1}), {1, 1, 1}, 31},
+    {"sums wrap around at 32 bits", MakeTimes({2147483647, 0, 0}, {1, 0, 0}), {1}, -2147483647 - 1},
+    {"wrapped sums compare as signed values",
+     MakeTimes({2147483647, 5, 0}, {2147483647, 1, 0}),
+     {1, 2},
+     -2 + 1},
+    {"negative times", MakeTimes({-5, 2, 0}, {-1, 3, 0}), {1, 2}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LineTimeTest, ::testing::ValuesIn(lineTimeCases), RuleName());
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "EInOutError.h"
+#include "TaskFixture.h"
+#include "TempTaskFile.h"
+#include "TestName.h"
+#include "ULoad.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Untouched = 99;      // every time before the load
+constexpr int UntouchedBottle = 9; // every bottle slot before the load
+constexpr int UntouchedCount = 77; // BottleCount before the load
+
+enum class Outcome { True, False, Error };
+using Six = std::array<int, 6>;
+constexpr Six UntouchedTimes = {Untouched, Untouched, Untouched, Untouched, Untouched, Untouched};
+
+struct ReadCase {
+    const char* rule;
+    std::string bytes;
+    Outcome outcome;
+    std::vector<int> bottles; // the slots written, from slot 1
+    int count;                // BottleCount afterwards
+    Six times;                // row 1 then row 2 afterwards
+    int errorCode = 0;
+};
+
+void PrintTo(const ReadCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+class LoadTaskTest : public TaskFixture, public ::testing::WithParamInterface<ReadCase> {
+protected:
+    void SetUp() override {
+        TaskFixture::SetUp();
+        Bottles.items.fill(UntouchedBottle);
+        for (auto& row : Times.items) {
+            row.items.fill(Untouched);
+        }
+        BottleCount = UntouchedCount;
+    }
+};
+
+TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
+    const ReadCase& testCase = GetParam();
+    const TempTaskFile file(testCase.bytes);
+
+    std::optional<bool> result;
+    try {
+        result = LoadTask(file.Path(), Times, Bottles);
+        EXPECT_NE(testCase.outcome, Outcome::Error) << "the load should have failed";
+    } catch (const EInOutError& error) {
+        ASSERT_EQ(testCase.outcome, Outcome::Error) << error.what();
+        EXPECT_EQ(error.Code(), testCase.errorCode);
+        EXPECT_EQ(error.what(), EInOutError::MessageFor(testCase.errorCode));
+    }
+    if (result) {
+        EXPECT_EQ(*result, testCase.outcome == Outcome::True);
+    }
+
+    EXPECT_EQ(BottleCount, testCase.count);
+    const int written = static_cast<int>(testCase.bottles.size());
+    for (int slot = 1; slot <= written; ++slot) {
+        EXPECT_EQ(Bottles[slot], testCase.bottles[static_cast<std::size_t>(slot - 1)])
+            << "slot " << slot;
+    }
+    EXPECT_EQ(Bottles[written + 1], UntouchedBottle) << "the slot after the last bottle";
+    const Six times = {Times[1][1], Times[1][2], Times[1][3],
+                       Times[2][1], Times[2][2], Times[2][3]};
+    EXPECT_EQ(times, testCase.times);
+}
+
+const std::string exampleTimes = "3 5 2\r\n4 1 6\r\n";
+
+const ReadCase readCases[] = {
+    {"CR LF ends the bottle line",
+     "1 2 3\r\n" + exampleTimes,
+     Outcome::True,
+     {1, 2, 3},
+     3,
+     {3, 5, 2, 4, 1, 6}},
+    {"a blank after the last bottle carries line 2 into the list",
+     "1 2 3 \r\n" + exampleTimes,
+     Outcome::True,
+     {1, 2, 3, 3, 2},
+     5,
+     {4, 1, 6, 0, 0, 0}},
+    {"LF alone ends no line",
+     "1 2 3\n3 5 2\n4 1 6\n",
+     Outcome::False,
+     {1, 2, 3, 3, 2, 1},
+     6,
+     UntouchedTimes},
+    {"a final line break alone reads six zero times",
+     "1 2 3\r\n",
+     Outcome::True,
+     {1, 2, 3},
+     3,
+     {0, 0, 0, 0, 0, 0}},
+    {"no line break after the bottles is False",
+     "1 2 3",
+     Outcome::False,
+     {1, 2, 3},
+     3,
+     UntouchedTimes},
+    {"a trailing blank before the end is still False",
+     "1 2 3 ",
+     Outcome::False,
+     {1, 2, 3},
+     3,
+     UntouchedTimes},
+    {"an empty file is False with no bottles", "", Outcome::False, {}, 0, UntouchedTimes},
+    {"only values outside 1 to 3 leave no bottles",
+     "5 7\r\n" + exampleTimes,
+     Outcome::True,
+     {},
+     0,
+     {3, 5, 2, 4, 1, 6}},
+    {"values outside 1 to 3 are dropped",
+     "1 4 0 -2 3 2\r\n" + exampleTimes,
+     Outcome::True,
+     {1, 3, 2},
+     3,
+     {3, 5, 2, 4, 1, 6}},
+    {"a missing last time reads as 0",
+     "1 2 3\r\n3 5 2\r\n4 1",
+     Outcome::True,
+     {1, 2, 3},
+     3,
+     {3, 5, 2, 4, 1, 0}},
+    {"times may stand on one line", "2\r\n3 5 2 4 1 6", Outcome::True, {2}, 1, {3, 5, 2, 4, 1, 6}},
+    {"150 values keep 99 bottles and the 100th is the first time",
+     Repeat("1 ", 150) + "\r\n",
+     Outcome::True,
+     std::vector<int>(99, 1),
+     99,
+     {1, 1, 1, 1, 1, 1}},
+    {"Ctrl-Z ends the file after the bottles",
+     "1 2 3\x1a\r\n" + exampleTimes,
+     Outcome::False,
+     {1, 2, 3},
+     3,
+     UntouchedTimes},
+    {"Ctrl-Z inside the times leaves the rest 0",
+     "1 2 3\r\n3 5\x1a 2\r\n",
+     Outcome::True,
+     {1, 2, 3},
+     3,
+     {3, 5, 0, 0, 0, 0}},
+    {"hexadecimal prefixes and signs",
+     "$3 0x1 X2 x3\r\n$FFFFFFFF -$1 0X7fffffff x80000000 +10 -0",
+     Outcome::True,
+     {3, 1, 2, 3},
+     4,
+     {-1, -1, 2147483647, -2147483647 - 1, 10, 0}},
+    {"leading zeros are no significant hex digits",
+     "$000000001 0x00000000002\r\n" + exampleTimes,
+     Outcome::True,
+     {1, 2},
+     2,
+     {3, 5, 2, 4, 1, 6}},
+    {"decimal bounds are accepted",
+     "1\r\n-2147483648 2147483647 +2147483647 0002 -0 00",
+     Outcome::True,
+     {1},
+     1,
+     {-2147483647 - 1, 2147483647, 2147483647, 2, 0, 0}},
+    {"a run of more than 32 bytes splits into tokens",
+     std::string(31, '0') + "12\r\n" + exampleTimes,
+     Outcome::True,
+     {1, 2},
+     2,
+     {3, 5, 2, 4, 1, 6}},
+    {"tabs and control bytes separate values",
+     "1\t2\x0b"
+     "3\r\n3\x01"
+     "5\f2\t4 1 6",
+     Outcome::True,
+     {1, 2, 3},
+     3,
+     {3, 5, 2, 4, 1, 6}},
+    {"a first empty CR LF line gives no bottles",
+     "\r\n1 2 3 3 5 2\r\n",
+     Outcome::True,
+     {},
+     0,
+     {1, 2, 3, 3, 5, 2}},
+    {"a first LF is no line end",
+     "\n1 2\r\n" + exampleTimes,
+     Outcome::True,
+     {1, 2},
+     2,
+     {3, 5, 2, 4, 1, 6}},
+    {"a stray letter fails and keeps the old count",
+     "1 x 3\r\n" + exampleTimes,
+     Outcome::Error,
+     {1},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a bad time keeps the times read before it and the failing one",
+     "1 2\r\n3 5x 2\r\n4 1 6\r\n",
+     Outcome::Error,
+     {1, 2},
+     2,
+     {3, Untouched, Untouched, Untouched, Untouched, Untouched},
+     InOutCode::InvalidNumericInput},
+    {"a decimal above the 32-bit range fails",
+     "1\r\n2147483648",
+     Outcome::Error,
+     {1},
+     1,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"nine significant hex digits fail",
+     "$1FFFFFFFF\r\n",
+     Outcome::Error,
+     {},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a sign without digits fails",
+     "1 -\r\n",
+     Outcome::Error,
+     {1},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a second sign fails",
+     "+-1\r\n",
+     Outcome::Error,
+     {},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a hex prefix without digits fails",
+     "0x\r\n",
+     Outcome::Error,
+     {},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a dollar without digits fails",
+     "2 $ 1\r\n",
+     Outcome::Error,
+     {2},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"a zero before the hex prefix is a stray character",
+     "00x1\r\n",
+     Outcome::Error,
+     {},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+    {"bytes above 127 are no number",
+     "1 \xd0\x96\r\n",
+     Outcome::Error,
+     {1},
+     UntouchedCount,
+     UntouchedTimes,
+     InOutCode::InvalidNumericInput},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadTaskTest, ::testing::ValuesIn(readCases), RuleName());
+
+struct OpenCase {
+    const char* rule;
+    std::string relativeName; // under a folder that holds task.txt
+    int code;
+};
+
+TEST_F(TaskFixture, FilesThatCannotBeOpenedChangeNothing) {
+    const TempTaskFile file("1 2 3\r\n" + exampleTimes);
+    const OpenCase cases[] = {
+        {"a missing file", "missing.txt", InOutCode::FileNotFound},
+        {"a folder", "", InOutCode::AccessDenied},
+        {"a file used as a folder", "task.txt/inner.txt", InOutCode::InvalidFilename},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.rule);
+        BottleCount = 5;
+        Bottles[1] = 2;
+        const std::string name = (file.Folder() / testCase.relativeName).string();
+        try {
+            LoadTask(name, Times, Bottles);
+            ADD_FAILURE() << "the load should have failed";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), testCase.code);
+            EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(testCase.code));
+        }
+        EXPECT_EQ(BottleCount, 5);
+        EXPECT_EQ(Bottles[1], 2);
+    }
+    try {
+        LoadTask("", Times, Bottles);
+        ADD_FAILURE() << "an empty name should fail";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), InOutCode::InvalidFilename);
+    }
+}
+
+TEST(EInOutError, MessagesOfTheResultCodes) {
+    const std::pair<int, const char*> messages[] = {
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
+    };
+    for (const auto& [code, message] : messages) {
+        SCOPED_TRACE(code);
+        const EInOutError error(code);
+        EXPECT_EQ(error.Code(), code);
+        EXPECT_STREQ(error.what(), message);
+    }
+}
+
+} // namespace

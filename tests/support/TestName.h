@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cctype>
+#include <string>
+
+// A readable rule ("CR LF ends the bottle line") as a GoogleTest instance name.
+inline std::string TestNameFromRule(std::string rule) {
+    for (char& c : rule) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return rule;
+}
+
+// For INSTANTIATE_TEST_SUITE_P over cases with a `rule` member.
+struct RuleName {
+    template <typename Info> std::string operator()(const Info& info) const {
+        return TestNameFromRule(info.param.rule);
+    }
+};
