@@ -6,10 +6,6 @@
 
 #include <algorithm>
 
-std::int32_t Max(std::int32_t a, std::int32_t b) {
-    return a >= b ? a : b;
-}
-
 std::int32_t LineTime(TBottleArray seq) {
     const int n = std::clamp<std::int32_t>(BottleCount, 1, BottleSlots);
     const auto t = [&seq](int conveyor, int position) { return Times[conveyor][seq[position]]; };

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 
-// The larger of a and b (a when they are equal).
-std::int32_t Max(std::int32_t a, std::int32_t b);
+// The larger of a and b (a when they are equal). Inline: the search calls it for every bottle of
+// every order.
+constexpr std::int32_t Max(std::int32_t a, std::int32_t b) {
+    return a >= b ? a : b;
+}
 
 // The moment the last bottle of the order seq leaves conveyor 2, for the first BottleCount
 // bottles and the times in Times. Every sum wraps around at 32 bits. Needs BottleCount >= 1.

@@ -2,6 +2,7 @@
 
 #include "SearchLog.h"
 #include "TaskTypes.h"
+#include "TextLog.h"
 
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ void Swap(TBottleArray& seq, int a, int b);
 
 // Searches every order of Bottles that recursive swapping produces: position k keeps its bottle
 // first, then takes in turn each later bottle of a different type. Each produced order is
-// evaluated (as LineTime would), written to log, and the first order with the lowest time goes
-// to BestOrder/BestTime. Returns the result text.
+// evaluated (as LineTime would) and logged, and the first order with the lowest time goes to
+// BestOrder/BestTime. Returns the result text.
 //
 // With no bottles there is nothing to order: no log line, BestOrder/BestTime untouched, and the
 // text EmptyListResult.
 std::string RunSearch(TSearchLog& log);
+
+// The same search, its log written as text lines ("Для перестановки 1 2 3 время = 16\n").
+std::string RunSearch(TTextLog& log);

@@ -44,26 +44,24 @@ TTextReader::~TTextReader() {
     ::close(file_);
 }
 
-int TTextReader::Peek() {
-    if (position_ == filled_) {
-        if (ended_) {
-            return NoByte;
-        }
-        ssize_t count = 0;
-        do {
-            count = ::read(file_, buffer_, BufferSize);
-        } while (count < 0 && errno == EINTR);
-        if (count < 0) {
-            throw EInOutError(InOutCodeFromErrno(errno));
-        }
-        position_ = 0;
-        filled_ = static_cast<std::size_t>(count);
-        if (count == 0) {
-            ended_ = true;
-            return NoByte;
-        }
+int TTextReader::Refill() {
+    if (ended_) {
+        return NoByte;
     }
-    return buffer_[position_];
+    ssize_t count = 0;
+    do {
+        count = ::read(file_, buffer_, BufferSize);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        throw EInOutError(InOutCodeFromErrno(errno));
+    }
+    position_ = 0;
+    filled_ = static_cast<std::size_t>(count);
+    if (count == 0) {
+        ended_ = true;
+        return NoByte;
+    }
+    return buffer_[0];
 }
 
 bool TTextReader::Eoln() {

@@ -31,7 +31,9 @@ public:
 private:
     static constexpr int NoByte = -1;
 
-    int Peek();
+    // The next byte without taking it, or NoByte at the end. Inline: it runs once per byte.
+    int Peek() { return position_ < filled_ ? buffer_[position_] : Refill(); }
+    int Refill();
     void Advance() { ++position_; }
 
     int file_ = -1;

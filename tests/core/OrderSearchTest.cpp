@@ -5,6 +5,7 @@
 #include "SequenceToText.h"
 #include "TaskFixture.h"
 #include "TestName.h"
+#include "TextBuffer.h"
 
 #include <random>
 #include <string>
@@ -13,6 +14,29 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+// Runs the search once per kind of log and checks that both logs and results agree.
+std::string SearchBothWays(RecordingLog& lines) {
+    const std::string result = RunSearch(lines);
+    const TBottleArray bestOrder = BestOrder;
+    const std::int32_t bestTime = BestTime;
+
+    TTextBuffer text;
+    EXPECT_EQ(RunSearch(text), result);
+    EXPECT_EQ(text.View(), Joined(lines.lines));
+    EXPECT_EQ(BestOrder, bestOrder);
+    EXPECT_EQ(BestTime, bestTime);
+    return result;
+}
 
 struct SearchCase {
     const char* rule;
@@ -35,7 +59,7 @@ TEST_P(OrderSearchTest, LogAndResult) {
     const TBottleArray bottlesBefore = Bottles;
 
     RecordingLog log;
-    EXPECT_EQ(RunSearch(log), testCase.result);
+    EXPECT_EQ(SearchBothWays(log), testCase.result);
     EXPECT_EQ(log.lines, testCase.log);
     EXPECT_EQ(Bottles, bottlesBefore) << "the search must not reorder the task's bottles";
     EXPECT_EQ(BottleCount, static_cast<std::int32_t>(testCase.bottles.size()));
@@ -174,7 +198,7 @@ TEST_F(TaskFixture, MatchesTheReferenceOnRandomTasks) {
         ReferenceSearch reference;
         reference.SearchOrders(Bottles, 1);
         RecordingLog log;
-        const std::string result = RunSearch(log);
+        const std::string result = SearchBothWays(log);
 
         ASSERT_EQ(log.lines, reference.log);
         EXPECT_EQ(BestTime, reference.bestTime);
