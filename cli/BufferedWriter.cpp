@@ -11,6 +11,17 @@ TBufferedWriter::~TBufferedWriter() {
     Flush();
 }
 
+std::span<char> TBufferedWriter::Space(std::size_t minimum) {
+    if (capacity_ - used_ < minimum) {
+        Flush();
+        if (capacity_ < minimum) {
+            buffer_ = std::make_unique_for_overwrite<char[]>(minimum);
+            capacity_ = minimum;
+        }
+    }
+    return {buffer_.get() + used_, capacity_ - used_};
+}
+
 bool TBufferedWriter::Flush() {
     WriteAll(buffer_.get(), used_);
     used_ = 0;

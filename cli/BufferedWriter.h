@@ -1,17 +1,20 @@
 #pragma once
 
+#include "TextLog.h"
+
 #include <cstddef>
 #include <memory>
 #include <string_view>
 
 // Collects output in a large buffer and writes it to a file descriptor in big blocks, so that a
-// log of millions of lines costs a handful of system calls, not one per line.
-class TBufferedWriter {
+// log of millions of lines costs a handful of system calls, not one per line. As a TTextLog it
+// lets the search write its log lines straight into the buffer.
+class TBufferedWriter : public TTextLog {
 public:
     static constexpr std::size_t DefaultCapacity = std::size_t{1} << 20;
 
     explicit TBufferedWriter(int fileDescriptor, std::size_t capacity = DefaultCapacity);
-    ~TBufferedWriter();
+    ~TBufferedWriter() override;
     TBufferedWriter(const TBufferedWriter&) = delete;
     TBufferedWriter& operator=(const TBufferedWriter&) = delete;
 
@@ -29,6 +32,9 @@ public:
         }
         buffer_[used_++] = c;
     }
+
+    std::span<char> Space(std::size_t minimum) override;
+    void Commit(std::size_t size) override { used_ += size; }
 
     // Writes out what is buffered. False once any write has failed (the rest is then dropped).
     bool Flush();
