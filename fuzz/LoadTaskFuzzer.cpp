@@ -2,8 +2,8 @@
 //
 // Beyond what the sanitizers catch, every input is checked against what LoadTask promises about
 // the task data, and every log line of the search against the plain completion-time rule
-// (LineTime) and the log line text, so that the search's incremental bookkeeping cannot drift
-// from the rule it stands for.
+// (LineTime) and the log line text, and the text log of the search against the per-order log, so
+// that the search's incremental bookkeeping cannot drift from the rule it stands for.
 #include "DecimalText.h"
 #include "EInOutError.h"
 #include "FuzzTaskFile.h"
@@ -11,6 +11,7 @@
 #include "OrderSearch.h"
 #include "SequenceToText.h"
 #include "TaskData.h"
+#include "TextBuffer.h"
 #include "UCommon.h"
 #include "ULoad.h"
 
@@ -63,6 +64,8 @@ public:
                                      SequenceToText(order, BottleCount) + std::string(LogLineTime) +
                                      DecimalText(time);
         Expect(text == expected, "the log line shows the order and its time");
+        allLines += text;
+        allLines += '\n';
         if (lines == 1 || time < bestTime) {
             bestTime = time;
             bestOrder = order;
@@ -70,6 +73,7 @@ public:
     }
 
     int lines = 0;
+    std::string allLines; // each ended by '\n'
     std::int32_t bestTime = 0;
     TBottleArray bestOrder{};
 };
@@ -84,20 +88,31 @@ void CheckLoadedBottles() {
     }
 }
 
+// Both ways of logging a search: per order through TSearchLog, checked line by line, and as text
+// through TTextLog, the window's and bottles-solve's way. Both must give the same log, result
+// and best order.
 void CheckSearch() {
     TCheckingLog log;
     const std::string result = RunSearch(log);
     if (BottleCount == 0) {
         Expect(log.lines == 0, "no bottles, no log line");
         Expect(result == EmptyListResult, "no bottles, the empty-list text");
-        return;
+    } else {
+        Expect(log.lines >= 1, "the search produces at least Bottles itself");
+        Expect(BestTime == log.bestTime, "BestTime is the lowest logged time");
+        Expect(BestOrder == log.bestOrder, "BestOrder is the first order with the lowest time");
+        Expect(result == std::string(ResultStart) + DecimalText(BestTime) +
+                             std::string(ResultOrder) + SequenceToText(BestOrder, BottleCount),
+               "the result text names BestTime and BestOrder");
     }
-    Expect(log.lines >= 1, "the search produces at least Bottles itself");
-    Expect(BestTime == log.bestTime, "BestTime is the lowest logged time");
-    Expect(BestOrder == log.bestOrder, "BestOrder is the first order with the lowest time");
-    Expect(result == std::string(ResultStart) + DecimalText(BestTime) + std::string(ResultOrder) +
-                         SequenceToText(BestOrder, BottleCount),
-           "the result text names BestTime and BestOrder");
+
+    const std::int32_t bestTime = BestTime;
+    const TBottleArray bestOrder = BestOrder;
+    TTextBuffer text;
+    const std::string textResult = RunSearch(text);
+    Expect(text.View() == log.allLines, "the text log holds the same lines");
+    Expect(textResult == result, "the text log's search gives the same result");
+    Expect(BestTime == bestTime && BestOrder == bestOrder, "and the same best order");
 }
 
 } // namespace
