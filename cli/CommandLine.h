@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +10,9 @@
 struct TSolveOptions {
     std::string fileName;
     bool json = false;
+    bool best = false;                    // only the result, without producing the orders
+    bool schedule = false;                // the best order's timetable after the result
+    std::optional<std::string> ganttFile; // where to draw the best order's schedule as SVG
 };
 
 struct TShowHelp {};

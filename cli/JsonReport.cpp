@@ -24,6 +24,33 @@ nlohmann::json TimeTable(const TTimeTable& times) {
     return table;
 }
 
+// Ordered, so that a row reads in the table's order.
+nlohmann::ordered_json ConveyorLoad(const TConveyorLoad& load) {
+    return {{"busy", load.busy},
+            {"idle", load.idle},
+            {"utilisation_percent",
+             load.utilisationTenths
+                 ? nlohmann::ordered_json(static_cast<double>(*load.utilisationTenths) / 10)
+                 : nlohmann::ordered_json()}};
+}
+
+nlohmann::ordered_json ScheduleObject(const TSchedule& schedule) {
+    auto bottles = nlohmann::ordered_json::array();
+    int position = 0;
+    for (const TScheduledBottle& bottle : schedule.bottles) {
+        bottles.push_back({{"position", ++position},
+                           {"type", bottle.type},
+                           {"start1", bottle.start1},
+                           {"finish1", bottle.finish1},
+                           {"start2", bottle.start2},
+                           {"finish2", bottle.finish2},
+                           {"wait2", bottle.wait2}});
+    }
+    return {{"bottles", bottles},
+            {"completion_time", schedule.completionTime},
+            {"conveyors", {ConveyorLoad(schedule.conveyor1), ConveyorLoad(schedule.conveyor2)}}};
+}
+
 void WriteMember(TBufferedWriter& out, const char* key, const nlohmann::json& value) {
     out.Write(nlohmann::json(key).dump());
     out.Put(':');
@@ -39,7 +66,9 @@ void TJsonReport::BeginTask(bool loaded) {
     WriteMember(out_, "bottles", BottleList(Bottles, BottleCount));
     out_.Put(',');
     WriteMember(out_, "times", TimeTable(Times));
-    out_.Write(",\"log\":[");
+    if (parts_.log) {
+        out_.Write(",\"log\":[");
+    }
     firstLine_ = true;
 }
 
@@ -58,14 +87,20 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
     out_.Put('}');
 }
 
-void TJsonReport::EndTask(const std::optional<std::string>& result, bool haveBest) {
-    out_.Write("],");
+void TJsonReport::EndTask(const std::optional<std::string>& result, bool haveBest,
+                          const std::optional<TSchedule>& schedule) {
+    out_.Write(parts_.log ? "]," : ",");
     WriteMember(out_, "best_time", haveBest ? nlohmann::json(BestTime) : nlohmann::json());
     out_.Put(',');
     WriteMember(out_, "best_order",
                 haveBest ? BottleList(BestOrder, BottleCount) : nlohmann::json());
     out_.Put(',');
     WriteMember(out_, "result", result ? nlohmann::json(*result) : nlohmann::json());
+    if (parts_.schedule) {
+        out_.Put(',');
+        out_.Write("\"schedule\":");
+        out_.Write(schedule ? ScheduleObject(*schedule).dump() : "null");
+    }
     out_.Write("}\n");
 }
 

@@ -1,0 +1,36 @@
+#include "BestSearch.h"
+
+#include "OrderSearch.h"
+#include "SearchLog.h"
+
+namespace {
+
+class TDiscardedLog : public TSearchLog {
+public:
+    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
+                 std::int32_t /*time*/) override {}
+};
+
+} // namespace
+
+std::string_view WalkFallbackNotice(TWalkPremise premise) {
+    switch (premise) {
+    case TWalkPremise::Holds:
+        return {};
+    case TWalkPremise::NegativeTime:
+        return "в таблице есть отрицательное время, быстрый точный расчёт неприменим: "
+               "идёт полный перебор порядков";
+    case TWalkPremise::SumsMayWrap:
+        return "сумма времён всех бутылок больше 2147483647, быстрый точный расчёт неприменим: "
+               "идёт полный перебор порядков";
+    }
+    return {};
+}
+
+std::string RunBestSearch() {
+    if (CheckWalkPremise() == TWalkPremise::Holds) {
+        return RunBestOrderWalk();
+    }
+    TDiscardedLog log;
+    return RunSearch(log);
+}

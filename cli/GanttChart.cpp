@@ -1,0 +1,261 @@
+#include "GanttChart.h"
+
+#include "TaskTypes.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The picture grows with the list, so that up to 99 bottles most bars still carry their number.
+constexpr double PlotLeft = 110; // room for the lane names
+constexpr double RightMargin = 50;
+constexpr double MinPlotWidth = 640;
+constexpr double MaxPlotWidth = 2200;
+constexpr double WidthPerBottle = 22;
+
+constexpr double TitleBaseline = 24;
+constexpr double LegendTop = 38;
+constexpr double LegendEntryWidth = 120;
+constexpr double LaneHeight = 34;
+constexpr std::array<double, ConveyorCount> LaneTops = {68, 112};
+constexpr double BarInset = 3;
+constexpr double AxisY = 158;
+constexpr double PictureHeight = 210;
+
+// Font size 12 in a sans-serif font: a digit is about 0.6 em wide.
+constexpr double DigitWidth = 7.2;
+constexpr double LabelPadding = 3;
+// Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
+constexpr double SeparatedBarWidth = 3;
+
+struct TTypeStyle {
+    std::string_view colour;
+    std::string_view name;
+};
+constexpr std::array<TTypeStyle, BottleTypeCount> TypeStyles = {{
+    {"#4e79a7", "1-литровые"},
+    {"#f28e2b", "2-литровые"},
+    {"#59a14f", "3-литровые"},
+}};
+constexpr std::string_view CompletionColour = "#c0392b";
+
+const TTypeStyle& StyleOf(std::int32_t type) {
+    return TypeStyles[static_cast<std::size_t>(std::clamp<std::int32_t>(type, 1, 3) - 1)];
+}
+
+// A coordinate with at most two decimals, the same in every locale.
+std::string Number(double value) {
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    std::string_view written(text, static_cast<std::size_t>(end - text));
+    while (written.ends_with('0')) {
+        written.remove_suffix(1);
+    }
+    if (written.ends_with('.')) {
+        written.remove_suffix(1);
+    }
+    return written == "-0" ? "0" : std::string(written);
+}
+
+double DigitCount(std::int64_t value) {
+    return static_cast<double>(std::to_string(value).size());
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten whose ticks lie at least minimumSpacing
+// pixels apart.
+std::int64_t TickStep(double scale, double minimumSpacing) {
+    for (std::int64_t power = 1;; power *= 10) {
+        for (const std::int64_t factor : {1, 2, 5}) {
+            if (static_cast<double>(factor * power) * scale >= minimumSpacing) {
+                return factor * power;
+            }
+        }
+    }
+}
+
+class TChartWriter {
+public:
+    TChartWriter(TBufferedWriter& out, const TSchedule& schedule)
+        : out_(out), schedule_(schedule),
+          plotWidth_(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
+                                MinPlotWidth, MaxPlotWidth)),
+          range_(std::max<std::int64_t>(schedule.completionTime, 1)),
+          scale_(plotWidth_ / static_cast<double>(range_)) {}
+
+    void Write() {
+        const std::string width = Number(PlotLeft + plotWidth_ + RightMargin);
+        const std::string height = Number(PictureHeight);
+        Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
+        Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
+            "' viewBox='0 0 " + width + " " + height +
+            "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
+        const std::string title = schedule_.bottles.empty()
+                                      ? std::string("Список бутылок пуст: расписания нет")
+                                      : "Расписание лучшей перестановки, бутылок: " +
+                                            std::to_string(schedule_.bottles.size());
+        Raw("<title>");
+        Text(title);
+        Raw("</title>\n");
+        Raw("<rect width='100%' height='100%' fill='#ffffff'/>\n");
+        TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
+
+        WriteLegend();
+        WriteLanes();
+        if (!schedule_.bottles.empty()) {
+            WriteAxis();
+            WriteBars();
+            WriteCompletion();
+        }
+        Raw("</svg>\n");
+    }
+
+private:
+    [[nodiscard]] double X(std::int64_t time) const {
+        return PlotLeft + static_cast<double>(time) * scale_;
+    }
+
+    void Raw(std::string_view text) { out_.Write(text); }
+    void Text(std::string_view text) { out_.Write(XmlEscaped(text)); }
+    void TextAt(double x, double y, std::string_view text, std::string_view attributes = {}) {
+        Raw("<text x='" + Number(x) + "' y='" + Number(y) + "'");
+        if (!attributes.empty()) {
+            Raw(" ");
+            Raw(attributes);
+        }
+        Raw(">");
+        Text(text);
+        Raw("</text>\n");
+    }
+    void Rect(double x, double y, double width, double height, std::string_view fill) {
+        Raw("<rect x='" + Number(x) + "' y='" + Number(y) + "' width='" + Number(width) +
+            "' height='" + Number(height) + "' fill='" + std::string(fill) + "'/>\n");
+    }
+    void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
+        Raw("<line x1='" + Number(x1) + "' y1='" + Number(y1) + "' x2='" + Number(x2) + "' y2='" +
+            Number(y2) + "' " + std::string(attributes) + "/>\n");
+    }
+
+    // Only the types the order holds.
+    void WriteLegend() {
+        std::array<bool, BottleTypeCount> present{};
+        for (const TScheduledBottle& bottle : schedule_.bottles) {
+            present[static_cast<std::size_t>(std::clamp<std::int32_t>(bottle.type, 1, 3) - 1)] =
+                true;
+        }
+        double x = PlotLeft;
+        for (std::size_t index = 0; index < TypeStyles.size(); ++index) {
+            if (present[index]) {
+                Rect(x, LegendTop, 12, 12, TypeStyles[index].colour);
+                TextAt(x + 17, LegendTop + 10.5, TypeStyles[index].name);
+                x += LegendEntryWidth;
+            }
+        }
+    }
+
+    void WriteLanes() {
+        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+            const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
+            Rect(PlotLeft, top, plotWidth_, LaneHeight, "#eef1f4");
+            TextAt(PlotLeft - 12, top + LaneHeight / 2 + 4.5,
+                   std::to_string(conveyor) + " конвейер", "text-anchor='end' font-size='13'");
+        }
+    }
+
+    void WriteAxis() {
+        const double labelWidth = DigitCount(range_) * DigitWidth;
+        const std::int64_t step = TickStep(scale_, std::max(labelWidth + 14, 48.0));
+        for (std::int64_t time = 0; time <= range_; time += step) {
+            const double x = X(time);
+            Line(x, LaneTops[0], x, AxisY, "stroke='#c8ccd2' stroke-width='1'");
+            Line(x, AxisY, x, AxisY + 5, "stroke='#333333' stroke-width='1'");
+            TextAt(x, AxisY + 18, std::to_string(time), "text-anchor='middle'");
+        }
+        Line(PlotLeft, AxisY, PlotLeft + plotWidth_, AxisY, "stroke='#333333' stroke-width='1'");
+        TextAt(PlotLeft - 12, AxisY + 18, "время", "text-anchor='end' fill='#555555'");
+    }
+
+    void WriteBars() {
+        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+            const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
+            Raw("<g>\n");
+            std::int64_t position = 0;
+            for (const TScheduledBottle& bottle : schedule_.bottles) {
+                ++position;
+                const std::int32_t start = conveyor == 1 ? bottle.start1 : bottle.start2;
+                const std::int32_t finish = conveyor == 1 ? bottle.finish1 : bottle.finish2;
+                WriteBar(top, X(start), X(finish), StyleOf(bottle.type).colour, position);
+            }
+            Raw("</g>\n");
+        }
+    }
+
+    void WriteBar(double top, double left, double right, std::string_view colour,
+                  std::int64_t position) {
+        const double width = right - left;
+        if (width <= 0) {
+            // A bottle that takes no time on this conveyor: a thin mark where it passes.
+            Line(left, top + BarInset, left, top + LaneHeight - BarInset,
+                 "stroke='" + std::string(colour) + "' stroke-width='1.5'");
+            return;
+        }
+        Rect(left, top + BarInset, width >= SeparatedBarWidth ? width - 1 : width,
+             LaneHeight - 2 * BarInset, colour);
+        if (DigitCount(position) * DigitWidth + 2 * LabelPadding <= width - 1) {
+            TextAt(left + (width - 1) / 2, top + LaneHeight / 2 + 4.5, std::to_string(position),
+                   "text-anchor='middle' fill='#ffffff' font-weight='bold'");
+        }
+    }
+
+    void WriteCompletion() {
+        const double x = X(schedule_.completionTime);
+        Line(x, LaneTops[0] - 6, x, AxisY + 5,
+             "stroke='" + std::string(CompletionColour) +
+                 "' stroke-width='2' stroke-dasharray='6,3'");
+        TextAt(x, AxisY + 40, "Время завершения: " + std::to_string(schedule_.completionTime),
+               "text-anchor='end' font-weight='bold' fill='" + std::string(CompletionColour) + "'");
+    }
+
+    TBufferedWriter& out_;
+    const TSchedule& schedule_;
+    double plotWidth_;
+    std::int64_t range_;
+    double scale_;
+};
+
+} // namespace
+
+std::string XmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void WriteGanttChart(TBufferedWriter& out, const TSchedule& schedule) {
+    TChartWriter(out, schedule).Write();
+}

@@ -1,0 +1,276 @@
+#include "CommandLine.h"
+#include "LineTime.h"
+#include "SolveRun.h"
+#include "TaskFixture.h"
+#include "TempTaskFile.h"
+#include "TestName.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string examplesDir = EXAMPLES_DIR;
+const std::string exampleFile = examplesDir + "/example.txt";
+
+// What the arguments ask for; the picture name is empty when none is asked for.
+struct ParseCase {
+    const char* rule;
+    std::vector<std::string_view> arguments;
+    std::string fileName;
+    bool json;
+    bool best;
+    bool schedule;
+    std::string ganttFile;
+};
+
+void PrintTo(const ParseCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ParseOptionsTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseOptionsTest, ReadsTheOptions) {
+    const auto& testCase = GetParam();
+    const TCommandLine command = ParseCommandLine(testCase.arguments);
+    ASSERT_TRUE(std::holds_alternative<TSolveOptions>(command));
+    const auto& options = std::get<TSolveOptions>(command);
+    EXPECT_EQ(options.fileName, testCase.fileName);
+    EXPECT_EQ(options.json, testCase.json);
+    EXPECT_EQ(options.best, testCase.best);
+    EXPECT_EQ(options.schedule, testCase.schedule);
+    EXPECT_EQ(options.ganttFile.value_or(""), testCase.ganttFile);
+    EXPECT_EQ(options.ganttFile.has_value(), !testCase.ganttFile.empty());
+}
+
+const ParseCase parseCases[] = {
+    {"the plain call asks for nothing extra", {"task.txt"}, "task.txt", false, false, false, ""},
+    {"options combine in any order",
+     {"--schedule", "task.txt", "--json", "--best"},
+     "task.txt",
+     true,
+     true,
+     true,
+     ""},
+    {"the picture name is the next argument",
+     {"--gantt", "out.svg", "task.txt"},
+     "task.txt",
+     false,
+     false,
+     false,
+     "out.svg"},
+    {"the picture name may follow an equals sign",
+     {"task.txt", "--gantt=out.svg"},
+     "task.txt",
+     false,
+     false,
+     false,
+     "out.svg"},
+    {"the picture name may start with a dash",
+     {"--gantt", "-picture.svg", "task.txt"},
+     "task.txt",
+     false,
+     false,
+     false,
+     "-picture.svg"},
+    {"after a double dash an option name is a file",
+     {"--best", "--", "--gantt"},
+     "--gantt",
+     false,
+     true,
+     false,
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RuleName());
+
+TEST(ParseOptions, APictureOptionWithoutANameIsAUsageError) {
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {"task.txt", "--gantt"}, {"--gantt=", "task.txt"}, {"--gantt", "", "task.txt"}}) {
+        SCOPED_TRACE(arguments.front());
+        const TCommandLine command = ParseCommandLine(arguments);
+        ASSERT_TRUE(std::holds_alternative<TUsageError>(command));
+        EXPECT_EQ(std::get<TUsageError>(command).message, "после --gantt нужно имя файла рисунка");
+    }
+}
+
+TEST(ParseOptions, UsageTextNamesEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--best", "--schedule", "--gantt", "--json", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(usage.find("3 - рисунок не записан"), std::string::npos);
+}
+
+class SolveOptions : public TaskFixture {};
+
+std::string LastLine(const std::string& text) {
+    const auto end = text.find_last_not_of('\n');
+    const auto start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+}
+
+TEST_F(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
+    for (const char* task : {"example.txt", "repeated-types.txt", "seven-bottles.txt"}) {
+        SCOPED_TRACE(task);
+        ResetTaskData();
+        const SolveRun full = RunSolveCommandLine({examplesDir + "/" + task});
+        ResetTaskData();
+        const SolveRun best = RunSolveCommandLine({"--best", examplesDir + "/" + task});
+        EXPECT_EQ(best.status, 0);
+        EXPECT_EQ(best.out, LastLine(full.out) + "\n");
+        EXPECT_EQ(best.err, "");
+    }
+}
+
+TEST_F(SolveOptions, BestJsonHasNoLog) {
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", exampleFile});
+    EXPECT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_FALSE(json.contains("log"));
+    EXPECT_FALSE(json.contains("schedule"));
+    EXPECT_EQ(json["loaded"], true);
+    EXPECT_EQ(json["bottles"], nlohmann::json::parse("[1,2,3]"));
+    EXPECT_EQ(json["best_time"], 13);
+    EXPECT_EQ(json["best_order"], nlohmann::json::parse("[3,1,2]"));
+    EXPECT_EQ(json["result"], "Минимальное время: 13 достигается перестановкой 3 1 2");
+}
+
+TEST_F(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
+    const std::string file = examplesDir + "/ninety-nine-bottles.txt";
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", file});
+    ASSERT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    ASSERT_EQ(json["bottles"].size(), 99U);
+    ASSERT_EQ(json["best_order"].size(), 99U);
+
+    TBottleArray order{};
+    std::vector<int> given = json["bottles"];
+    std::vector<int> ordered = json["best_order"];
+    std::copy(ordered.begin(), ordered.end(), order.items.begin());
+    EXPECT_EQ(LineTime(order), json["best_time"]);
+    std::sort(given.begin(), given.end());
+    std::sort(ordered.begin(), ordered.end());
+    EXPECT_EQ(ordered, given);
+}
+
+struct FallbackCase {
+    const char* rule;
+    const char* task;
+    const char* notice;
+};
+
+void PrintTo(const FallbackCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class BestFallbackTest : public TaskFixture, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(BestFallbackTest, SaysSoAndGivesTheFullSearchsResult) {
+    const auto& testCase = GetParam();
+    const TempTaskFile file(testCase.task);
+    const SolveRun full = RunSolveCommandLine({file.Path()});
+    ResetTaskData();
+    const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
+    EXPECT_EQ(best.status, 0);
+    EXPECT_EQ(best.out, LastLine(full.out) + "\n");
+    EXPECT_EQ(best.err, "bottles-solve: " + file.Path() + ": " + testCase.notice + "\n");
+}
+
+const FallbackCase fallbackCases[] = {
+    {"a negative time", "1 2 3 2\r\n3 -5 2\r\n4 1 6\r\n",
+     "в таблице есть отрицательное время, быстрый точный расчёт неприменим: идёт полный "
+     "перебор порядков"},
+    {"sums that could wrap", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
+     "сумма времён всех бутылок больше 2147483647, быстрый точный расчёт неприменим: идёт "
+     "полный перебор порядков"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RuleName());
+
+TEST_F(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
+    const SolveRun run = RunSolveCommandLine({"--best", examplesDir + "/no-bottles.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n");
+}
+
+TEST_F(SolveOptions, BestWithoutATimeTableIsStatusOne) {
+    const SolveRun run =
+        RunSolveCommandLine({"--best", "--schedule", examplesDir + "/no-times.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+}
+
+const std::string exampleSchedule = "Расписание (1 и 2 - номера конвейеров):\n"
+                                    "Место  Тип  Начало 1  Конец 1  Начало 2  Конец 2  Ожидание 2\n"
+                                    "    1    3         0        2         2        8           2\n"
+                                    "    2    1         2        5         8       12           0\n"
+                                    "    3    2         5       10        12       13           0\n"
+                                    "Время завершения: 13\n"
+                                    "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
+                                    "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n";
+
+TEST_F(SolveOptions, ScheduleFollowsTheResult) {
+    const SolveRun best = RunSolveCommandLine({"--best", "--schedule", exampleFile});
+    EXPECT_EQ(best.status, 0);
+    EXPECT_EQ(best.out,
+              "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + exampleSchedule);
+
+    ResetTaskData();
+    const SolveRun full = RunSolveCommandLine({"--schedule", exampleFile});
+    EXPECT_TRUE(full.out.starts_with("Для перестановки 1 2 3 время = 16\n"))
+        << "without --best the log comes first";
+    EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + exampleSchedule));
+}
+
+TEST_F(SolveOptions, ScheduleInJson) {
+    const SolveRun run = RunSolveCommandLine({"--schedule", "--json", "--best", exampleFile});
+    EXPECT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["schedule"], nlohmann::json::parse(R"({
+        "bottles": [
+            {"position": 1, "type": 3, "start1": 0, "finish1": 2, "start2": 2, "finish2": 8, "wait2": 2},
+            {"position": 2, "type": 1, "start1": 2, "finish1": 5, "start2": 8, "finish2": 12, "wait2": 0},
+            {"position": 3, "type": 2, "start1": 5, "finish1": 10, "start2": 12, "finish2": 13, "wait2": 0}],
+        "completion_time": 13,
+        "conveyors": [{"busy": 10, "idle": 3, "utilisation_percent": 76.9},
+                      {"busy": 11, "idle": 2, "utilisation_percent": 84.6}]})"));
+    EXPECT_NE(run.out.find(R"("result":"Минимальное время: 13 достигается перестановкой 3 1 2",)"
+                           R"("schedule":{"bottles":[{"position":1,"type":3,"start1":0,)"
+                           R"("finish1":2,"start2":2,"finish2":8,"wait2":2},)"),
+              std::string::npos)
+        << "the schedule comes last, its members in the table's order";
+}
+
+TEST_F(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
+    const SolveRun plain = RunSolveCommandLine({"--schedule", examplesDir + "/no-bottles.txt"});
+    EXPECT_EQ(plain.out, "Список бутылок пуст: перестановок нет\n\n"
+                         "Расписания нет: список бутылок пуст\n");
+    for (const char* task : {"no-bottles.txt", "no-times.txt"}) {
+        SCOPED_TRACE(task);
+        ResetTaskData();
+        const SolveRun json =
+            RunSolveCommandLine({"--schedule", "--json", examplesDir + "/" + task});
+        const auto parsed = nlohmann::json::parse(json.out);
+        ASSERT_TRUE(parsed.contains("schedule"));
+        EXPECT_TRUE(parsed["schedule"].is_null());
+    }
+}
+
+TEST_F(SolveOptions, UtilisationOfALineThatTakesNoTimeIsUndefined) {
+    const TempTaskFile file("2 1\r\n0 0 0\r\n0 0 0\r\n");
+    const SolveRun plain = RunSolveCommandLine({"--best", "--schedule", file.Path()});
+    EXPECT_TRUE(plain.out.ends_with("Время завершения: 0\n"
+                                    "Конвейер 1: занят 0, простаивает 0, загрузка не определена\n"
+                                    "Конвейер 2: занят 0, простаивает 0, загрузка не определена\n"))
+        << plain.out;
+    ResetTaskData();
+    const SolveRun json = RunSolveCommandLine({"--best", "--schedule", "--json", file.Path()});
+    const auto conveyors = nlohmann::json::parse(json.out)["schedule"]["conveyors"];
+    EXPECT_TRUE(conveyors[0]["utilisation_percent"].is_null());
+    EXPECT_TRUE(conveyors[1]["utilisation_percent"].is_null());
+}
+
+} // namespace
