@@ -45,6 +45,15 @@ std::vector<int> SlotsNow(int count) {
     return slots;
 }
 
+// All 100 slots as a load of the bottles loaded leaves them: those from slot 1 on, and the slots
+// after them as they were before the load.
+std::vector<int> SlotsAfterLoading(const std::vector<int>& loaded) {
+    std::vector<int> slots(BottleSlots, BottleBefore);
+    std::copy(bottlesBefore.begin(), bottlesBefore.end(), slots.begin());
+    std::copy(loaded.begin(), loaded.end(), slots.begin());
+    return slots;
+}
+
 // The peak resident memory of the test process so far. ctest runs every case in a process of its
 // own, so a case sees only its own peak.
 long PeakMemoryKiB() {
@@ -72,10 +81,8 @@ protected:
             EXPECT_EQ(error.Code(), code);
             EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(code));
         }
-        std::vector<int> allSlotsBefore(BottleSlots, BottleBefore);
-        std::copy(bottlesBefore.begin(), bottlesBefore.end(), allSlotsBefore.begin());
         EXPECT_EQ(BottleCount, static_cast<int>(bottlesBefore.size()));
-        EXPECT_EQ(SlotsNow(BottleSlots), allSlotsBefore);
+        EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({}));
         EXPECT_EQ(TimesNow(), timesBefore);
     }
 };
@@ -135,9 +142,8 @@ TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
     EXPECT_EQ(LoadTask(file.Path(), Times, Bottles), testCase.result);
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
 
-    const int count = static_cast<int>(testCase.bottles.size());
-    EXPECT_EQ(BottleCount, count);
-    EXPECT_EQ(SlotsNow(count), testCase.bottles);
+    EXPECT_EQ(BottleCount, static_cast<int>(testCase.bottles.size()));
+    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading(testCase.bottles));
     EXPECT_EQ(TimesNow(), testCase.times);
 }
 
@@ -194,7 +200,7 @@ TEST_F(HostileFiles, TenMillionValuesOutsideOneToThreeAreDropped) {
     EXPECT_TRUE(LoadTask(file.Path(), Times, Bottles));
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
     EXPECT_EQ(BottleCount, 2);
-    EXPECT_EQ(SlotsNow(3), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({2, 1}));
     EXPECT_EQ(TimesNow(), (Six{7, 8, 9, 1, 2, 3}));
 }
 
@@ -208,7 +214,7 @@ TEST_F(HostileFiles, CyrillicFolderAndFileNamesOpen) {
 
     EXPECT_TRUE(LoadTask(task.string(), Times, Bottles));
     EXPECT_EQ(BottleCount, 3);
-    EXPECT_EQ(SlotsNow(3), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({3, 1, 2}));
     EXPECT_EQ(TimesNow(), (Six{4, 1, 6, 3, 5, 2}));
 }
 
