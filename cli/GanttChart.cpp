@@ -26,9 +26,11 @@ constexpr double BarInset = 3;
 constexpr double AxisY = 158;
 constexpr double PictureHeight = 210;
 
-// Font size 12 in a sans-serif font: a digit is about 0.6 em wide.
-constexpr double DigitWidth = 7.2;
-constexpr double LabelPadding = 3;
+// A digit of a common sans-serif font (DejaVu Sans, Arial) is at most 0.64 em wide: 7.7 pixels
+// at the picture's font size 12. Bar labels are a size smaller, so that more of them fit.
+constexpr double DigitWidth = 7.7;
+constexpr double LabelDigitWidth = 7.0;
+constexpr double LabelPadding = 2.5;
 // Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
 constexpr double SeparatedBarWidth = 3;
 
@@ -205,9 +207,9 @@ private:
         }
         Rect(left, top + BarInset, width >= SeparatedBarWidth ? width - 1 : width,
              LaneHeight - 2 * BarInset, colour);
-        if (DigitCount(position) * DigitWidth + 2 * LabelPadding <= width - 1) {
-            TextAt(left + (width - 1) / 2, top + LaneHeight / 2 + 4.5, std::to_string(position),
-                   "text-anchor='middle' fill='#ffffff' font-weight='bold'");
+        if (DigitCount(position) * LabelDigitWidth + 2 * LabelPadding <= width - 1) {
+            TextAt(left + (width - 1) / 2, top + LaneHeight / 2 + 4, std::to_string(position),
+                   "text-anchor='middle' fill='#ffffff' font-size='11'");
         }
     }
 

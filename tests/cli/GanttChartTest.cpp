@@ -97,8 +97,10 @@ Chart ReadChart(xmlDoc* document) {
                     EXPECT_FALSE(lane.empty()) << "a label follows its bar";
                     Bar& bar = lane.back();
                     bar.label = Content(part);
-                    // A bold digit of this font is at most 0.62 em wide.
-                    const double halfWidth = 0.62 * 12 * static_cast<double>(bar.label.size()) / 2;
+                    // A digit of a common sans-serif font is at most 0.64 em wide.
+                    const std::string size = Attribute(part, "font-size");
+                    const double em = size.empty() ? 12 : std::stod(size);
+                    const double halfWidth = 0.64 * em * static_cast<double>(bar.label.size()) / 2;
                     const double centre = Number(part, "x");
                     EXPECT_GE(centre - halfWidth, bar.left) << "label " << bar.label;
                     EXPECT_LE(centre + halfWidth, bar.right) << "label " << bar.label;
