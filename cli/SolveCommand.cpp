@@ -18,21 +18,6 @@ namespace {
 
 constexpr std::string_view ProgramName = "bottles-solve";
 
-// The window's search log, as lines on the output.
-class TPlainLog : public TSearchLog {
-public:
-    explicit TPlainLog(TBufferedWriter& out) : out_(out) {}
-
-    void AddLine(std::string_view text, const TBottleArray& /*order*/,
-                 std::int32_t /*time*/) override {
-        out_.Write(text);
-        out_.Put('\n');
-    }
-
-private:
-    TBufferedWriter& out_;
-};
-
 void WriteMessage(TBufferedWriter& err, std::string_view fileName, std::string_view message) {
     err.Write(ProgramName);
     err.Write(": ");
@@ -48,7 +33,9 @@ int Finish(int status, TBufferedWriter& out) {
 
 // The search's result text: the full search with its orders on log, or with --best the same
 // result found directly (or, for a task the walk cannot answer, by the full search unlogged).
-std::string Solve(const TSolveOptions& options, TSearchLog& log, TBufferedWriter& err) {
+// Log is a TSearchLog (one call per order) or a TTextLog (the lines as text).
+template <typename Log>
+std::string Solve(const TSolveOptions& options, Log& log, TBufferedWriter& err) {
     if (!options.best) {
         return RunSearch(log);
     }
@@ -121,8 +108,8 @@ int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBuffere
         }
         report.EndTask(result, loaded && BottleCount > 0, schedule);
     } else if (loaded) {
-        TPlainLog log(out);
-        const std::string result = Solve(options, log, err);
+        // The log lines go straight into the output buffer.
+        const std::string result = Solve(options, static_cast<TTextLog&>(out), err);
         out.Write(result);
         out.Put('\n');
         if (options.schedule) {
