@@ -1,0 +1,435 @@
+// The main window driven as a user would: its buttons are clicked, the dialog script answers the
+// open dialog and reads and closes the boxes.
+#include "DialogScript.h"
+#include "OpenDialog.h"
+#include "OrderSearch.h"
+#include "StringGrid.h"
+#include "TempTaskFile.h"
+#include "UMain.h"
+#include "WindowProbe.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString Title = QStringLiteral("ui_window_tests"); // from the test program's file name
+
+const QStringList EmptyGrid = {QStringLiteral("|"), QStringLiteral("|")};
+const QStringList ExampleGrid = {
+    QStringLiteral("|1-литровые|2-литровые|3-литровые"),
+    QStringLiteral("1 конвейер|3|5|2"),
+    QStringLiteral("2 конвейер|4|1|6"),
+};
+const QString ExampleTask = QStringLiteral("1 2 3 / 3 5 2 / 4 1 6");
+const QStringList ExampleLog = {
+    QStringLiteral("Для перестановки 1 2 3 время = 16"),
+    QStringLiteral("Для перестановки 1 3 2 время = 14"),
+    QStringLiteral("Для перестановки 2 1 3 время = 18"),
+    QStringLiteral("Для перестановки 2 3 1 время = 17"),
+    QStringLiteral("Для перестановки 3 2 1 время = 14"),
+    QStringLiteral("Для перестановки 3 1 2 время = 13"),
+};
+const QString ExampleResult =
+    QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2");
+
+// What the window shows and what Solve would work on, taken at one moment.
+struct TWindowState {
+    QStringList grid;
+    QString label;
+    bool solveEnabled = false;
+    QString task;
+    QString bottleSlots;
+    QString log;
+};
+
+} // namespace
+
+class FormMainTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDialogScript> script_;
+    std::unique_ptr<TFormMain> form_;
+
+    TWindowState State() const {
+        return {RowsOf(*form_->SGMain),
+                form_->LabelArr->text(),
+                form_->ButtonSolve->isEnabled(),
+                TaskText(),
+                AllSlots(),
+                form_->MemoMain->toPlainText()};
+    }
+
+    static void CompareStates(const TWindowState& now, const TWindowState& before) {
+        QCOMPARE(now.grid, before.grid);
+        QCOMPARE(now.label, before.label);
+        QCOMPARE(now.solveEnabled, before.solveEnabled);
+        QCOMPARE(now.task, before.task);
+        QCOMPARE(now.bottleSlots, before.bottleSlots);
+        QCOMPARE(now.log, before.log);
+    }
+
+    void Open(const QString& path) {
+        script_->ChooseFile(path);
+        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+    }
+
+    // Clicks Solve and returns the box it showed, if any.
+    std::optional<TSeenBox> Solve() {
+        const std::size_t before = script_->Boxes().size();
+        QTest::mouseClick(form_->ButtonSolve, Qt::LeftButton);
+        if (script_->Boxes().size() == before) {
+            return std::nullopt;
+        }
+        return script_->Boxes().back();
+    }
+
+    // The example opened and solved, as the starting point of a test.
+    void OpenAndSolveExample() {
+        Open(Example("example.txt"));
+        QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
+        script_->ClearSeen();
+    }
+
+private slots:
+    void init() {
+        ResetTaskData();
+        script_ = std::make_unique<TDialogScript>();
+        form_ = std::make_unique<TFormMain>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        QCOMPARE(script_->Problems(), QStringList());
+        QCOMPARE(script_->AnswersLeft(), std::size_t{0});
+        script_.reset();
+        ResetTaskData();
+    }
+
+    void componentsStartWhereTheWindowPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QSize>("size"); // empty: the component sizes itself to its text
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("Open button")
+            << "ButtonOpen" << QPoint(32, 8) << QSize(75, 25) << "Открыть" << true;
+        QTest::newRow("Solve button starts disabled")
+            << "ButtonSolve" << QPoint(112, 8) << QSize(75, 25) << "Решить" << false;
+        QTest::newRow("label over the grid")
+            << "LabelTypes" << QPoint(8, 40) << QSize()
+            << "Заданные значения времён для типов бутылок:" << true;
+        QTest::newRow("time-table grid")
+            << "SGMain" << QPoint(8, 64) << QSize(601, 89) << "" << true;
+        QTest::newRow("label over the bottle list") << "LabelV" << QPoint(16, 168) << QSize()
+                                                    << "Имеются бутылки следующих объемов:" << true;
+        QTest::newRow("bottle list starts empty")
+            << "LabelArr" << QPoint(16, 200) << QSize() << "" << true;
+        QTest::newRow("log box") << "MemoMain" << QPoint(16, 232) << QSize(593, 169) << "" << true;
+    }
+
+    void componentsStartWhereTheWindowPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(QSize, size);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+
+        const auto* component = form_->Canvas()->findChild<QWidget*>(name);
+        QVERIFY(component != nullptr);
+        QCOMPARE(component->parentWidget(), form_->Canvas());
+        QCOMPARE(component->pos(), topLeft);
+        if (const auto* label = qobject_cast<const QLabel*>(component); label != nullptr) {
+            QCOMPARE(component->size(), label->sizeHint());
+            QCOMPARE(label->wordWrap(), false);
+            QCOMPARE(label->text(), caption);
+        } else if (const auto* button = qobject_cast<const QPushButton*>(component)) {
+            QCOMPARE(component->size(), size);
+            QCOMPARE(button->text(), caption);
+        } else {
+            QCOMPARE(component->size(), size);
+        }
+        QCOMPARE(component->isEnabled(), enabled);
+    }
+
+    void windowHasItsCaptionFontAndBounds() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Задание 3"));
+        QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form_->font().pointSize(), 8);
+        QCOMPARE(form_->ButtonOpen->font().family(), QStringLiteral("MS Sans Serif"));
+        // No window manager here: the client area is what a 632 x 464 framed window leaves.
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(204, 119));
+        QCOMPARE(form_->size(), QSize(624, 437));
+        QCOMPARE(form_->ScrollArea()->geometry(), form_->rect());
+    }
+
+    void tabGoesOpenSolveGridLog() {
+        QList<QWidget*> tabStops;
+        QWidget* widget = form_->ButtonOpen;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && form_->isAncestorOf(widget)) {
+                tabStops << widget;
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != form_->ButtonOpen);
+        const QList<QWidget*> expected = {form_->ButtonOpen, form_->ButtonSolve, form_->SGMain,
+                                          form_->MemoMain};
+        QCOMPARE(tabStops, expected);
+        QCOMPARE(form_->focusWidget(), form_->ButtonOpen);
+    }
+
+    void gridAndLogStartAsTheWindowSetsThem() {
+        const TStringGrid& grid = *form_->SGMain;
+        QCOMPARE(grid.ColCount(), 2);
+        QCOMPARE(grid.RowCount(), 2);
+        QCOMPARE(grid.DefaultColWidth(), 65);
+        QCOMPARE(grid.DefaultRowHeight(), 25);
+        QCOMPARE(grid.Col(), 1);
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(RowsOf(grid), EmptyGrid);
+
+        const QPlainTextEdit& memo = *form_->MemoMain;
+        QCOMPARE(memo.toPlainText(), QString());
+        QCOMPARE(memo.isReadOnly(), false);
+        QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo.maximumBlockCount(), 0);
+        QCOMPARE(form_->OD->FileName(), QString());
+    }
+
+    void typicalRoadOpensAndSolvesTheExample() {
+        Open(Example("example.txt"));
+        QCOMPARE(RowsOf(*form_->SGMain), ExampleGrid);
+        QCOMPARE(form_->LabelArr->text(), QStringLiteral("1 2 3"));
+        QCOMPARE(form_->LabelArr->size(), form_->LabelArr->sizeHint());
+        QCOMPARE(form_->ButtonSolve->isEnabled(), true);
+        QCOMPARE(TaskText(), ExampleTask);
+        QVERIFY(script_->Boxes().empty());
+
+        const std::optional<TSeenBox> box = Solve();
+        QVERIFY(box.has_value());
+        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+        QCOMPARE(box->text, ExampleResult);
+        QCOMPARE(box->title, Title);
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QCOMPARE(box->buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box->okIsDefault, true);
+        QCOMPARE(box->okIsEscape, true);
+        QCOMPARE(box->modality, Qt::ApplicationModal);
+        QCOMPARE(BestTime, 13);
+    }
+
+    void logEndsWithALineBreakAndTheCursorAfterIt() {
+        OpenAndSolveExample();
+        const QString text = form_->MemoMain->toPlainText();
+        QCOMPARE(text, ExampleLog.join(u'\n') + u'\n');
+        QCOMPARE(form_->MemoMain->textCursor().position(), text.size());
+        // The fill is one edit that the user cannot undo line by line.
+        QCOMPARE(form_->MemoMain->document()->isUndoAvailable(), false);
+    }
+
+    void solvingTwiceGivesTheSameLogOnce() {
+        OpenAndSolveExample();
+        QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
+        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+    }
+
+    void cancelChangesNothing_data() {
+        QTest::addColumn<bool>("loadFirst");
+        QTest::newRow("before the first load") << false;
+        QTest::newRow("after a load and a solve") << true;
+    }
+
+    void cancelChangesNothing() {
+        QFETCH(bool, loadFirst);
+        if (loadFirst) {
+            OpenAndSolveExample();
+        }
+        const TWindowState before = State();
+        const QString chosenBefore = form_->OD->FileName();
+
+        script_->CancelFile();
+        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+
+        CompareStates(State(), before);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(form_->OD->FileName(), chosenBefore);
+        QCOMPARE(script_->OpenDialogs().size(), std::size_t{1});
+        QVERIFY(script_->Boxes().empty());
+    }
+
+    void openDialogOffersTheNameChosenLast() {
+        script_->CancelFile();
+        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+        Open(Example("example.txt"));
+        script_->CancelFile();
+        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+
+        const std::vector<TSeenOpenDialog>& dialogs = script_->OpenDialogs();
+        QCOMPARE(dialogs.size(), std::size_t{3});
+        // Before any choice it offers no name, only a folder: the current one the first time in
+        // a run, else the one Qt's dialog visited last.
+        QCOMPARE(dialogs[0].offered.size(), 1);
+        QCOMPARE(QFileInfo(dialogs[0].offered[0]).isDir(), true);
+        QCOMPARE(dialogs[2].offered, QStringList{Example("example.txt")});
+        QCOMPARE(form_->OD->FileName(), Example("example.txt"));
+        for (const TSeenOpenDialog& dialog : dialogs) {
+            QCOMPARE(dialog.fileMode, int{QFileDialog::AnyFile}); // no "must exist" check
+            QCOMPARE(dialog.sizeGrip, true);
+            QCOMPARE(dialog.nameFilters, QStringList{QStringLiteral("All Files (*)")});
+        }
+    }
+
+    // A load that returns false or fails may have written new bottles (and times) before it
+    // ended; the window puts the task back, so Solve still works on the task it shows.
+    void failedOrTimelessLoadLeavesWindowAndTask_data() {
+        QTest::addColumn<bool>("loadFirst");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // the error box text; empty: no box
+
+        QTest::newRow("no time table, before any load") << false << QByteArray("1 2 3") << "";
+        QTest::newRow("no time table, after a load") << true << QByteArray("3 3 1 2") << "";
+        QTest::newRow("bad number on the bottle line")
+            << true << QByteArray("2 x 3\r\n3 5 2\r\n4 1 6\r\n") << "Invalid numeric input.";
+        QTest::newRow("bad number among the times, after new bottles")
+            << true << QByteArray("2 2 1 1\r\n7 x 9\r\n1 2 3\r\n") << "Invalid numeric input.";
+        QTest::newRow("bad number among the times, before any load")
+            << false << QByteArray("2 2 1\r\n7 8 9\r\n1 y 3\r\n") << "Invalid numeric input.";
+    }
+
+    void failedOrTimelessLoadLeavesWindowAndTask() {
+        QFETCH(bool, loadFirst);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        if (loadFirst) {
+            OpenAndSolveExample();
+        }
+        const TWindowState before = State();
+        const TempTaskFile file(bytes.toStdString());
+
+        Open(QString::fromStdString(file.Path()));
+
+        CompareStates(State(), before);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (error.isEmpty()) {
+            QVERIFY(script_->Boxes().empty());
+        } else {
+            QCOMPARE(script_->Boxes().size(), std::size_t{1});
+            QCOMPARE(script_->Boxes()[0].text, error);
+            QCOMPARE(script_->Boxes()[0].icon, QMessageBox::Critical);
+        }
+        if (loadFirst) {
+            QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
+            QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+        } else {
+            QCOMPARE(Solve().has_value(), false); // Solve is still disabled
+        }
+    }
+
+    void missingFileGivesTheErrorBoxAndChangesNothing_data() {
+        QTest::addColumn<bool>("loadFirst");
+        QTest::newRow("before the first load") << false;
+        QTest::newRow("after a load and a solve") << true;
+    }
+
+    void missingFileGivesTheErrorBoxAndChangesNothing() {
+        QFETCH(bool, loadFirst);
+        if (loadFirst) {
+            OpenAndSolveExample();
+        }
+        const TWindowState before = State();
+        const TempTaskFile folder("");
+
+        Open(QString::fromStdString((folder.Folder() / "missing.txt").string()));
+
+        CompareStates(State(), before);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(script_->Boxes().size(), std::size_t{1});
+        const TSeenBox& box = script_->Boxes()[0];
+        QCOMPARE(box.text, QStringLiteral("File not found."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.title, Title);
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+    }
+
+    void secondFileReplacesGridLabelAndLog() {
+        OpenAndSolveExample();
+        const TempTaskFile second("2 1\r\n7 8 9\r\n1 2 3\r\n");
+
+        Open(QString::fromStdString(second.Path()));
+        QCOMPARE(
+            RowsOf(*form_->SGMain),
+            (QStringList{QStringLiteral("|1-литровые|2-литровые|3-литровые"),
+                         QStringLiteral("1 конвейер|7|8|9"), QStringLiteral("2 конвейер|1|2|3")}));
+        QCOMPARE(form_->LabelArr->text(), QStringLiteral("2 1"));
+        QCOMPARE(form_->LabelArr->size(), form_->LabelArr->sizeHint());
+        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog); // the log changes on Solve only
+
+        QCOMPARE(Solve().value_or(TSeenBox{}).text,
+                 QStringLiteral("Минимальное время: 16 достигается перестановкой 2 1"));
+        QCOMPARE(LogLines(*form_->MemoMain),
+                 (QStringList{QStringLiteral("Для перестановки 2 1 время = 16"),
+                              QStringLiteral("Для перестановки 1 2 время = 17")}));
+    }
+
+    void firstLineWithoutBottlesSolvesToTheEmptyListText() {
+        OpenAndSolveExample();
+        Open(Example("no-bottles.txt"));
+        QCOMPARE(RowsOf(*form_->SGMain), ExampleGrid);
+        QCOMPARE(form_->LabelArr->text(), QString());
+        QCOMPARE(BottleCount, 0);
+        QCOMPARE(form_->ButtonSolve->isEnabled(), true);
+
+        const std::optional<TSeenBox> box = Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text,
+                 QString::fromUtf8(EmptyListResult.data(), EmptyListResult.size()));
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QCOMPARE(form_->MemoMain->toPlainText(), QString());
+    }
+
+    void wideBottleListScrollsTheWindow() {
+        QScrollBar* across = form_->ScrollArea()->horizontalScrollBar();
+        QCOMPARE(across->isVisible(), false);
+
+        QStringList bottles;
+        for (int i = 0; i < 99; ++i) {
+            bottles << QString::number(i % 3 + 1);
+        }
+        const TempTaskFile wide(bottles.join(u' ').toStdString() + "\r\n3 5 2\r\n4 1 6\r\n");
+        Open(QString::fromStdString(wide.Path()));
+
+        const QLabel& label = *form_->LabelArr;
+        QCOMPARE(label.text(), bottles.join(u' '));
+        QCOMPARE(label.size(), label.sizeHint());
+        QVERIFY(label.geometry().right() >= form_->width());
+        QTRY_COMPARE(across->isVisible(), true);
+        QCOMPARE(form_->Canvas()->width(), label.geometry().right() + 1);
+
+        // Scrolled all the way, the end of the list is in view.
+        across->setValue(across->maximum());
+        const QWidget* viewport = form_->ScrollArea()->viewport();
+        QTRY_COMPARE(label.mapTo(viewport, QPoint(label.width(), 0)).x(), viewport->width());
+    }
+};
+
+QTEST_MAIN(FormMainTest)
+#include "FormMainTest.moc"

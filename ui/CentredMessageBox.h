@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMessageBox>
+
+// The program's message boxes: plain text (never read as markup), one OK button that is both the
+// default and the escape button, titled with the application title, modal for the whole program
+// and centred on the screen. QMessageBox itself wraps the text at no more than half the screen
+// width. Ctrl+C copies the box as text (QMessageBox does that only on Windows).
+class TCentredMessageBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    TCentredMessageBox(Icon icon, const QString& text);
+
+    // What Ctrl+C copies: the title, the text and the buttons, each between separator lines.
+    [[nodiscard]] QString CopyText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

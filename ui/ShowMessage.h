@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The plain message box: text and one OK button, no icon. Returns when the user closes it.
+void ShowMessage(const QString& text);

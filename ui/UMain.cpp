@@ -1,0 +1,165 @@
+#include "UMain.h"
+
+#include "FormFont.h"
+#include "MemoFill.h"
+#include "OpenDialog.h"
+#include "OrderSearch.h"
+#include "RunCommand.h"
+#include "SequenceToText.h"
+#include "ShowMessage.h"
+#include "StringGrid.h"
+#include "TaskBackup.h"
+#include "TaskData.h"
+#include "TextBuffer.h"
+#include "UCommon.h"
+#include "UDraw.h"
+#include "ULoad.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's outer bounds are 632 x 464 at 204, 119. Its client area is what a frame of
+// 4 pixels on each side and a 19-pixel caption leave of that; the window system adds its own
+// frame around it.
+constexpr int FormLeft = 204;
+constexpr int FormTop = 119;
+constexpr int FormClientWidth = 632 - 2 * 4;
+constexpr int FormClientHeight = 464 - 2 * 4 - 19;
+
+template <typename Widget> Widget* Place(QWidget* canvas, const char* name, QRect bounds) {
+    auto* widget = new Widget(canvas);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(bounds);
+    return widget;
+}
+
+QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QString& text) {
+    auto* label = Place<QLabel>(canvas, name, QRect(topLeft, QSize()));
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Задание 3"));
+    setFont(FormFont());
+    setBackgroundRole(QPalette::Window);
+    move(FormLeft, FormTop);
+    resize(FormClientWidth, FormClientHeight);
+
+    // The canvas grows with the window but never below the extent of its components; past that
+    // the scroll area shows scroll bars.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(canvas_);
+    canvas_->setObjectName(QStringLiteral("Canvas"));
+
+    ButtonOpen = Place<QPushButton>(canvas_, "ButtonOpen", {32, 8, 75, 25});
+    ButtonOpen->setText(QStringLiteral("Открыть"));
+
+    ButtonSolve = Place<QPushButton>(canvas_, "ButtonSolve", {112, 8, 75, 25});
+    ButtonSolve->setText(QStringLiteral("Решить"));
+    ButtonSolve->setEnabled(false);
+
+    LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
+                            QStringLiteral("Заданные значения времён для типов бутылок:"));
+
+    SGMain = Place<TStringGrid>(canvas_, "SGMain", {8, 64, 601, 89});
+    SGMain->SetDefaultColWidth(65);
+    SGMain->SetDefaultRowHeight(25);
+    SGMain->SetColCount(2);
+    SGMain->SetRowCount(2);
+
+    LabelV = PlaceLabel(canvas_, "LabelV", {16, 168},
+                        QStringLiteral("Имеются бутылки следующих объемов:"));
+    LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
+
+    MemoMain = Place<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
+    MemoMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoMain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    OD = new TOpenDialog(this);
+    OD->setObjectName(QStringLiteral("OD"));
+
+    setTabOrder(ButtonOpen, ButtonSolve);
+    setTabOrder(ButtonSolve, SGMain);
+    setTabOrder(SGMain, MemoMain);
+    ButtonOpen->setFocus();
+
+    UpdateScrollExtent();
+
+    connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
+    connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
+}
+
+void TFormMain::ButtonOpenClick() {
+    RunCommand([this] { OpenTask(); });
+}
+
+void TFormMain::ButtonSolveClick() {
+    RunCommand([this] { SolveTask(); });
+}
+
+void TFormMain::OpenTask() {
+    if (!OD->Execute()) {
+        return;
+    }
+    // Whatever the load leaves behind when it returns false or fails is undone, so that the data
+    // Solve uses stays the task the window shows.
+    TTaskBackup backup;
+    if (!LoadTask(OD->FileNameBytes(), Times, Bottles)) {
+        return;
+    }
+    backup.Keep();
+
+    ShowTimeTable(*SGMain, Times);
+    ButtonSolve->setEnabled(true);
+    ShowBottleList(QString::fromStdString(SequenceToText(Bottles, BottleCount)));
+}
+
+// Not const: it rewrites the window's log box, which the window owns through a pointer.
+void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
+    MemoMain->clear();
+    QString logText;
+    std::string result;
+    {
+        // The whole log collects in one buffer and goes into the box in one update.
+        TTextBuffer log;
+        result = RunSearch(log);
+        const std::string_view text = log.View();
+        logText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    FillMemo(*MemoMain, logText);
+    ShowMessage(QString::fromStdString(result));
+}
+
+void TFormMain::ShowBottleList(const QString& text) {
+    LabelArr->setText(text);
+    LabelArr->adjustSize();
+    UpdateScrollExtent();
+}
+
+void TFormMain::UpdateScrollExtent() {
+    QRect extent;
+    for (const QWidget* component : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        extent |= component->geometry();
+    }
+    canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
