@@ -16,6 +16,8 @@
 #include <new>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 namespace {
 const QString Title = QStringLiteral("ui_boxes_tests"); // from the test program's file name
 }
@@ -206,8 +208,6 @@ private slots:
         QVERIFY(script.Boxes().empty());
     }
 };
-
-Q_DECLARE_METATYPE(std::function<void()>)
 
 QTEST_MAIN(BoxesTest)
 #include "BoxesTest.moc"

@@ -60,7 +60,7 @@ private:
     std::unique_ptr<TDialogScript> script_;
     std::unique_ptr<TFormMain> form_;
 
-    TWindowState State() const {
+    [[nodiscard]] TWindowState State() const {
         return {RowsOf(*form_->SGMain),
                 form_->LabelArr->text(),
                 form_->ButtonSolve->isEnabled(),

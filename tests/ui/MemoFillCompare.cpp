@@ -153,7 +153,9 @@ int main(int argc, char* argv[]) {
 
     std::printf("%-50s %17s %17s\n", "", "into empty box", "over a full box");
     std::printf("%-50s %8s %8s %8s %8s\n", "way", "cpu ms", "wall ms", "cpu ms", "wall ms");
-    for (const auto& [name, fill] : Ways()) {
+    for (const auto& way : Ways()) {
+        const char* name = way.first;
+        const TFill& fill = way.second;
         std::vector<double> cpu;
         std::vector<double> wall;
         std::vector<double> cpuAgain;
