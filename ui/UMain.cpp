@@ -2,6 +2,7 @@
 
 #include "FormFont.h"
 #include "MemoFill.h"
+#include "MemoLog.h"
 #include "OpenDialog.h"
 #include "OrderSearch.h"
 #include "RunCommand.h"
@@ -10,7 +11,6 @@
 #include "StringGrid.h"
 #include "TaskBackup.h"
 #include "TaskData.h"
-#include "TextBuffer.h"
 #include "UCommon.h"
 #include "UDraw.h"
 #include "ULoad.h"
@@ -137,16 +137,10 @@ void TFormMain::OpenTask() {
 // Not const: it rewrites the window's log box, which the window owns through a pointer.
 void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
     MemoMain->clear();
-    QString logText;
-    std::string result;
-    {
-        // The whole log collects in one buffer and goes into the box in one update.
-        TTextBuffer log;
-        result = RunSearch(log);
-        const std::string_view text = log.View();
-        logText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    FillMemo(*MemoMain, logText);
+    // The whole log collects first and goes into the box in one update.
+    TMemoLog log;
+    const std::string result = RunSearch(log);
+    FillMemo(*MemoMain, log.TakeText());
     ShowMessage(QString::fromStdString(result));
 }
 
