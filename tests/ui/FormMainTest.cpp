@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 #include <optional>
 
@@ -238,6 +239,29 @@ private slots:
         QCOMPARE(form_->MemoMain->textCursor().position(), text.size());
         // The fill is one edit that the user cannot undo line by line.
         QCOMPARE(form_->MemoMain->document()->isUndoAvailable(), false);
+    }
+
+    void logBoxKeepsItsSettingsAcrossFills() {
+        QPlainTextEdit& memo = *form_->MemoMain;
+        const QFont font = memo.document()->defaultFont();
+        const QTextOption option = memo.document()->defaultTextOption();
+        const qreal margin = memo.document()->documentMargin();
+        OpenAndSolveExample();
+        OpenAndSolveExample();
+
+        QCOMPARE(memo.document()->defaultFont(), font);
+        QCOMPARE(memo.document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(memo.document()->defaultTextOption().wrapMode(), option.wrapMode());
+        QCOMPARE(memo.document()->defaultTextOption().wrapMode(),
+                 QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(memo.document()->documentMargin(), margin);
+        QCOMPARE(memo.document()->parent(), &memo);
+        QCOMPARE(memo.findChildren<QTextDocument*>().size(), 1); // old logs do not pile up
+
+        // What the user types into the log afterwards can be undone.
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        QCOMPARE(memo.toPlainText(), ExampleLog.join(u'\n') + QStringLiteral("\nx"));
+        QCOMPARE(memo.document()->isUndoAvailable(), true);
     }
 
     void solvingTwiceGivesTheSameLogOnce() {

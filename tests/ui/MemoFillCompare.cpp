@@ -2,7 +2,8 @@
 // like the window's log box, so that FillMemo uses the fastest. Prints one line per way: the
 // median of five runs, from putting the text in until the box has been painted once, in CPU
 // time of the window's thread (steady on a busy machine) and in wall-clock time; once into an
-// empty box and once over a box that holds the same log (a second Solve).
+// empty box and once over a box that holds the same log (a second Solve). Each way runs in a
+// process of its own, so that none profits from the heap an earlier one has grown.
 //   memo_fill_compare [BOTTLES...]     (default: 1 2 3 1 2 3 1 2 3 1, a 25.6 MB log)
 #include "MemoFill.h"
 #include "OrderSearch.h"
@@ -14,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,7 +84,7 @@ void InsertWithCursor(QPlainTextEdit& memo, const QString& text) {
 
 const std::vector<std::pair<const char*, TFill>>& Ways() {
     static const std::vector<std::pair<const char*, TFill>> ways = {
-        {"FillMemo (as the window does it)", FillMemo},
+        {"FillMemo: clear, fill a detached document, swap", FillMemo},
         {"setPlainText, cursor to end",
          [](QPlainTextEdit& memo, const QString& text) {
              memo.setPlainText(text);
@@ -104,7 +108,9 @@ const std::vector<std::pair<const char*, TFill>>& Ways() {
              document->setDocumentLayout(new QPlainTextDocumentLayout(document));
              document->setDefaultFont(memo.font());
              document->setPlainText(text);
-             memo.setDocument(document); // deletes the old document, a child of memo
+             QPointer<QTextDocument> previous = memo.document();
+             memo.setDocument(document);
+             delete previous.data(); // setDocument deletes only the box's own first document
              memo.moveCursor(QTextCursor::End);
          }},
         {"updates off during setPlainText",
@@ -129,7 +135,14 @@ const std::vector<std::pair<const char*, TFill>>& Ways() {
 
 int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
-    QStringList bottles = QApplication::arguments().mid(1);
+    QStringList arguments = QApplication::arguments().mid(1);
+    // "--way N": measure way N only, in this process.
+    std::optional<std::size_t> onlyWay;
+    if (arguments.size() >= 2 && arguments.front() == QStringLiteral("--way")) {
+        onlyWay = arguments.at(1).toULong();
+        arguments = arguments.mid(2);
+    }
+    QStringList bottles = arguments;
     if (bottles.isEmpty()) {
         bottles = QStringLiteral("1 2 3 1 2 3 1 2 3 1").split(u' ');
     }
@@ -146,42 +159,56 @@ int main(int argc, char* argv[]) {
     QString text;
     const TCost convert = Measure(
         [&] { text = QString::fromUtf8(logText.data(), static_cast<qsizetype>(logText.size())); });
-    std::printf("log: %zu bytes, %lld lines; search %.0f ms, UTF-8 to QString %.0f ms (cpu)\n",
-                logText.size(),
-                static_cast<long long>(std::count(logText.begin(), logText.end(), '\n')),
-                search.cpu, convert.cpu);
 
-    std::printf("%-50s %17s %17s\n", "", "into empty box", "over a full box");
-    std::printf("%-50s %8s %8s %8s %8s\n", "way", "cpu ms", "wall ms", "cpu ms", "wall ms");
-    for (const auto& way : Ways()) {
-        const char* name = way.first;
-        const TFill& fill = way.second;
-        std::vector<double> cpu;
-        std::vector<double> wall;
-        std::vector<double> cpuAgain;
-        std::vector<double> wallAgain;
-        bool right = true;
-        for (int run = 0; run < Runs; ++run) {
-            auto memo = MakeMemo();
-            QPlainTextEdit& box = *memo;
-            const TCost first = Measure([&] {
-                fill(box, text);
-                box.repaint();
-            });
-            right =
-                right && box.toPlainText() == text && box.textCursor().position() == text.size();
-            const TCost again = Measure([&] {
-                fill(box, text);
-                box.repaint();
-            });
-            cpu.push_back(first.cpu);
-            wall.push_back(first.wall);
-            cpuAgain.push_back(again.cpu);
-            wallAgain.push_back(again.wall);
-        }
-        std::printf("%-50s %8.0f %8.0f %8.0f %8.0f%s\n", name, Median(cpu), Median(wall),
-                    Median(cpuAgain), Median(wallAgain), right ? "" : "  WRONG TEXT OR CURSOR");
+    if (!onlyWay) {
+        std::printf("log: %zu bytes, %lld lines; search %.0f ms, UTF-8 to QString %.0f ms (cpu)\n",
+                    logText.size(),
+                    static_cast<long long>(std::count(logText.begin(), logText.end(), '\n')),
+                    search.cpu, convert.cpu);
+        std::printf("%-50s %17s %17s\n", "", "into empty box", "over a full box");
+        std::printf("%-50s %8s %8s %8s %8s\n", "way", "cpu ms", "wall ms", "cpu ms", "wall ms");
         std::fflush(stdout);
+        for (std::size_t way = 0; way < Ways().size(); ++way) {
+            QProcess measure;
+            measure.setProcessChannelMode(QProcess::ForwardedChannels);
+            measure.start(QApplication::applicationFilePath(),
+                          QStringList{QStringLiteral("--way"), QString::number(way)} + bottles);
+            if (!measure.waitForFinished(-1) || measure.exitCode() != 0) {
+                std::fprintf(stderr, "memo_fill_compare: way %zu failed\n", way);
+                return 1;
+            }
+        }
+        return 0;
     }
+    if (*onlyWay >= Ways().size()) {
+        return 1;
+    }
+
+    const auto& [name, fill] = Ways()[*onlyWay];
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> cpuAgain;
+    std::vector<double> wallAgain;
+    bool right = true;
+    for (int run = 0; run < Runs; ++run) {
+        auto memo = MakeMemo();
+        QPlainTextEdit& box = *memo;
+        const TFill& fillBox = fill;
+        const TCost first = Measure([&] {
+            fillBox(box, text);
+            box.repaint();
+        });
+        right = right && box.toPlainText() == text && box.textCursor().position() == text.size();
+        const TCost again = Measure([&] {
+            fillBox(box, text);
+            box.repaint();
+        });
+        cpu.push_back(first.cpu);
+        wall.push_back(first.wall);
+        cpuAgain.push_back(again.cpu);
+        wallAgain.push_back(again.wall);
+    }
+    std::printf("%-50s %8.0f %8.0f %8.0f %8.0f%s\n", name, Median(cpu), Median(wall),
+                Median(cpuAgain), Median(wallAgain), right ? "" : "  WRONG TEXT OR CURSOR");
     return 0;
 }
