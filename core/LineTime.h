@@ -11,7 +11,8 @@ constexpr std::int32_t Max(std::int32_t a, std::int32_t b) {
 }
 
 // The moment the last bottle of the order seq leaves conveyor 2, for the first BottleCount
-// bottles and the times in Times. Every sum wraps around at 32 bits. Needs BottleCount >= 1.
+// bottles and the times in Times. Every sum wraps around at 32 bits. Needs BottleCount >= 1 and
+// bottles of types 1 to 3 (the only values LoadTask keeps).
 //
 // C[i][j], the moment bottle i leaves conveyor j, is the later of "bottle i-1 left conveyor j"
 // and "bottle i left conveyor j-1", plus the time conveyor j needs for bottle i's type.

@@ -151,11 +151,12 @@ void ProduceTail(std::array<std::int32_t, 3>& tail, std::size_t k, TailOrders& o
     }
 }
 
-using TailTable = std::array<TailOrders, BottleTypeCount * BottleTypeCount * BottleTypeCount>;
+constexpr std::size_t Types = BottleTypeCount;
+using TailTable = std::array<TailOrders, Types * Types * Types>;
 
 std::size_t TailIndex(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return static_cast<std::size_t>(((a - 1) * BottleTypeCount + (b - 1)) * BottleTypeCount +
-                                    (c - 1));
+    const auto digit = [](std::int32_t type) { return static_cast<std::size_t>(type - 1); };
+    return (digit(a) * Types + digit(b)) * Types + digit(c);
 }
 
 const TailTable& Tails() {

@@ -19,7 +19,8 @@ void Swap(TBottleArray& seq, int a, int b);
 // Searches every order of Bottles that recursive swapping produces: position k keeps its bottle
 // first, then takes in turn each later bottle of a different type. Each produced order is
 // evaluated (as LineTime would) and logged, and the first order with the lowest time goes to
-// BestOrder/BestTime. Returns the result text.
+// BestOrder/BestTime. Returns the result text. Bottles must hold types 1 to 3, as LoadTask
+// leaves them.
 //
 // With no bottles there is nothing to order: no log line, BestOrder/BestTime untouched, and the
 // text EmptyListResult.

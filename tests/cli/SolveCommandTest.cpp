@@ -1,66 +1,19 @@
-#include "SolveCommand.h"
-
+#include "SolveRun.h"
 #include "TaskFixture.h"
 #include "TempTaskFile.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// An in-memory file that a writer can write to and the test can read back.
-class MemoryFile {
-public:
-    MemoryFile() : fd_(::memfd_create("bottles-output", 0)) {}
-    ~MemoryFile() { ::close(fd_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    int Fd() const { return fd_; }
-    std::string Text() const {
-        std::string text;
-        char block[4096];
-        ssize_t count = 0;
-        off_t offset = 0;
-        while ((count = ::pread(fd_, block, sizeof block, offset)) > 0) {
-            text.append(block, static_cast<std::size_t>(count));
-            offset += count;
-        }
-        return text;
-    }
-
-private:
-    int fd_;
-};
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunSolve(const std::vector<std::string>& arguments) {
-    MemoryFile outFile;
-    MemoryFile errFile;
-    int status = 0;
-    {
-        TBufferedWriter out(outFile.Fd());
-        TBufferedWriter err(errFile.Fd());
-        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-        status = RunBottlesSolve(views, out, err);
-    }
-    return {status, outFile.Text(), errFile.Text()};
-}
 
 const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
 
 class BottlesSolve : public TaskFixture {};
 
 TEST_F(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
-    const RunResult run = RunSolve({exampleFile});
+    const SolveRun run = RunSolveCommandLine({exampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Для перестановки 1 2 3 время = 16\n"
                        "Для перестановки 1 3 2 время = 14\n"
@@ -73,7 +26,7 @@ TEST_F(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
 }
 
 TEST_F(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
-    const RunResult run = RunSolve({"--json", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--json", exampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["loaded"], true);
@@ -93,7 +46,8 @@ TEST_F(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
     for (const bool json : {false, true}) {
         SCOPED_TRACE(json ? "json" : "plain");
         ResetTaskData();
-        const RunResult run = json ? RunSolve({"--json", file.Path()}) : RunSolve({file.Path()});
+        const SolveRun run = json ? RunSolveCommandLine({"--json", file.Path()})
+                                  : RunSolveCommandLine({file.Path()});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "bottles-solve: " + file.Path() +
                                ": файл кончается после списка бутылок: нет таблицы времён\n");
@@ -111,7 +65,8 @@ TEST_F(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
 }
 
 TEST_F(BottlesSolve, EmptyBottleListReportsNoOrder) {
-    const RunResult run = RunSolve({"--json", std::string(EXAMPLES_DIR) + "/no-bottles.txt"});
+    const SolveRun run =
+        RunSolveCommandLine({"--json", std::string(EXAMPLES_DIR) + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["log"], nlohmann::json::array());
@@ -121,12 +76,12 @@ TEST_F(BottlesSolve, EmptyBottleListReportsNoOrder) {
 
 TEST_F(BottlesSolve, ReadErrorsAreStatusTwo) {
     const std::string badFile = std::string(EXAMPLES_DIR) + "/bad-number.txt";
-    const RunResult plain = RunSolve({badFile});
+    const SolveRun plain = RunSolveCommandLine({badFile});
     EXPECT_EQ(plain.status, 2);
     EXPECT_EQ(plain.out, "");
     EXPECT_EQ(plain.err, "bottles-solve: " + badFile + ": Invalid numeric input\n");
 
-    const RunResult json = RunSolve({"--json", "/nonexistent/task.txt"});
+    const SolveRun json = RunSolveCommandLine({"--json", "/nonexistent/task.txt"});
     EXPECT_EQ(json.status, 2);
     EXPECT_EQ(nlohmann::json::parse(json.out),
               nlohmann::json::parse(R"({"error":{"code":2,"message":"File not found"}})"));
@@ -137,12 +92,12 @@ TEST_F(BottlesSolve, CommandLineErrorsAreStatus64) {
         {}, {"--json"}, {"--fast", exampleFile}, {exampleFile, exampleFile}};
     for (const auto& arguments : wrong) {
         SCOPED_TRACE(arguments.empty() ? "no arguments" : arguments.front());
-        const RunResult run = RunSolve(arguments);
+        const SolveRun run = RunSolveCommandLine(arguments);
         EXPECT_EQ(run.status, 64);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("Использование: bottles-solve"), std::string::npos);
     }
-    const RunResult help = RunSolve({"--help"});
+    const SolveRun help = RunSolveCommandLine({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Использование: bottles-solve", 0), 0U);
 }
