@@ -1,6 +1,6 @@
 // LoadTask on a task file whose first line holds 50 MB of values that are no bottle types, so
 // that every value is read, converted and dropped. bench/run sets this against `wc -w`.
-#include "TaskData.h"
+#include "Task.h"
 #include "ULoad.h"
 
 #include <benchmark/benchmark.h>
@@ -42,8 +42,8 @@ void LoadLongLine(benchmark::State& state) {
     const std::string file = LongLineFile();
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
     for (auto _ : state) {
-        ResetTaskData();
-        benchmark::DoNotOptimize(LoadTask(file, Times, Bottles));
+        TTask task;
+        benchmark::DoNotOptimize(LoadTask(file, task));
     }
     state.SetBytesProcessed(state.iterations() * size);
 }

@@ -25,9 +25,8 @@ const ReadyLog& ReadyLogFor(int bottles) {
             return log;
         }
     }
-    SetBenchTask(MixedBottles(bottles));
     TTextBuffer log;
-    RunSearch(log);
+    RunSearch(BenchTask(MixedBottles(bottles)), log);
     auto& ready = made.emplace_back(bottles, ReadyLog{std::string(log.View()), {}}).second;
     std::string_view rest = ready.text;
     while (!rest.empty()) {
@@ -41,13 +40,13 @@ const ReadyLog& ReadyLogFor(int bottles) {
 void SearchWithLog(benchmark::State& state) {
     const int bottles = static_cast<int>(state.range(0));
     const ReadyLog& ready = ReadyLogFor(bottles);
-    SetBenchTask(MixedBottles(bottles));
+    const TTask task = BenchTask(MixedBottles(bottles));
     TTextBuffer log;
     log.Reserve(ready.text.size());
-    RunSearch(log); // touches the buffer's pages once, outside the timing
+    RunSearch(task, log); // touches the buffer's pages once, outside the timing
     for (auto _ : state) {
         log.Clear();
-        benchmark::DoNotOptimize(RunSearch(log));
+        benchmark::DoNotOptimize(RunSearch(task, log));
         benchmark::ClobberMemory();
     }
     state.counters["orders"] = static_cast<double>(ready.lines.size());
@@ -82,10 +81,10 @@ private:
 };
 
 void SearchIntoCache(benchmark::State& state) {
-    SetBenchTask(MixedBottles(static_cast<int>(state.range(0))));
+    const TTask task = BenchTask(MixedBottles(static_cast<int>(state.range(0))));
     CacheLog log;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RunSearch(log));
+        benchmark::DoNotOptimize(RunSearch(task, log));
     }
 }
 

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "TaskData.h"
-#include "UCommon.h"
+#include "Task.h"
 
-#include <string>
 #include <vector>
 
-// Puts a task into the program-wide variables: the given bottles and fixed mixed times.
-inline void SetBenchTask(const std::vector<int>& bottles) {
-    ResetTaskData();
-    int slot = 1;
+// A task with the given bottles and fixed mixed times (those of examples/example.txt).
+inline TTask BenchTask(const std::vector<int>& bottles) {
+    TTask task;
     for (const int type : bottles) {
-        Bottles[slot++] = type;
+        task.bottles[++task.bottleCount] = type;
     }
-    BottleCount = static_cast<std::int32_t>(bottles.size());
     const int times[2][3] = {{3, 5, 2}, {4, 1, 6}};
     for (int conveyor = 1; conveyor <= 2; ++conveyor) {
         for (int type = 1; type <= 3; ++type) {
-            Times[conveyor][type] = times[conveyor - 1][type - 1];
+            task.times[conveyor][type] = times[conveyor - 1][type - 1];
         }
     }
+    return task;
 }
 
 // 1 2 3 1 2 3 ... with count bottles.

@@ -1,5 +1,6 @@
 // Solve in the window, from the click to the result box, against the bare fill of the log box
 // with the same text: the toolkit's own floor for showing the log. Runs offscreen.
+#include "CurrentTask.h"
 #include "MemoFill.h"
 #include "ModalDialogHook.h"
 #include "OrderSearch.h"
@@ -25,17 +26,17 @@ double PeakRssMegabytes() {
 }
 
 QString LogText() {
-    SetBenchTask(MixedBottles(Bottles10));
     TTextBuffer log;
-    RunSearch(log);
+    RunSearch(BenchTask(MixedBottles(Bottles10)), log);
     const std::string_view text = log.View();
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void SolveInWindow(benchmark::State& state) {
-    SetBenchTask(MixedBottles(Bottles10));
+    SetCurrentTask(BenchTask(MixedBottles(Bottles10)));
     TFormMain form;
-    form.ButtonSolve->setEnabled(true);
+    auto* solve = form.findChild<QPushButton*>(QStringLiteral("ButtonSolve"));
+    solve->setEnabled(true);
     form.show();
     QApplication::processEvents();
 
@@ -47,7 +48,7 @@ void SolveInWindow(benchmark::State& state) {
     });
     for (auto _ : state) {
         const auto start = Clock::now();
-        form.ButtonSolve->click();
+        solve->click();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         QApplication::processEvents(); // lets the box's deferred deletions run, outside the timing
     }
@@ -62,7 +63,7 @@ void FillLogBox(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        FillMemo(*form.MemoMain, text);
+        FillMemo(*form.findChild<QPlainTextEdit*>(QStringLiteral("MemoMain")), text);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

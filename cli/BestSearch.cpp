@@ -27,10 +27,10 @@ std::string_view WalkFallbackNotice(TWalkPremise premise) {
     return {};
 }
 
-std::string RunBestSearch() {
-    if (CheckWalkPremise() == TWalkPremise::Holds) {
-        return RunBestOrderWalk();
+TSearchResult RunBestSearch(const TTask& task) {
+    if (CheckWalkPremise(task) == TWalkPremise::Holds) {
+        return RunBestOrderWalk(task);
     }
     TDiscardedLog log;
-    return RunSearch(log);
+    return RunSearch(task, log);
 }

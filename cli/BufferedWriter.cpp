@@ -1,7 +1,8 @@
 #include "BufferedWriter.h"
 
+#include "SystemCalls.h"
+
 #include <cerrno>
-#include <unistd.h>
 
 TBufferedWriter::TBufferedWriter(int fileDescriptor, std::size_t capacity)
     : fileDescriptor_(fileDescriptor), capacity_(capacity),
@@ -40,7 +41,7 @@ void TBufferedWriter::WriteLarge(std::string_view text) {
 
 void TBufferedWriter::WriteAll(const char* data, std::size_t size) {
     while (size > 0 && !failed_) {
-        const ssize_t written = ::write(fileDescriptor_, data, size);
+        const ssize_t written = SystemCalls().Write(fileDescriptor_, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;

@@ -1,8 +1,6 @@
 #include "JsonReport.h"
 
 #include "DecimalText.h"
-#include "TaskData.h"
-#include "UCommon.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,13 +57,14 @@ void WriteMember(TBufferedWriter& out, const char* key, const nlohmann::json& va
 
 } // namespace
 
-void TJsonReport::BeginTask(bool loaded) {
+void TJsonReport::BeginTask(const TTask& task, bool loaded) {
+    bottleCount_ = task.Count();
     out_.Put('{');
     WriteMember(out_, "loaded", loaded);
     out_.Put(',');
-    WriteMember(out_, "bottles", BottleList(Bottles, BottleCount));
+    WriteMember(out_, "bottles", BottleList(task.bottles, bottleCount_));
     out_.Put(',');
-    WriteMember(out_, "times", TimeTable(Times));
+    WriteMember(out_, "times", TimeTable(task.times));
     if (parts_.log) {
         out_.Write(",\"log\":[");
     }
@@ -76,7 +75,7 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
     char number[MaxDecimalLength];
     out_.Write(firstLine_ ? "{\"order\":[" : ",{\"order\":[");
     firstLine_ = false;
-    for (int slot = 1; slot <= BottleCount; ++slot) {
+    for (int slot = 1; slot <= bottleCount_; ++slot) {
         if (slot > 1) {
             out_.Put(',');
         }
@@ -87,15 +86,16 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
     out_.Put('}');
 }
 
-void TJsonReport::EndTask(const std::optional<std::string>& result, bool haveBest,
+void TJsonReport::EndTask(const std::optional<TSearchResult>& result,
                           const std::optional<TSchedule>& schedule) {
+    const bool found = result && result->found;
     out_.Write(parts_.log ? "]," : ",");
-    WriteMember(out_, "best_time", haveBest ? nlohmann::json(BestTime) : nlohmann::json());
+    WriteMember(out_, "best_time", found ? nlohmann::json(result->bestTime) : nlohmann::json());
     out_.Put(',');
     WriteMember(out_, "best_order",
-                haveBest ? BottleList(BestOrder, BottleCount) : nlohmann::json());
+                found ? BottleList(result->bestOrder, bottleCount_) : nlohmann::json());
     out_.Put(',');
-    WriteMember(out_, "result", result ? nlohmann::json(*result) : nlohmann::json());
+    WriteMember(out_, "result", result ? nlohmann::json(result->text) : nlohmann::json());
     if (parts_.schedule) {
         out_.Put(',');
         out_.Write("\"schedule\":");

@@ -3,6 +3,8 @@
 #include "BufferedWriter.h"
 #include "Schedule.h"
 #include "SearchLog.h"
+#include "SearchResult.h"
+#include "Task.h"
 
 #include <optional>
 #include <string>
@@ -22,12 +24,12 @@ class TJsonReport : public TSearchLog {
 public:
     explicit TJsonReport(TBufferedWriter& out, TJsonParts parts = {}) : out_(out), parts_(parts) {}
 
-    // Opens the object with the task as it stands in Times, Bottles and BottleCount.
-    void BeginTask(bool loaded);
+    // Opens the object with the task as it was read.
+    void BeginTask(const TTask& task, bool loaded);
     void AddLine(std::string_view text, const TBottleArray& order, std::int32_t time) override;
-    // Closes the object; without a result text the best order and time are null, and so is the
-    // schedule when there is none.
-    void EndTask(const std::optional<std::string>& result, bool haveBest,
+    // Closes the object; without a result, or one that found no order, the best order and time
+    // are null, and so is the schedule when there is none.
+    void EndTask(const std::optional<TSearchResult>& result,
                  const std::optional<TSchedule>& schedule = std::nullopt);
 
     static void WriteError(TBufferedWriter& out, int code, const std::string& message);
@@ -35,5 +37,6 @@ public:
 private:
     TBufferedWriter& out_;
     TJsonParts parts_;
+    int bottleCount_ = 0;
     bool firstLine_ = true;
 };

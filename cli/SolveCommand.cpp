@@ -8,8 +8,6 @@
 #include "OrderSearch.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
-#include "TaskData.h"
-#include "UCommon.h"
 #include "ULoad.h"
 
 #include <optional>
@@ -18,11 +16,14 @@ namespace {
 
 constexpr std::string_view ProgramName = "bottles-solve";
 
-void WriteMessage(TBufferedWriter& err, std::string_view fileName, std::string_view message) {
+// Every message of the program: "bottles-solve: [SUBJECT: ]MESSAGE", one line on err.
+void WriteMessage(TBufferedWriter& err, std::string_view subject, std::string_view message) {
     err.Write(ProgramName);
     err.Write(": ");
-    err.Write(fileName);
-    err.Write(": ");
+    if (!subject.empty()) {
+        err.Write(subject);
+        err.Write(": ");
+    }
     err.Write(message);
     err.Put('\n');
 }
@@ -31,27 +32,29 @@ int Finish(int status, TBufferedWriter& out) {
     return out.Flush() ? status : ExitCode::OutputFailed;
 }
 
-// The search's result text: the full search with its orders on log, or with --best the same
-// result found directly (or, for a task the walk cannot answer, by the full search unlogged).
-// Log is a TSearchLog (one call per order) or a TTextLog (the lines as text).
+// The search's result: the full search with its orders on log, or with --best the same result
+// found directly (or, for a task the walk cannot answer, by the full search unlogged). Log is a
+// TSearchLog (one call per order) or a TTextLog (the lines as text).
 template <typename Log>
-std::string Solve(const TSolveOptions& options, Log& log, TBufferedWriter& err) {
+TSearchResult Solve(const TSolveOptions& options, const TTask& task, Log& log,
+                    TBufferedWriter& err) {
     if (!options.best) {
-        return RunSearch(log);
+        return RunSearch(task, log);
     }
-    const std::string_view notice = WalkFallbackNotice(CheckWalkPremise());
+    const std::string_view notice = WalkFallbackNotice(CheckWalkPremise(task));
     if (!notice.empty()) {
         WriteMessage(err, options.fileName, notice);
         err.Flush(); // the full search may take long: say why before it starts
     }
-    return RunBestSearch();
+    return RunBestSearch(task);
 }
 
 // A picture only makes sense for times that run forward and do not wrap around; for other tasks
 // nothing is written.
-bool DrawGantt(const TSolveOptions& options, const TSchedule& schedule, TBufferedWriter& err) {
+bool DrawGantt(const TSolveOptions& options, const TTask& task, const TSchedule& schedule,
+               TBufferedWriter& err) {
     const std::string& picture = *options.ganttFile;
-    switch (CheckWalkPremise()) {
+    switch (CheckWalkPremise(task)) {
     case TWalkPremise::Holds:
         break;
     case TWalkPremise::NegativeTime:
@@ -64,24 +67,22 @@ bool DrawGantt(const TSolveOptions& options, const TSchedule& schedule, TBuffere
     }
     TAtomicFile file(picture);
     if (file.IsOpen()) {
-        WriteGanttChart(file.Writer(), schedule);
+        file.Writer().Write(GanttChartSvg(schedule));
         if (file.Commit()) {
             return true;
         }
     }
-    err.Write(ProgramName);
-    err.Write(": ");
-    err.Write(file.Error());
-    err.Put('\n');
+    WriteMessage(err, {}, file.Error());
     return false;
 }
 
 } // namespace
 
 int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err) {
+    TTask task;
     bool loaded = false;
     try {
-        loaded = LoadTask(options.fileName, Times, Bottles);
+        loaded = LoadTask(options.fileName, task);
     } catch (const EInOutError& error) {
         if (options.json) {
             TJsonReport::WriteError(out, error.Code(), error.what());
@@ -95,32 +96,32 @@ int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBuffere
         WriteMessage(err, options.fileName,
                      "файл кончается после списка бутылок: нет таблицы времён");
     }
+    std::optional<TSearchResult> result;
     if (options.json) {
         TJsonReport report(out, {.log = !options.best, .schedule = options.schedule});
-        report.BeginTask(loaded);
-        std::optional<std::string> result;
+        report.BeginTask(task, loaded);
         std::optional<TSchedule> schedule;
         if (loaded) {
-            result = Solve(options, report, err);
-            if (BottleCount > 0) {
-                schedule = ScheduleOf(BestOrder, BottleCount);
+            result = Solve(options, task, report, err);
+            if (result->found) {
+                schedule = ScheduleOf(task, result->bestOrder);
             }
         }
-        report.EndTask(result, loaded && BottleCount > 0, schedule);
+        report.EndTask(result, schedule);
     } else if (loaded) {
         // The log lines go straight into the output buffer.
-        const std::string result = Solve(options, static_cast<TTextLog&>(out), err);
-        out.Write(result);
+        result = Solve(options, task, static_cast<TTextLog&>(out), err);
+        out.Write(result->text);
         out.Put('\n');
         if (options.schedule) {
             out.Put('\n');
-            WriteScheduleTable(out, ScheduleOf(BestOrder, BottleCount));
+            WriteScheduleTable(out, ScheduleOf(task, result->bestOrder));
         }
     }
 
     int status = loaded ? ExitCode::Solved : ExitCode::NoTimeTable;
-    if (loaded && options.ganttFile &&
-        !DrawGantt(options, ScheduleOf(BestOrder, BottleCount), err)) {
+    if (result && options.ganttFile &&
+        !DrawGantt(options, task, ScheduleOf(task, result->bestOrder), err)) {
         status = ExitCode::PictureNotWritten;
     }
     return Finish(status, out);
@@ -134,10 +135,7 @@ int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWri
         return Finish(ExitCode::Solved, out);
     }
     if (const auto* usageError = std::get_if<TUsageError>(&command)) {
-        err.Write(ProgramName);
-        err.Write(": ");
-        err.Write(usageError->message);
-        err.Put('\n');
+        WriteMessage(err, {}, usageError->message);
         err.Write(UsageText());
         return ExitCode::Usage;
     }

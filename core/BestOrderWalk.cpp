@@ -1,10 +1,6 @@
 #include "BestOrderWalk.h"
 
-#include "DecimalText.h"
 #include "OrderSearch.h"
-#include "SequenceToText.h"
-#include "TaskData.h"
-#include "UCommon.h"
 
 #include <algorithm>
 #include <array>
@@ -23,27 +19,33 @@ struct TLineState {
     std::int64_t conveyor2Free = 0;
 };
 
-std::int64_t TimeOf(int conveyor, int type) {
-    return Times[conveyor][type];
-}
+// Times of the task as 64-bit values, so that no sum of the walk wraps.
+class TTimes {
+public:
+    explicit TTimes(const TTimeTable& times) : times_(times) {}
+    [[nodiscard]] std::int64_t Of(int conveyor, int type) const { return times_[conveyor][type]; }
 
-TLineState Place(TLineState state, int type) {
-    state.conveyor1Free += TimeOf(1, type);
-    state.conveyor2Free = std::max(state.conveyor2Free, state.conveyor1Free) + TimeOf(2, type);
+private:
+    const TTimeTable& times_;
+};
+
+TLineState AfterBottle(const TTimes& times, TLineState state, int type) {
+    state.conveyor1Free += times.Of(1, type);
+    state.conveyor2Free = std::max(state.conveyor2Free, state.conveyor1Free) + times.Of(2, type);
     return state;
 }
 
 // The types in Johnson's order: first those faster on conveyor 1, by rising conveyor-1 time,
 // then the others by falling conveyor-2 time. Bottles of one type stay together.
-std::array<int, BottleTypeCount> JohnsonTypeOrder() {
+std::array<int, BottleTypeCount> JohnsonTypeOrder(const TTimes& times) {
     std::array<int, BottleTypeCount> order{1, 2, 3};
-    const auto firstGroup = [](int type) { return TimeOf(1, type) < TimeOf(2, type); };
+    const auto firstGroup = [&](int type) { return times.Of(1, type) < times.Of(2, type); };
     std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
         if (firstGroup(left) != firstGroup(right)) {
             return firstGroup(left);
         }
-        return firstGroup(left) ? TimeOf(1, left) < TimeOf(1, right)
-                                : TimeOf(2, left) > TimeOf(2, right);
+        return firstGroup(left) ? times.Of(1, left) < times.Of(1, right)
+                                : times.Of(2, left) > times.Of(2, right);
     });
     return order;
 }
@@ -51,11 +53,11 @@ std::array<int, BottleTypeCount> JohnsonTypeOrder() {
 // The best completion time of the remaining bottles after a placed prefix that left the line in
 // state: max(B + sum of conveyor-2 times, A + the Johnson order's largest "conveyor-1 times up to
 // k plus conveyor-2 times from k on").
-std::int64_t BestBelow(const TLineState& state, const TTypeCounts& remaining,
+std::int64_t BestBelow(const TTimes& times, const TLineState& state, const TTypeCounts& remaining,
                        const std::array<int, BottleTypeCount>& johnson) {
     std::int64_t conveyor2Total = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor2Total += remaining[static_cast<std::size_t>(type)] * TimeOf(2, type);
+        conveyor2Total += remaining[static_cast<std::size_t>(type)] * times.Of(2, type);
     }
     if (remaining[1] + remaining[2] + remaining[3] == 0) {
         return state.conveyor2Free;
@@ -71,8 +73,8 @@ std::int64_t BestBelow(const TLineState& state, const TTypeCounts& remaining,
         if (count == 0) {
             continue;
         }
-        const std::int64_t a = TimeOf(1, type);
-        const std::int64_t b = TimeOf(2, type);
+        const std::int64_t a = times.Of(1, type);
+        const std::int64_t b = times.Of(2, type);
         largest = std::max({largest, conveyor1Before + a + conveyor2From,
                             conveyor1Before + count * a + conveyor2From - (count - 1) * b});
         conveyor1Before += count * a;
@@ -83,35 +85,37 @@ std::int64_t BestBelow(const TLineState& state, const TTypeCounts& remaining,
 
 } // namespace
 
-TWalkPremise CheckWalkPremise() {
+TWalkPremise CheckWalkPremise(const TTask& task) {
+    const TTimes times(task.times);
     std::int64_t total = 0;
-    for (int slot = 1; slot <= std::min<std::int32_t>(BottleCount, BottleSlots); ++slot) {
-        const int type = Bottles[slot];
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        const int type = task.bottles[slot];
         for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-            if (TimeOf(conveyor, type) < 0) {
+            if (times.Of(conveyor, type) < 0) {
                 return TWalkPremise::NegativeTime;
             }
-            total += TimeOf(conveyor, type);
+            total += times.Of(conveyor, type);
         }
     }
     return total <= std::numeric_limits<std::int32_t>::max() ? TWalkPremise::Holds
                                                              : TWalkPremise::SumsMayWrap;
 }
 
-std::string RunBestOrderWalk() {
-    if (BottleCount <= 0) {
-        return std::string(EmptyListResult);
+TSearchResult RunBestOrderWalk(const TTask& task) {
+    if (task.bottleCount <= 0) {
+        return EmptyListSearchResult();
     }
-    const int n = std::min<std::int32_t>(BottleCount, BottleSlots);
-    const auto johnson = JohnsonTypeOrder();
+    const TTimes times(task.times);
+    const int n = task.Count();
+    const auto johnson = JohnsonTypeOrder(times);
 
     TTypeCounts remaining{};
     for (int slot = 1; slot <= n; ++slot) {
-        ++remaining[static_cast<std::size_t>(Bottles[slot])];
+        ++remaining[static_cast<std::size_t>(task.bottles[slot])];
     }
-    TBottleArray seq = Bottles;
+    TBottleArray seq = task.bottles;
     TLineState state;
-    const std::int64_t best = BestBelow(state, remaining, johnson);
+    const std::int64_t best = BestBelow(times, state, remaining, johnson);
 
     // Position k's children come as the search makes them: k keeps its bottle first, then takes
     // each later bottle of a different type in turn. The last position has no choice left.
@@ -121,9 +125,9 @@ std::string RunBestOrderWalk() {
                 continue;
             }
             const int type = seq[i];
-            const TLineState child = Place(state, type);
+            const TLineState child = AfterBottle(times, state, type);
             --remaining[static_cast<std::size_t>(type)];
-            if (BestBelow(child, remaining, johnson) == best) {
+            if (BestBelow(times, child, remaining, johnson) == best) {
                 Swap(seq, k, i);
                 state = child;
                 break;
@@ -132,11 +136,5 @@ std::string RunBestOrderWalk() {
         }
     }
 
-    BestTime = static_cast<std::int32_t>(best);
-    BestOrder = seq;
-    std::string result(ResultStart);
-    result += DecimalText(BestTime);
-    result += ResultOrder;
-    result += SequenceToText(BestOrder, BottleCount);
-    return result;
+    return FoundResult(static_cast<std::int32_t>(best), seq, task.bottleCount);
 }

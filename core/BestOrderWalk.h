@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "SearchResult.h"
+#include "Task.h"
 
 // The answer of the order search for long bottle lists, found without producing the orders.
 //
@@ -18,11 +19,11 @@ enum class TWalkPremise {
     SumsMayWrap,  // all times of all bottles together exceed 2147483647
 };
 
-// Whether the current task (Times, Bottles, BottleCount) allows the walk: every time its bottles
-// take is non-negative and their sum fits in 32 bits, so no order's completion time wraps.
-TWalkPremise CheckWalkPremise();
+// Whether the task allows the walk: every time its bottles take is non-negative and their sum
+// fits in 32 bits, so no order's completion time wraps.
+TWalkPremise CheckWalkPremise(const TTask& task);
 
-// Leaves BestTime and BestOrder as RunSearch would and returns the same result text, in time
-// quadratic in BottleCount. Needs CheckWalkPremise() == Holds. With no bottles it changes nothing
-// and returns EmptyListResult, as RunSearch does.
-std::string RunBestOrderWalk();
+// The result RunSearch would give, with the same best time, order and text, in time quadratic
+// in the bottle count. Needs CheckWalkPremise(task) == Holds. With no bottles it gives
+// EmptyListSearchResult(), as RunSearch does.
+TSearchResult RunBestOrderWalk(const TTask& task);

@@ -1,14 +1,12 @@
 #include "LineTime.h"
 
-#include "TaskData.h"
-#include "UCommon.h"
 #include "WrapAdd.h"
 
 #include <algorithm>
 
-std::int32_t LineTime(TBottleArray seq) {
-    const int n = std::clamp<std::int32_t>(BottleCount, 1, BottleSlots);
-    const auto t = [&seq](int conveyor, int position) { return Times[conveyor][seq[position]]; };
+std::int32_t LineTime(const TTask& task, const TBottleArray& seq) {
+    const int n = std::clamp<std::int32_t>(task.bottleCount, 1, BottleSlots);
+    const auto t = [&](int conveyor, int position) { return task.times[conveyor][seq[position]]; };
 
     OneBasedArray<OneBasedArray<std::int32_t, 1, ConveyorCount>, 1, BottleSlots> c;
     c[1][1] = t(1, 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaskTypes.h"
+#include "Task.h"
 
 #include <cstdint>
 
@@ -10,10 +10,11 @@ constexpr std::int32_t Max(std::int32_t a, std::int32_t b) {
     return a >= b ? a : b;
 }
 
-// The moment the last bottle of the order seq leaves conveyor 2, for the first BottleCount
-// bottles and the times in Times. Every sum wraps around at 32 bits. Needs BottleCount >= 1 and
-// bottles of types 1 to 3 (the only values LoadTask keeps).
+// The moment the last bottle of the order seq leaves conveyor 2, for the first task.bottleCount
+// bottles and the task's times. Every sum wraps around at 32 bits. Needs a bottle count of at
+// least 1 and bottles of types 1 to 3 (the only values LoadTask keeps); the task's own bottles
+// are not read.
 //
 // C[i][j], the moment bottle i leaves conveyor j, is the later of "bottle i-1 left conveyor j"
 // and "bottle i left conveyor j-1", plus the time conveyor j needs for bottle i's type.
-std::int32_t LineTime(TBottleArray seq);
+std::int32_t LineTime(const TTask& task, const TBottleArray& seq);

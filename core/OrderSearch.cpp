@@ -2,9 +2,6 @@
 
 #include "DecimalText.h"
 #include "LineTime.h"
-#include "SequenceToText.h"
-#include "TaskData.h"
-#include "UCommon.h"
 #include "WrapAdd.h"
 
 #include <algorithm>
@@ -175,17 +172,17 @@ const TailTable& Tails() {
     return table;
 }
 
-// One search over the current task. Below level k of the recursion positions 1..k-1 stay put,
+// One search over a task. Below level k of the recursion positions 1..k-1 stay put,
 // so their completion times and their part of the log line are kept per position and reused
 // by every order under that level: a produced order costs the work for the positions that
 // changed, not a full LineTime and a full line. The last three positions come from TailOrders.
 //
-// The recursion swaps in one working copy of Bottles and swaps back before returning, so every
+// The recursion swaps in one working copy of the bottles and swaps back before returning, so every
 // level sees the order its caller had, as if each level held a copy of its own.
 template <typename Output> class OrderSearcher {
 public:
-    explicit OrderSearcher(Output& output)
-        : output_(output), seq_(Bottles), n_(std::min<std::int32_t>(BottleCount, BottleSlots)),
+    OrderSearcher(const TTask& task, Output& output)
+        : times_(task.times), output_(output), seq_(task.bottles), n_(task.Count()),
           tailStart_(n_ >= 4 ? n_ - 2 : 0) {
         std::memcpy(line_, LogLineStart.data(), LogLineStart.size());
         textStart_[1] = LogLineStart.size();
@@ -194,7 +191,7 @@ public:
             for (std::size_t o = 0; o < static_cast<std::size_t>(tail.count); ++o) {
                 for (std::size_t p = 0; p < 3; ++p) {
                     const std::int32_t type = tail.orders[o][p];
-                    tailTimes_[index][o][p] = {Times[1][type], Times[2][type]};
+                    tailTimes_[index][o][p] = {times_[1][type], times_[2][type]};
                 }
             }
         }
@@ -221,12 +218,15 @@ public:
         }
     }
 
+    [[nodiscard]] std::int32_t BestTime() const { return bestTime_; }
+    [[nodiscard]] const TBottleArray& BestOrder() const { return bestOrder_; }
+
 private:
     // Completion times and log text of position k from those of position k-1.
     void Place(int k) {
         const std::int32_t type = seq_[k];
-        leave1_[k] = WrapAdd(leave1_[k - 1], Times[1][type]);
-        leave2_[k] = WrapAdd(Max(leave2_[k - 1], leave1_[k]), Times[2][type]);
+        leave1_[k] = WrapAdd(leave1_[k - 1], times_[1][type]);
+        leave2_[k] = WrapAdd(Max(leave2_[k - 1], leave1_[k]), times_[2][type]);
 
         char* out = line_ + textStart_[k];
         if (k > 1) {
@@ -263,18 +263,21 @@ private:
 
         // The first order always counts, so the result never names an order this run did not
         // produce; after it only a strictly lower time wins, so ties keep the earlier order.
-        if (!haveBest_ || time < BestTime) {
+        if (!haveBest_ || time < bestTime_) {
             haveBest_ = true;
-            BestTime = time;
-            BestOrder = seq_;
+            bestTime_ = time;
+            bestOrder_ = seq_;
         }
     }
 
+    TTimeTable times_;
     Output& output_;
     TBottleArray seq_;
     int n_;
     int tailStart_; // the level that hands its three positions to SearchTail, or 0 for none
     bool haveBest_ = false;
+    std::int32_t bestTime_ = NoTimeYet;
+    TBottleArray bestOrder_{};
 
     // Position 0 stands for "before the first bottle": conveyor 1 is free at 0, and conveyor 2
     // is free "before anything", so that Max picks the first bottle's own conveyor-1 time even
@@ -293,28 +296,22 @@ private:
         tailTimes_{};
 };
 
-template <typename Output> std::string Search(Output output) {
-    if (BottleCount <= 0) {
-        return std::string(EmptyListResult);
+template <typename Output> TSearchResult Search(const TTask& task, Output output) {
+    if (task.bottleCount <= 0) {
+        return EmptyListSearchResult();
     }
-    BestTime = NoTimeYet;
-    OrderSearcher<Output> searcher(output);
+    OrderSearcher<Output> searcher(task, output);
     searcher.SearchOrders(1);
     output.Finish();
-
-    std::string result(ResultStart);
-    result += DecimalText(BestTime);
-    result += ResultOrder;
-    result += SequenceToText(BestOrder, BottleCount);
-    return result;
+    return FoundResult(searcher.BestTime(), searcher.BestOrder(), task.bottleCount);
 }
 
 } // namespace
 
-std::string RunSearch(TSearchLog& log) {
-    return Search(LineOutput(log));
+TSearchResult RunSearch(const TTask& task, TSearchLog& log) {
+    return Search(task, LineOutput(log));
 }
 
-std::string RunSearch(TTextLog& log) {
-    return Search(TextOutput(log));
+TSearchResult RunSearch(const TTask& task, TTextLog& log) {
+    return Search(task, TextOutput(log));
 }

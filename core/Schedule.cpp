@@ -1,7 +1,6 @@
 #include "Schedule.h"
 
 #include "LineTime.h"
-#include "TaskData.h"
 #include "WrapAdd.h"
 
 #include <algorithm>
@@ -22,9 +21,9 @@ TConveyorLoad LoadOf(std::int64_t busy, std::int32_t completionTime) {
 
 } // namespace
 
-TSchedule ScheduleOf(const TBottleArray& order, std::int32_t n) {
+TSchedule ScheduleOf(const TTask& task, const TBottleArray& order) {
     TSchedule schedule;
-    const int count = std::clamp<std::int32_t>(n, 0, BottleSlots);
+    const int count = task.Count();
     schedule.bottles.reserve(static_cast<std::size_t>(count));
 
     std::int64_t busy1 = 0;
@@ -34,8 +33,8 @@ TSchedule ScheduleOf(const TBottleArray& order, std::int32_t n) {
     for (int position = 1; position <= count; ++position) {
         TScheduledBottle bottle;
         bottle.type = order[position];
-        const std::int32_t time1 = Times[1][bottle.type];
-        const std::int32_t time2 = Times[2][bottle.type];
+        const std::int32_t time1 = task.times[1][bottle.type];
+        const std::int32_t time2 = task.times[2][bottle.type];
 
         bottle.start1 = free1;
         bottle.finish1 = WrapAdd(bottle.start1, time1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaskTypes.h"
+#include "Task.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +34,8 @@ struct TSchedule {
     TConveyorLoad conveyor2;
 };
 
-// The schedule of the first n bottles of order with the times in Times. Conveyor 1 takes the
-// bottles back to back from 0; conveyor 2 takes each when conveyor 1 has let it go and conveyor 2
-// has finished the one before. n = 0 gives no bottles and completion time 0.
-TSchedule ScheduleOf(const TBottleArray& order, std::int32_t n);
+// The schedule of order, one of the task's orders (its first task.bottleCount slots), with the
+// task's times. Conveyor 1 takes the bottles back to back from 0; conveyor 2 takes each when
+// conveyor 1 has let it go and conveyor 2 has finished the one before. An empty list gives no
+// bottles and completion time 0.
+TSchedule ScheduleOf(const TTask& task, const TBottleArray& order);

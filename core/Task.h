@@ -15,7 +15,9 @@ struct TTask {
     std::int32_t bottleCount = 0;
 
     // bottleCount as a slot count that is safe to index with.
-    [[nodiscard]] int Count() const { return std::clamp<std::int32_t>(bottleCount, 0, BottleSlots); }
+    [[nodiscard]] int Count() const {
+        return std::clamp<std::int32_t>(bottleCount, 0, BottleSlots);
+    }
 
     friend bool operator==(const TTask&, const TTask&) = default;
 };

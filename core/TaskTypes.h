@@ -1,12 +1,9 @@
 // Data flow of the program:
 //
-//   task file --LoadTask (input/)--> Times, Bottles, BottleCount (core/TaskData, core/UCommon)
-//             --RunSearch (core/OrderSearch)--> search log lines + BestOrder, BestTime + result
-//             text
-//             --> window (ui/) or bottles-solve (cli/)
-//
-// The task lives in five program-wide variables; every part reads or writes those, none keeps a
-// private copy of the task.
+//   task file --LoadTask (input/)--> TTask (core/Task.h)
+//             --RunSearch (core/OrderSearch)--> search log lines + TSearchResult
+//             --> window (ui/, which keeps its current task in the program-wide variables of
+//                 current/) or bottles-solve (cli/)
 #pragma once
 
 #include <array>

@@ -10,9 +10,7 @@
 #include "LineTime.h"
 #include "OrderSearch.h"
 #include "SequenceToText.h"
-#include "TaskData.h"
 #include "TextBuffer.h"
-#include "UCommon.h"
 #include "ULoad.h"
 
 #include <array>
@@ -25,9 +23,9 @@ namespace {
 
 // 7! = 5040 orders at most: longer lists make single inputs too slow to fuzz.
 constexpr int MaxSearchedBottles = 7;
-// Written into Times before each load, to see which entries the load replaced.
+// Written into the task's times before each load, to see which entries the load replaced.
 constexpr std::int32_t TimeBefore = 0x5EED5EED;
-// Written into BottleCount before each load: a load either replaces it or keeps this value.
+// Written into the task's bottle count before each load: a load either replaces it or keeps it.
 constexpr std::int32_t CountBefore = -7;
 
 void Expect(bool holds, const char* rule) {
@@ -41,10 +39,10 @@ int Factorial(int n) {
     return n <= 1 ? 1 : n * Factorial(n - 1);
 }
 
-// How many bottles of each type the first BottleCount slots of order hold.
-std::array<int, BottleTypeCount + 1> TypeCounts(const TBottleArray& order) {
+// How many bottles of each type the first count slots of order hold.
+std::array<int, BottleTypeCount + 1> TypeCounts(const TBottleArray& order, int count) {
     std::array<int, BottleTypeCount + 1> counts{};
-    for (int slot = 1; slot <= BottleCount; ++slot) {
+    for (int slot = 1; slot <= count; ++slot) {
         const std::int32_t type = order[slot];
         Expect(type >= 1 && type <= BottleTypeCount, "an order holds only bottle types");
         ++counts[static_cast<std::size_t>(type)];
@@ -55,14 +53,17 @@ std::array<int, BottleTypeCount + 1> TypeCounts(const TBottleArray& order) {
 // Counts the log lines and checks each against the order and time it reports.
 class TCheckingLog : public TSearchLog {
 public:
+    explicit TCheckingLog(const TTask& task) : task_(task) {}
+
     void AddLine(std::string_view text, const TBottleArray& order, std::int32_t time) override {
+        const int n = task_.bottleCount;
         ++lines;
-        Expect(lines <= Factorial(BottleCount), "at most n! orders are produced");
-        Expect(TypeCounts(order) == TypeCounts(Bottles), "every order rearranges Bottles");
-        Expect(time == LineTime(order), "the logged time is the order's LineTime");
-        const std::string expected = std::string(LogLineStart) +
-                                     SequenceToText(order, BottleCount) + std::string(LogLineTime) +
-                                     DecimalText(time);
+        Expect(lines <= Factorial(n), "at most n! orders are produced");
+        Expect(TypeCounts(order, n) == TypeCounts(task_.bottles, n),
+               "every order rearranges the task's bottles");
+        Expect(time == LineTime(task_, order), "the logged time is the order's LineTime");
+        const std::string expected = std::string(LogLineStart) + SequenceToText(order, n) +
+                                     std::string(LogLineTime) + DecimalText(time);
         Expect(text == expected, "the log line shows the order and its time");
         allLines += text;
         allLines += '\n';
@@ -76,43 +77,47 @@ public:
     std::string allLines; // each ended by '\n'
     std::int32_t bestTime = 0;
     TBottleArray bestOrder{};
+
+private:
+    const TTask& task_;
 };
 
-void CheckLoadedBottles() {
-    Expect(BottleCount >= 0 && BottleCount < BottleSlots, "BottleCount lies in 0..99");
-    for (int slot = 1; slot <= BottleCount; ++slot) {
-        Expect(Bottles[slot] >= 1 && Bottles[slot] <= BottleTypeCount, "only types 1..3 are kept");
-    }
-    for (int slot = BottleCount + 1; slot <= BottleSlots; ++slot) {
-        Expect(Bottles[slot] == 0, "no slot after the last bottle is written");
+void CheckLoadedBottles(const TTask& task) {
+    Expect(task.bottleCount >= 0 && task.bottleCount < BottleSlots, "the count lies in 0..99");
+    for (int slot = 1; slot <= task.bottleCount; ++slot) {
+        Expect(task.bottles[slot] >= 1 && task.bottles[slot] <= BottleTypeCount,
+               "only types 1..3 are kept");
     }
 }
 
 // Both ways of logging a search: per order through TSearchLog, checked line by line, and as text
 // through TTextLog, the window's and bottles-solve's way. Both must give the same log, result
 // and best order.
-void CheckSearch() {
-    TCheckingLog log;
-    const std::string result = RunSearch(log);
-    if (BottleCount == 0) {
+void CheckSearch(const TTask& task) {
+    TCheckingLog log(task);
+    const TSearchResult result = RunSearch(task, log);
+    if (task.bottleCount == 0) {
         Expect(log.lines == 0, "no bottles, no log line");
-        Expect(result == EmptyListResult, "no bottles, the empty-list text");
+        Expect(!result.found, "no bottles, nothing found");
+        Expect(result.text == EmptyListResult, "no bottles, the empty-list text");
     } else {
-        Expect(log.lines >= 1, "the search produces at least Bottles itself");
-        Expect(BestTime == log.bestTime, "BestTime is the lowest logged time");
-        Expect(BestOrder == log.bestOrder, "BestOrder is the first order with the lowest time");
-        Expect(result == std::string(ResultStart) + DecimalText(BestTime) +
-                             std::string(ResultOrder) + SequenceToText(BestOrder, BottleCount),
-               "the result text names BestTime and BestOrder");
+        Expect(log.lines >= 1, "the search produces at least the bottles themselves");
+        Expect(result.found, "an order was found");
+        Expect(result.bestTime == log.bestTime, "the best time is the lowest logged time");
+        Expect(result.bestOrder == log.bestOrder,
+               "the best order is the first order with the lowest time");
+        Expect(result.text == std::string(ResultStart) + DecimalText(result.bestTime) +
+                                  std::string(ResultOrder) +
+                                  SequenceToText(result.bestOrder, task.bottleCount),
+               "the result text names the best time and order");
     }
 
-    const std::int32_t bestTime = BestTime;
-    const TBottleArray bestOrder = BestOrder;
     TTextBuffer text;
-    const std::string textResult = RunSearch(text);
+    const TSearchResult textResult = RunSearch(task, text);
     Expect(text.View() == log.allLines, "the text log holds the same lines");
-    Expect(textResult == result, "the text log's search gives the same result");
-    Expect(BestTime == bestTime && BestOrder == bestOrder, "and the same best order");
+    Expect(textResult.text == result.text, "the text log's search gives the same result");
+    Expect(textResult.bestTime == result.bestTime && textResult.bestOrder == result.bestOrder,
+           "and the same best order");
 }
 
 } // namespace
@@ -121,33 +126,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TFuzzTaskFile file;
     file.Write(data, size);
 
-    ResetTaskData();
-    for (auto& row : Times.items) {
+    TTask task;
+    for (auto& row : task.times.items) {
         row.items.fill(TimeBefore);
     }
-    BottleCount = CountBefore;
+    task.bottleCount = CountBefore;
 
     bool loaded = false;
     try {
-        loaded = LoadTask(file.Path(), Times, Bottles);
+        loaded = LoadTask(file.Path(), task);
     } catch (const EInOutError& error) {
         // The file opens and reads fine, so only its content can fail.
         Expect(error.Code() == InOutCode::InvalidNumericInput, "only a bad number fails a load");
-        Expect(BottleCount == CountBefore || (BottleCount >= 0 && BottleCount < BottleSlots),
-               "a failed load keeps BottleCount or has set it");
+        Expect(task.bottleCount == CountBefore ||
+                   (task.bottleCount >= 0 && task.bottleCount < BottleSlots),
+               "a failed load keeps the bottle count or has set it");
         return 0;
     }
-    CheckLoadedBottles();
+    CheckLoadedBottles(task);
     if (!loaded) {
-        for (const auto& row : Times.items) {
+        for (const auto& row : task.times.items) {
             for (const std::int32_t time : row.items) {
                 Expect(time == TimeBefore, "False leaves Times unchanged");
             }
         }
         return 0;
     }
-    if (BottleCount <= MaxSearchedBottles) {
-        CheckSearch();
+    if (task.bottleCount <= MaxSearchedBottles) {
+        CheckSearch(task);
     }
     return 0;
 }

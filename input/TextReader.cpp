@@ -2,6 +2,7 @@
 
 #include "EInOutError.h"
 #include "IntegerToken.h"
+#include "SystemCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,17 +22,17 @@ TTextReader::TTextReader(const std::string& fileName) {
     if (fileName.empty()) {
         throw EInOutError(InOutCode::InvalidFilename);
     }
-    file_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    file_ = SystemCalls().Open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY, 0);
     if (file_ < 0) {
         throw EInOutError(InOutCodeFromErrno(errno));
     }
     // The destructor does not run for a constructor that throws, so close here.
     const auto closeAndThrow = [this](int code) {
-        ::close(file_);
+        SystemCalls().Close(file_);
         throw EInOutError(code);
     };
     struct stat status {};
-    if (::fstat(file_, &status) != 0) {
+    if (SystemCalls().Fstat(file_, &status) != 0) {
         closeAndThrow(InOutCodeFromErrno(errno));
     }
     // A folder opens on Linux, but it is no file to read.
@@ -41,7 +42,7 @@ TTextReader::TTextReader(const std::string& fileName) {
 }
 
 TTextReader::~TTextReader() {
-    ::close(file_);
+    SystemCalls().Close(file_);
 }
 
 int TTextReader::Refill() {
@@ -50,7 +51,7 @@ int TTextReader::Refill() {
     }
     ssize_t count = 0;
     do {
-        count = ::read(file_, buffer_, BufferSize);
+        count = SystemCalls().Read(file_, buffer_, BufferSize);
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
         throw EInOutError(InOutCodeFromErrno(errno));

@@ -1,13 +1,12 @@
 #include "ULoad.h"
 
 #include "TextReader.h"
-#include "UCommon.h"
 
 namespace {
 constexpr int MaxFileBottles = BottleSlots - 1;
 }
 
-bool LoadTask(const std::string& fileName, TTimeTable& times, TBottleArray& bottles) {
+bool LoadTask(const std::string& fileName, TTask& task) {
     TTextReader reader(fileName);
 
     int slot = 1;
@@ -15,17 +14,17 @@ bool LoadTask(const std::string& fileName, TTimeTable& times, TBottleArray& bott
     while (!reader.Eoln() && slot <= MaxFileBottles) {
         const std::int32_t value = reader.ReadInteger();
         if (value >= 1 && value <= BottleTypeCount) {
-            bottles[slot++] = value;
+            task.bottles[slot++] = value;
         }
     }
-    BottleCount = slot - 1;
+    task.bottleCount = slot - 1;
 
     if (reader.Eof()) {
         return false;
     }
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         for (int type = 1; type <= BottleTypeCount; ++type) {
-            times[conveyor][type] = reader.ReadInteger();
+            task.times[conveyor][type] = reader.ReadInteger();
         }
     }
     return true;

@@ -22,7 +22,6 @@ public:
     bool Execute();
 
     [[nodiscard]] const QString& FileName() const { return fileName_; }
-    void SetFileName(const QString& fileName) { fileName_ = fileName; }
 
     // FileName as the bytes the file system knows it by.
     [[nodiscard]] std::string FileNameBytes() const;

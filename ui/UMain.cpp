@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "CurrentTask.h"
 #include "FormFont.h"
 #include "MemoFill.h"
 #include "MemoLog.h"
@@ -9,7 +10,6 @@
 #include "SequenceToText.h"
 #include "ShowMessage.h"
 #include "StringGrid.h"
-#include "TaskBackup.h"
 #include "TaskData.h"
 #include "UCommon.h"
 #include "UDraw.h"
@@ -31,7 +31,7 @@ constexpr int FormTop = 119;
 constexpr int FormClientWidth = 632 - 2 * 4;
 constexpr int FormClientHeight = 464 - 2 * 4 - 19;
 
-template <typename Widget> Widget* Place(QWidget* canvas, const char* name, QRect bounds) {
+template <typename Widget> Widget* PlaceComponent(QWidget* canvas, const char* name, QRect bounds) {
     auto* widget = new Widget(canvas);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(bounds);
@@ -39,7 +39,7 @@ template <typename Widget> Widget* Place(QWidget* canvas, const char* name, QRec
 }
 
 QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QString& text) {
-    auto* label = Place<QLabel>(canvas, name, QRect(topLeft, QSize()));
+    auto* label = PlaceComponent<QLabel>(canvas, name, QRect(topLeft, QSize()));
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -63,23 +63,24 @@ TFormMain::TFormMain(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
+    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(canvas_);
     canvas_->setObjectName(QStringLiteral("Canvas"));
 
-    ButtonOpen = Place<QPushButton>(canvas_, "ButtonOpen", {32, 8, 75, 25});
+    ButtonOpen = PlaceComponent<QPushButton>(canvas_, "ButtonOpen", {32, 8, 75, 25});
     ButtonOpen->setText(QStringLiteral("Открыть"));
 
-    ButtonSolve = Place<QPushButton>(canvas_, "ButtonSolve", {112, 8, 75, 25});
+    ButtonSolve = PlaceComponent<QPushButton>(canvas_, "ButtonSolve", {112, 8, 75, 25});
     ButtonSolve->setText(QStringLiteral("Решить"));
     ButtonSolve->setEnabled(false);
 
     LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
                             QStringLiteral("Заданные значения времён для типов бутылок:"));
 
-    SGMain = Place<TStringGrid>(canvas_, "SGMain", {8, 64, 601, 89});
+    SGMain = PlaceComponent<TStringGrid>(canvas_, "SGMain", {8, 64, 601, 89});
     SGMain->SetDefaultColWidth(65);
     SGMain->SetDefaultRowHeight(25);
     SGMain->SetColCount(2);
@@ -89,7 +90,7 @@ TFormMain::TFormMain(QWidget* parent)
                         QStringLiteral("Имеются бутылки следующих объемов:"));
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
 
-    MemoMain = Place<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
+    MemoMain = PlaceComponent<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
     MemoMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoMain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,13 +122,14 @@ void TFormMain::OpenTask() {
     if (!OD->Execute()) {
         return;
     }
-    // Whatever the load leaves behind when it returns false or fails is undone, so that the data
-    // Solve uses stays the task the window shows.
-    TTaskBackup backup;
-    if (!LoadTask(OD->FileNameBytes(), Times, Bottles)) {
+    // The file is read into a task of its own, which becomes the current task only when it has
+    // a time table: a load that returns false or fails leaves the task the window shows, so that
+    // Solve still works on what the user sees.
+    TTask loaded;
+    if (!LoadTask(OD->FileNameBytes(), loaded)) {
         return;
     }
-    backup.Keep();
+    SetCurrentTask(loaded);
 
     ShowTimeTable(*SGMain, Times);
     ButtonSolve->setEnabled(true);
@@ -139,9 +141,10 @@ void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
     MemoMain->clear();
     // The whole log collects first and goes into the box in one update.
     TMemoLog log;
-    const std::string result = RunSearch(log);
+    const TSearchResult result = RunSearch(CurrentTask(), log);
+    KeepSearchResult(result);
     FillMemo(*MemoMain, log.TakeText());
-    ShowMessage(QString::fromStdString(result));
+    ShowMessage(QString::fromStdString(result.text));
 }
 
 void TFormMain::ShowBottleList(const QString& text) {

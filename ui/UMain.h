@@ -13,11 +13,27 @@ class TStringGrid;
 // Solve runs the order search, writes its log and shows the result. The components sit at fixed
 // places on a canvas inside a scroll area, so a bottle list wider than the window can be scrolled
 // into view.
+//
+// The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
+// the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
 class TFormMain : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormMain(QWidget* parent = nullptr);
+
+private:
+    void ButtonOpenClick();
+    void ButtonSolveClick();
+
+    void OpenTask();
+    void SolveTask();
+    void ShowBottleList(const QString& text);
+    void UpdateScrollExtent();
+
+    // The window's scroll area and the canvas it scrolls, which holds the components.
+    QScrollArea* scrollArea_;
+    QWidget* canvas_;
 
     // The components, owned by the window.
     QPushButton* ButtonOpen;
@@ -28,20 +44,4 @@ public:
     QLabel* LabelArr;
     QPlainTextEdit* MemoMain;
     TOpenDialog* OD;
-
-    // The window's scroll area and the canvas it scrolls, which holds the components.
-    [[nodiscard]] QScrollArea* ScrollArea() const { return scrollArea_; }
-    [[nodiscard]] QWidget* Canvas() const { return canvas_; }
-
-    void ButtonOpenClick();
-    void ButtonSolveClick();
-
-private:
-    void OpenTask();
-    void SolveTask();
-    void ShowBottleList(const QString& text);
-    void UpdateScrollExtent();
-
-    QScrollArea* scrollArea_;
-    QWidget* canvas_;
 };

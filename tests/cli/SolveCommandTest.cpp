@@ -1,7 +1,7 @@
 #include "SolveRun.h"
-#include "TaskFixture.h"
 #include "TempTaskFile.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,9 +10,7 @@ namespace {
 
 const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
 
-class BottlesSolve : public TaskFixture {};
-
-TEST_F(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
+TEST(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
     const SolveRun run = RunSolveCommandLine({exampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Для перестановки 1 2 3 время = 16\n"
@@ -25,7 +23,7 @@ TEST_F(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
+TEST(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
     const SolveRun run = RunSolveCommandLine({"--json", exampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
@@ -41,11 +39,10 @@ TEST_F(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
     EXPECT_EQ(run.out.substr(0, 11), R"({"loaded":t)") << "keys keep their documented order";
 }
 
-TEST_F(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
+TEST(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
     const TempTaskFile file("2 1");
     for (const bool json : {false, true}) {
         SCOPED_TRACE(json ? "json" : "plain");
-        ResetTaskData();
         const SolveRun run = json ? RunSolveCommandLine({"--json", file.Path()})
                                   : RunSolveCommandLine({file.Path()});
         EXPECT_EQ(run.status, 1);
@@ -64,7 +61,7 @@ TEST_F(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
     }
 }
 
-TEST_F(BottlesSolve, EmptyBottleListReportsNoOrder) {
+TEST(BottlesSolve, EmptyBottleListReportsNoOrder) {
     const SolveRun run =
         RunSolveCommandLine({"--json", std::string(EXAMPLES_DIR) + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 0);
@@ -74,7 +71,7 @@ TEST_F(BottlesSolve, EmptyBottleListReportsNoOrder) {
     EXPECT_EQ(json["result"], "Список бутылок пуст: перестановок нет");
 }
 
-TEST_F(BottlesSolve, ReadErrorsAreStatusTwo) {
+TEST(BottlesSolve, ReadErrorsAreStatusTwo) {
     const std::string badFile = std::string(EXAMPLES_DIR) + "/bad-number.txt";
     const SolveRun plain = RunSolveCommandLine({badFile});
     EXPECT_EQ(plain.status, 2);
@@ -87,7 +84,7 @@ TEST_F(BottlesSolve, ReadErrorsAreStatusTwo) {
               nlohmann::json::parse(R"({"error":{"code":2,"message":"File not found"}})"));
 }
 
-TEST_F(BottlesSolve, CommandLineErrorsAreStatus64) {
+TEST(BottlesSolve, CommandLineErrorsAreStatus64) {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"--json"}, {"--fast", exampleFile}, {exampleFile, exampleFile}};
     for (const auto& arguments : wrong) {

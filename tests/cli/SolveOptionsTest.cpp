@@ -1,10 +1,11 @@
 #include "CommandLine.h"
 #include "LineTime.h"
 #include "SolveRun.h"
-#include "TaskFixture.h"
+#include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -104,20 +105,16 @@ TEST(ParseOptions, UsageTextNamesEveryOption) {
     EXPECT_NE(usage.find("3 - рисунок не записан"), std::string::npos);
 }
 
-class SolveOptions : public TaskFixture {};
-
 std::string LastLine(const std::string& text) {
     const auto end = text.find_last_not_of('\n');
     const auto start = text.rfind('\n', end);
     return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
 }
 
-TEST_F(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
+TEST(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
     for (const char* task : {"example.txt", "repeated-types.txt", "seven-bottles.txt"}) {
         SCOPED_TRACE(task);
-        ResetTaskData();
         const SolveRun full = RunSolveCommandLine({examplesDir + "/" + task});
-        ResetTaskData();
         const SolveRun best = RunSolveCommandLine({"--best", examplesDir + "/" + task});
         EXPECT_EQ(best.status, 0);
         EXPECT_EQ(best.out, LastLine(full.out) + "\n");
@@ -125,7 +122,7 @@ TEST_F(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
     }
 }
 
-TEST_F(SolveOptions, BestJsonHasNoLog) {
+TEST(SolveOptions, BestJsonHasNoLog) {
     const SolveRun run = RunSolveCommandLine({"--best", "--json", exampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
@@ -138,7 +135,7 @@ TEST_F(SolveOptions, BestJsonHasNoLog) {
     EXPECT_EQ(json["result"], "Минимальное время: 13 достигается перестановкой 3 1 2");
 }
 
-TEST_F(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
+TEST(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
     const std::string file = examplesDir + "/ninety-nine-bottles.txt";
     const SolveRun run = RunSolveCommandLine({"--best", "--json", file});
     ASSERT_EQ(run.status, 0);
@@ -146,11 +143,12 @@ TEST_F(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
     ASSERT_EQ(json["bottles"].size(), 99U);
     ASSERT_EQ(json["best_order"].size(), 99U);
 
-    TBottleArray order{};
     std::vector<int> given = json["bottles"];
     std::vector<int> ordered = json["best_order"];
-    std::copy(ordered.begin(), ordered.end(), order.items.begin());
-    EXPECT_EQ(LineTime(order), json["best_time"]);
+    TTask task = MakeTask(TTimeTable{}, ordered);
+    task.times[1].items = json["times"][0];
+    task.times[2].items = json["times"][1];
+    EXPECT_EQ(LineTime(task, task.bottles), json["best_time"]);
     std::sort(given.begin(), given.end());
     std::sort(ordered.begin(), ordered.end());
     EXPECT_EQ(ordered, given);
@@ -166,13 +164,12 @@ void PrintTo(const FallbackCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class BestFallbackTest : public TaskFixture, public ::testing::WithParamInterface<FallbackCase> {};
+class BestFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
 TEST_P(BestFallbackTest, SaysSoAndGivesTheFullSearchsResult) {
     const auto& testCase = GetParam();
     const TempTaskFile file(testCase.task);
     const SolveRun full = RunSolveCommandLine({file.Path()});
-    ResetTaskData();
     const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out, LastLine(full.out) + "\n");
@@ -190,13 +187,13 @@ const FallbackCase fallbackCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RuleName());
 
-TEST_F(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
+TEST(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
     const SolveRun run = RunSolveCommandLine({"--best", examplesDir + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n");
 }
 
-TEST_F(SolveOptions, BestWithoutATimeTableIsStatusOne) {
+TEST(SolveOptions, BestWithoutATimeTableIsStatusOne) {
     const SolveRun run =
         RunSolveCommandLine({"--best", "--schedule", examplesDir + "/no-times.txt"});
     EXPECT_EQ(run.status, 1);
@@ -212,20 +209,19 @@ const std::string exampleSchedule = "Расписание (1 и 2 - номера
                                     "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
                                     "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n";
 
-TEST_F(SolveOptions, ScheduleFollowsTheResult) {
+TEST(SolveOptions, ScheduleFollowsTheResult) {
     const SolveRun best = RunSolveCommandLine({"--best", "--schedule", exampleFile});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out,
               "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + exampleSchedule);
 
-    ResetTaskData();
     const SolveRun full = RunSolveCommandLine({"--schedule", exampleFile});
     EXPECT_TRUE(full.out.starts_with("Для перестановки 1 2 3 время = 16\n"))
         << "without --best the log comes first";
     EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + exampleSchedule));
 }
 
-TEST_F(SolveOptions, ScheduleInJson) {
+TEST(SolveOptions, ScheduleInJson) {
     const SolveRun run = RunSolveCommandLine({"--schedule", "--json", "--best", exampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
@@ -244,13 +240,12 @@ TEST_F(SolveOptions, ScheduleInJson) {
         << "the schedule comes last, its members in the table's order";
 }
 
-TEST_F(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
+TEST(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
     const SolveRun plain = RunSolveCommandLine({"--schedule", examplesDir + "/no-bottles.txt"});
     EXPECT_EQ(plain.out, "Список бутылок пуст: перестановок нет\n\n"
                          "Расписания нет: список бутылок пуст\n");
     for (const char* task : {"no-bottles.txt", "no-times.txt"}) {
         SCOPED_TRACE(task);
-        ResetTaskData();
         const SolveRun json =
             RunSolveCommandLine({"--schedule", "--json", examplesDir + "/" + task});
         const auto parsed = nlohmann::json::parse(json.out);
@@ -259,14 +254,13 @@ TEST_F(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
     }
 }
 
-TEST_F(SolveOptions, UtilisationOfALineThatTakesNoTimeIsUndefined) {
+TEST(SolveOptions, UtilisationOfALineThatTakesNoTimeIsUndefined) {
     const TempTaskFile file("2 1\r\n0 0 0\r\n0 0 0\r\n");
     const SolveRun plain = RunSolveCommandLine({"--best", "--schedule", file.Path()});
     EXPECT_TRUE(plain.out.ends_with("Время завершения: 0\n"
                                     "Конвейер 1: занят 0, простаивает 0, загрузка не определена\n"
                                     "Конвейер 2: занят 0, простаивает 0, загрузка не определена\n"))
         << plain.out;
-    ResetTaskData();
     const SolveRun json = RunSolveCommandLine({"--best", "--schedule", "--json", file.Path()});
     const auto conveyors = nlohmann::json::parse(json.out)["schedule"]["conveyors"];
     EXPECT_TRUE(conveyors[0]["utilisation_percent"].is_null());

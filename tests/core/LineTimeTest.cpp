@@ -1,8 +1,9 @@
 #include "LineTime.h"
 
-#include "TaskFixture.h"
+#include "TaskMaking.h"
 #include "TestName.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -18,11 +19,13 @@ void PrintTo(const LineTimeCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class LineTimeTest : public TaskFixture, public ::testing::WithParamInterface<LineTimeCase> {};
+class LineTimeTest : public ::testing::TestWithParam<LineTimeCase> {};
 
 TEST_P(LineTimeTest, CompletionOfTheLastBottle) {
     const auto& testCase = GetParam();
-    Times = testCase.times;
+    TTask task = MakeTask(testCase.times, testCase.order);
+    // The task's own bottle list is not what is timed.
+    task.bottles.items.fill(2);
     TBottleArray seq;
     // Slots above n hold type 3, which has a non-zero time in the cases: reading them would
     // change the result.
@@ -31,8 +34,7 @@ TEST_P(LineTimeTest, CompletionOfTheLastBottle) {
     for (const int type : testCase.order) {
         seq[slot++] = type;
     }
-    BottleCount = static_cast<std::int32_t>(testCase.order.size());
-    EXPECT_EQ(LineTime(seq), testCase.expected);
+    EXPECT_EQ(LineTime(task, seq), testCase.expected);
 }
 
 const LineTimeCase lineTimeCases[] = {

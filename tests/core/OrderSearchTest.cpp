@@ -1,12 +1,14 @@
 #include "OrderSearch.h"
 
 #include "LineTime.h"
+#include "RandomTasks.h"
 #include "RecordingLog.h"
 #include "SequenceToText.h"
-#include "TaskFixture.h"
+#include "TaskMaking.h"
 #include "TestName.h"
 #include "TextBuffer.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,16 +27,16 @@ std::string Joined(const Lines& lines) {
 }
 
 // Runs the search once per kind of log and checks that both logs and results agree.
-std::string SearchBothWays(RecordingLog& lines) {
-    const std::string result = RunSearch(lines);
-    const TBottleArray bestOrder = BestOrder;
-    const std::int32_t bestTime = BestTime;
+TSearchResult SearchBothWays(const TTask& task, RecordingLog& lines) {
+    const TSearchResult result = RunSearch(task, lines);
 
     TTextBuffer text;
-    EXPECT_EQ(RunSearch(text), result);
+    const TSearchResult fromText = RunSearch(task, text);
+    EXPECT_EQ(fromText.text, result.text);
     EXPECT_EQ(text.View(), Joined(lines.lines));
-    EXPECT_EQ(BestOrder, bestOrder);
-    EXPECT_EQ(BestTime, bestTime);
+    EXPECT_EQ(fromText.bestOrder, result.bestOrder);
+    EXPECT_EQ(fromText.bestTime, result.bestTime);
+    EXPECT_EQ(fromText.found, result.found);
     return result;
 }
 
@@ -50,19 +52,17 @@ void PrintTo(const SearchCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class OrderSearchTest : public TaskFixture, public ::testing::WithParamInterface<SearchCase> {};
+class OrderSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(OrderSearchTest, LogAndResult) {
     const auto& testCase = GetParam();
-    Times = testCase.times;
-    SetBottles(testCase.bottles);
-    const TBottleArray bottlesBefore = Bottles;
+    const TTask task = MakeTask(testCase.times, testCase.bottles);
 
     RecordingLog log;
-    EXPECT_EQ(SearchBothWays(log), testCase.result);
+    const TSearchResult result = SearchBothWays(task, log);
+    EXPECT_EQ(result.text, testCase.result);
+    EXPECT_TRUE(result.found);
     EXPECT_EQ(log.lines, testCase.log);
-    EXPECT_EQ(Bottles, bottlesBefore) << "the search must not reorder the task's bottles";
-    EXPECT_EQ(BottleCount, static_cast<std::int32_t>(testCase.bottles.size()));
 }
 
 const SearchCase searchCases[] = {
@@ -110,50 +110,44 @@ const SearchCase searchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderSearchTest, ::testing::ValuesIn(searchCases), RuleName());
 
-TEST_F(TaskFixture, EmptyListProducesNoOrderAndKeepsTheBest) {
-    Times = ExampleTimes();
-    BestOrder[1] = 3;
-    BestTime = 42;
-    BottleCount = 0;
+TEST(OrderSearch, EmptyListProducesNoOrder) {
+    const TTask task = MakeTask(ExampleTimes(), {});
 
     RecordingLog log;
-    EXPECT_EQ(RunSearch(log), "Список бутылок пуст: перестановок нет");
+    const TSearchResult result = RunSearch(task, log);
+    EXPECT_EQ(result.text, "Список бутылок пуст: перестановок нет");
+    EXPECT_FALSE(result.found);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(BestTime, 42);
-    EXPECT_EQ(BestOrder[1], 3);
 }
 
-TEST_F(TaskFixture, BestOrderIsCopiedWholeAndResetEachRun) {
-    Times = ExampleTimes();
-    SetBottles({1, 2, 3});
-    Bottles[100] = 7; // not a bottle: it only shows that all slots are copied
-    BestTime = -100;  // a stale best from an earlier run must not survive
+TEST(OrderSearch, RunsTwiceAlikeAndLeavesTheTaskAsItWas) {
+    const TTask task = MakeTask(ExampleTimes(), {1, 2, 3});
+    const TTask before = task;
 
     RecordingLog first;
-    const std::string result = RunSearch(first);
-    EXPECT_EQ(BestTime, 13);
-    EXPECT_EQ(BestOrder[1], 3);
-    EXPECT_EQ(BestOrder[2], 1);
-    EXPECT_EQ(BestOrder[3], 2);
-    EXPECT_EQ(BestOrder[100], 7);
+    const TSearchResult result = RunSearch(task, first);
+    EXPECT_EQ(result.bestTime, 13);
+    EXPECT_EQ(result.bestOrder, MakeBottles({3, 1, 2}));
 
     RecordingLog second;
-    EXPECT_EQ(RunSearch(second), result);
+    EXPECT_EQ(RunSearch(task, second).text, result.text);
     EXPECT_EQ(second.lines, first.lines);
+    EXPECT_EQ(task, before);
 }
 
 // The search as first written down: every level gets its own copy of the order and every
 // produced order is evaluated from scratch with LineTime.
 struct ReferenceSearch {
+    const TTask& task;
     Lines log;
     TBottleArray best{};
     std::int32_t bestTime = 0;
     bool haveBest = false;
 
     void SearchOrders(TBottleArray seq, int k) {
-        if (k == BottleCount) {
-            const std::int32_t t = LineTime(seq);
-            log.push_back("Для перестановки " + SequenceToText(seq, BottleCount) +
+        if (k == task.bottleCount) {
+            const std::int32_t t = LineTime(task, seq);
+            log.push_back("Для перестановки " + SequenceToText(seq, task.bottleCount) +
                           " время = " + std::to_string(t));
             if (!haveBest || t < bestTime) {
                 haveBest = true;
@@ -163,7 +157,7 @@ struct ReferenceSearch {
             return;
         }
         SearchOrders(seq, k + 1);
-        for (int i = k + 1; i <= BottleCount; ++i) {
+        for (int i = k + 1; i <= task.bottleCount; ++i) {
             if (seq[k] != seq[i]) {
                 Swap(seq, k, i);
                 SearchOrders(seq, k + 1);
@@ -173,39 +167,26 @@ struct ReferenceSearch {
     }
 };
 
-TEST_F(TaskFixture, MatchesTheReferenceOnRandomTasks) {
-    std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> bottleCount(1, 8);
-    std::uniform_int_distribution<int> type(1, 3);
-    std::uniform_int_distribution<std::int32_t> smallTime(0, 20);
-    std::uniform_int_distribution<std::int32_t> anyTime(std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max());
-    for (int task = 0; task < 300; ++task) {
-        SCOPED_TRACE("task " + std::to_string(task));
-        ResetTaskData();
+TEST(OrderSearch, MatchesTheReferenceOnRandomTasks) {
+    TRandomTasks random(20261215);
+    for (int taskNumber = 0; taskNumber < 300; ++taskNumber) {
+        SCOPED_TRACE("task " + std::to_string(taskNumber));
         // Every third task has times anywhere in the 32-bit range, so that its sums wrap.
-        const bool wrapping = task % 3 == 0;
-        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-            for (int t = 1; t <= BottleTypeCount; ++t) {
-                Times[conveyor][t] = wrapping ? anyTime(random) : smallTime(random);
-            }
-        }
-        BottleCount = bottleCount(random);
-        for (int slot = 1; slot <= BottleCount; ++slot) {
-            Bottles[slot] = type(random);
-        }
+        const bool wrapping = taskNumber % 3 == 0;
+        const TTask task = random.Task(
+            {.minTime = wrapping ? AnyTimeMin : 0, .maxTime = wrapping ? AnyTimeMax : 20});
 
-        ReferenceSearch reference;
-        reference.SearchOrders(Bottles, 1);
+        ReferenceSearch reference{.task = task, .log = {}};
+        reference.SearchOrders(task.bottles, 1);
         RecordingLog log;
-        const std::string result = SearchBothWays(log);
+        const TSearchResult result = SearchBothWays(task, log);
 
         ASSERT_EQ(log.lines, reference.log);
-        EXPECT_EQ(BestTime, reference.bestTime);
-        EXPECT_EQ(BestOrder, reference.best);
-        EXPECT_EQ(result, "Минимальное время: " + std::to_string(reference.bestTime) +
-                              " достигается перестановкой " +
-                              SequenceToText(reference.best, BottleCount));
+        EXPECT_EQ(result.bestTime, reference.bestTime);
+        EXPECT_EQ(result.bestOrder, reference.best);
+        EXPECT_EQ(result.text, "Минимальное время: " + std::to_string(reference.bestTime) +
+                                   " достигается перестановкой " +
+                                   SequenceToText(reference.best, task.bottleCount));
     }
 }
 

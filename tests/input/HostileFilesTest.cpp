@@ -2,7 +2,7 @@
 // file, a huge first line, non-ASCII names. Each load gives its stated result or a clear error,
 // reads in one pass through the reader's small buffer, and keeps what LoadTask promises to keep.
 #include "EInOutError.h"
-#include "TaskFixture.h"
+#include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 #include "ULoad.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,14 +34,15 @@ constexpr std::uintmax_t BigFileSize = std::uintmax_t{64} << 20;
 // What one load may add to the process's peak memory: buffers and bookkeeping, not the file.
 constexpr long MemoryAllowanceKiB = 8L << 10;
 
-Six TimesNow() {
-    return {Times[1][1], Times[1][2], Times[1][3], Times[2][1], Times[2][2], Times[2][3]};
+Six TimesOf(const TTask& task) {
+    const TTimeTable& times = task.times;
+    return {times[1][1], times[1][2], times[1][3], times[2][1], times[2][2], times[2][3]};
 }
 
-std::vector<int> SlotsNow(int count) {
+std::vector<int> SlotsOf(const TTask& task, int count) {
     std::vector<int> slots;
     for (int slot = 1; slot <= count; ++slot) {
-        slots.push_back(Bottles[slot]);
+        slots.push_back(task.bottles[slot]);
     }
     return slots;
 }
@@ -62,29 +64,31 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-class HostileFiles : public TaskFixture {
+class HostileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        TaskFixture::SetUp();
-        Bottles.items.fill(BottleBefore);
-        SetBottles({bottlesBefore.begin(), bottlesBefore.end()});
-        Times = MakeTimes({timesBefore[0], timesBefore[1], timesBefore[2]},
-                          {timesBefore[3], timesBefore[4], timesBefore[5]});
+        task_ = MakeTask(MakeTimes({timesBefore[0], timesBefore[1], timesBefore[2]},
+                                   {timesBefore[3], timesBefore[4], timesBefore[5]}),
+                         {bottlesBefore.begin(), bottlesBefore.end()});
+        std::fill(task_.bottles.items.begin() + static_cast<std::ptrdiff_t>(bottlesBefore.size()),
+                  task_.bottles.items.end(), BottleBefore);
     }
 
     // The load must fail with code and its message and leave the earlier task as it was.
-    static void ExpectFailureKeepingTask(const std::string& fileName, int code) {
+    void ExpectFailureKeepingTask(const std::string& fileName, int code) {
         try {
-            LoadTask(fileName, Times, Bottles);
+            LoadTask(fileName, task_);
             ADD_FAILURE() << "the load should have failed";
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.Code(), code);
             EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(code));
         }
-        EXPECT_EQ(BottleCount, static_cast<int>(bottlesBefore.size()));
-        EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({}));
-        EXPECT_EQ(TimesNow(), timesBefore);
+        EXPECT_EQ(task_.bottleCount, static_cast<int>(bottlesBefore.size()));
+        EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({}));
+        EXPECT_EQ(TimesOf(task_), timesBefore);
     }
+
+    TTask task_;
 };
 
 TEST_F(HostileFiles, AFolderIsNoTaskFile) {
@@ -139,12 +143,12 @@ TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
     ASSERT_EQ(std::filesystem::file_size(file.Path()), testCase.head.size() + BigFileSize);
 
     const long memoryBefore = PeakMemoryKiB();
-    EXPECT_EQ(LoadTask(file.Path(), Times, Bottles), testCase.result);
+    EXPECT_EQ(LoadTask(file.Path(), task_), testCase.result);
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
 
-    EXPECT_EQ(BottleCount, static_cast<int>(testCase.bottles.size()));
-    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading(testCase.bottles));
-    EXPECT_EQ(TimesNow(), testCase.times);
+    EXPECT_EQ(task_.bottleCount, static_cast<int>(testCase.bottles.size()));
+    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading(testCase.bottles));
+    EXPECT_EQ(TimesOf(task_), testCase.times);
 }
 
 const FillCase fillCases[] = {
@@ -197,11 +201,11 @@ TEST_F(HostileFiles, TenMillionValuesOutsideOneToThreeAreDropped) {
     }
 
     const long memoryBefore = PeakMemoryKiB();
-    EXPECT_TRUE(LoadTask(file.Path(), Times, Bottles));
+    EXPECT_TRUE(LoadTask(file.Path(), task_));
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
-    EXPECT_EQ(BottleCount, 2);
-    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({2, 1}));
-    EXPECT_EQ(TimesNow(), (Six{7, 8, 9, 1, 2, 3}));
+    EXPECT_EQ(task_.bottleCount, 2);
+    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({2, 1}));
+    EXPECT_EQ(TimesOf(task_), (Six{7, 8, 9, 1, 2, 3}));
 }
 
 // Names are bytes on Linux: UTF-8 folder and file names reach the file system unchanged.
@@ -212,10 +216,10 @@ TEST_F(HostileFiles, CyrillicFolderAndFileNamesOpen) {
     const std::filesystem::path task = folder / "бутылки №1.txt";
     std::ofstream(task, std::ios::binary) << "3 1 2\r\n4 1 6\r\n3 5 2\r\n";
 
-    EXPECT_TRUE(LoadTask(task.string(), Times, Bottles));
-    EXPECT_EQ(BottleCount, 3);
-    EXPECT_EQ(SlotsNow(BottleSlots), SlotsAfterLoading({3, 1, 2}));
-    EXPECT_EQ(TimesNow(), (Six{4, 1, 6, 3, 5, 2}));
+    EXPECT_TRUE(LoadTask(task.string(), task_));
+    EXPECT_EQ(task_.bottleCount, 3);
+    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({3, 1, 2}));
+    EXPECT_EQ(TimesOf(task_), (Six{4, 1, 6, 3, 5, 2}));
 }
 
 TEST_F(HostileFiles, AMissingFileInACyrillicFolderIsNotFound) {

@@ -1,10 +1,11 @@
 #include "EInOutError.h"
-#include "TaskFixture.h"
+#include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 #include "ULoad.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,16 +42,17 @@ std::string Repeat(const std::string& text, int times) {
     return result;
 }
 
-class LoadTaskTest : public TaskFixture, public ::testing::WithParamInterface<ReadCase> {
+class LoadTaskTest : public ::testing::TestWithParam<ReadCase> {
 protected:
     void SetUp() override {
-        TaskFixture::SetUp();
-        Bottles.items.fill(UntouchedBottle);
-        for (auto& row : Times.items) {
+        task_.bottles.items.fill(UntouchedBottle);
+        for (auto& row : task_.times.items) {
             row.items.fill(Untouched);
         }
-        BottleCount = UntouchedCount;
+        task_.bottleCount = UntouchedCount;
     }
+
+    TTask task_;
 };
 
 TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
@@ -59,7 +61,7 @@ TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
 
     std::optional<bool> result;
     try {
-        result = LoadTask(file.Path(), Times, Bottles);
+        result = LoadTask(file.Path(), task_);
         EXPECT_NE(testCase.outcome, Outcome::Error) << "the load should have failed";
     } catch (const EInOutError& error) {
         ASSERT_EQ(testCase.outcome, Outcome::Error) << error.what();
@@ -70,15 +72,15 @@ TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
         EXPECT_EQ(*result, testCase.outcome == Outcome::True);
     }
 
-    EXPECT_EQ(BottleCount, testCase.count);
+    EXPECT_EQ(task_.bottleCount, testCase.count);
     const int written = static_cast<int>(testCase.bottles.size());
     for (int slot = 1; slot <= written; ++slot) {
-        EXPECT_EQ(Bottles[slot], testCase.bottles[static_cast<std::size_t>(slot - 1)])
+        EXPECT_EQ(task_.bottles[slot], testCase.bottles[static_cast<std::size_t>(slot - 1)])
             << "slot " << slot;
     }
-    EXPECT_EQ(Bottles[written + 1], UntouchedBottle) << "the slot after the last bottle";
-    const Six times = {Times[1][1], Times[1][2], Times[1][3],
-                       Times[2][1], Times[2][2], Times[2][3]};
+    EXPECT_EQ(task_.bottles[written + 1], UntouchedBottle) << "the slot after the last bottle";
+    const TTimeTable& t = task_.times;
+    const Six times = {t[1][1], t[1][2], t[1][3], t[2][1], t[2][2], t[2][3]};
     EXPECT_EQ(times, testCase.times);
 }
 
@@ -283,7 +285,7 @@ struct OpenCase {
     int code;
 };
 
-TEST_F(TaskFixture, FilesThatCannotBeOpenedChangeNothing) {
+TEST(LoadTask, FilesThatCannotBeOpenedChangeNothing) {
     const TempTaskFile file("1 2 3\r\n" + exampleTimes);
     const OpenCase cases[] = {
         {"a missing file", "missing.txt", InOutCode::FileNotFound},
@@ -292,21 +294,21 @@ TEST_F(TaskFixture, FilesThatCannotBeOpenedChangeNothing) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.rule);
-        BottleCount = 5;
-        Bottles[1] = 2;
+        TTask task = MakeTask(ExampleTimes(), {2, 2, 2, 2, 2});
+        const TTask before = task;
         const std::string name = (file.Folder() / testCase.relativeName).string();
         try {
-            LoadTask(name, Times, Bottles);
+            LoadTask(name, task);
             ADD_FAILURE() << "the load should have failed";
         } catch (const EInOutError& error) {
             EXPECT_EQ(error.Code(), testCase.code);
             EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(testCase.code));
         }
-        EXPECT_EQ(BottleCount, 5);
-        EXPECT_EQ(Bottles[1], 2);
+        EXPECT_EQ(task, before);
     }
     try {
-        LoadTask("", Times, Bottles);
+        TTask task;
+        LoadTask("", task);
         ADD_FAILURE() << "an empty name should fail";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.Code(), InOutCode::InvalidFilename);

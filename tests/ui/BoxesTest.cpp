@@ -5,7 +5,6 @@
 #include "ErrorBox.h"
 #include "RunCommand.h"
 #include "ShowMessage.h"
-#include "TaskData.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,8 +25,6 @@ class BoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ResetTaskData(); }
-
     void applicationTitleComesFromTheProgramFile_data() {
         QTest::addColumn<QString>("programFile");
         QTest::addColumn<QString>("title");

@@ -1,11 +1,9 @@
 // The main window driven as a user would: its buttons are clicked, the dialog script answers the
 // open dialog and reads and closes the boxes.
-#include "DialogScript.h"
-#include "OpenDialog.h"
 #include "OrderSearch.h"
-#include "StringGrid.h"
+#include "TaskData.h"
 #include "TempTaskFile.h"
-#include "UMain.h"
+#include "WindowFixture.h"
 #include "WindowProbe.h"
 
 #include <QFileDialog>
@@ -58,16 +56,15 @@ class FormMainTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogScript> script_;
-    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<TWindowFixture> window_;
 
     [[nodiscard]] TWindowState State() const {
-        return {RowsOf(*form_->SGMain),
-                form_->LabelArr->text(),
-                form_->ButtonSolve->isEnabled(),
+        return {RowsOf(window_->Grid()),
+                window_->Label("LabelArr").text(),
+                window_->Button("ButtonSolve").isEnabled(),
                 TaskText(),
                 AllSlots(),
-                form_->MemoMain->toPlainText()};
+                window_->Memo().toPlainText()};
     }
 
     static void CompareStates(const TWindowState& now, const TWindowState& before) {
@@ -79,43 +76,21 @@ private:
         QCOMPARE(now.log, before.log);
     }
 
-    void Open(const QString& path) {
-        script_->ChooseFile(path);
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
-    }
-
-    // Clicks Solve and returns the box it showed, if any.
-    std::optional<TSeenBox> Solve() {
-        const std::size_t before = script_->Boxes().size();
-        QTest::mouseClick(form_->ButtonSolve, Qt::LeftButton);
-        if (script_->Boxes().size() == before) {
-            return std::nullopt;
-        }
-        return script_->Boxes().back();
-    }
-
     // The example opened and solved, as the starting point of a test.
     void OpenAndSolveExample() {
-        Open(Example("example.txt"));
-        QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
-        script_->ClearSeen();
+        window_->Open(Example("example.txt"));
+        const std::optional<TSeenBox> box = window_->Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
+        window_->Script().ClearSeen();
     }
 
 private slots:
-    void init() {
-        ResetTaskData();
-        script_ = std::make_unique<TDialogScript>();
-        form_ = std::make_unique<TFormMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
 
     void cleanup() {
-        form_.reset();
-        QCOMPARE(script_->Problems(), QStringList());
-        QCOMPARE(script_->AnswersLeft(), std::size_t{0});
-        script_.reset();
-        ResetTaskData();
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
     }
 
     void componentsStartWhereTheWindowPutsThem_data() {
@@ -148,9 +123,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
 
-        const auto* component = form_->Canvas()->findChild<QWidget*>(name);
+        const auto* component = window_->Canvas().findChild<QWidget*>(name);
         QVERIFY(component != nullptr);
-        QCOMPARE(component->parentWidget(), form_->Canvas());
+        QCOMPARE(component->parentWidget(), &window_->Canvas());
         QCOMPARE(component->pos(), topLeft);
         if (const auto* label = qobject_cast<const QLabel*>(component); label != nullptr) {
             QCOMPARE(component->size(), label->sizeHint());
@@ -166,33 +141,36 @@ private slots:
     }
 
     void windowHasItsCaptionFontAndBounds() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Задание 3"));
-        QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(form_->font().pointSize(), 8);
-        QCOMPARE(form_->ButtonOpen->font().family(), QStringLiteral("MS Sans Serif"));
+        const TFormMain& form = window_->Form();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Задание 3"));
+        QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form.font().pointSize(), 8);
+        QCOMPARE(window_->Button("ButtonOpen").font().family(), QStringLiteral("MS Sans Serif"));
         // No window manager here: the client area is what a 632 x 464 framed window leaves.
-        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(204, 119));
-        QCOMPARE(form_->size(), QSize(624, 437));
-        QCOMPARE(form_->ScrollArea()->geometry(), form_->rect());
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(204, 119));
+        QCOMPARE(form.size(), QSize(624, 437));
+        QCOMPARE(window_->ScrollArea().geometry(), form.rect());
     }
 
     void tabGoesOpenSolveGridLog() {
+        QWidget* const open = &window_->Button("ButtonOpen");
         QList<QWidget*> tabStops;
-        QWidget* widget = form_->ButtonOpen;
+        QWidget* widget = open;
         do {
-            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && form_->isAncestorOf(widget)) {
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0 &&
+                window_->Form().isAncestorOf(widget)) {
                 tabStops << widget;
             }
             widget = widget->nextInFocusChain();
-        } while (widget != form_->ButtonOpen);
-        const QList<QWidget*> expected = {form_->ButtonOpen, form_->ButtonSolve, form_->SGMain,
-                                          form_->MemoMain};
+        } while (widget != open);
+        const QList<QWidget*> expected = {open, &window_->Button("ButtonSolve"), &window_->Grid(),
+                                          &window_->Memo()};
         QCOMPARE(tabStops, expected);
-        QCOMPARE(form_->focusWidget(), form_->ButtonOpen);
+        QCOMPARE(window_->Form().focusWidget(), open);
     }
 
     void gridAndLogStartAsTheWindowSetsThem() {
-        const TStringGrid& grid = *form_->SGMain;
+        const TStringGrid& grid = window_->Grid();
         QCOMPARE(grid.ColCount(), 2);
         QCOMPARE(grid.RowCount(), 2);
         QCOMPARE(grid.DefaultColWidth(), 65);
@@ -201,27 +179,27 @@ private slots:
         QCOMPARE(grid.Row(), 1);
         QCOMPARE(RowsOf(grid), EmptyGrid);
 
-        const QPlainTextEdit& memo = *form_->MemoMain;
+        const QPlainTextEdit& memo = window_->Memo();
         QCOMPARE(memo.toPlainText(), QString());
         QCOMPARE(memo.isReadOnly(), false);
         QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo.maximumBlockCount(), 0);
-        QCOMPARE(form_->OD->FileName(), QString());
+        QCOMPARE(window_->OpenDialog().FileName(), QString());
     }
 
     void typicalRoadOpensAndSolvesTheExample() {
-        Open(Example("example.txt"));
-        QCOMPARE(RowsOf(*form_->SGMain), ExampleGrid);
-        QCOMPARE(form_->LabelArr->text(), QStringLiteral("1 2 3"));
-        QCOMPARE(form_->LabelArr->size(), form_->LabelArr->sizeHint());
-        QCOMPARE(form_->ButtonSolve->isEnabled(), true);
+        window_->Open(Example("example.txt"));
+        QCOMPARE(RowsOf(window_->Grid()), ExampleGrid);
+        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("1 2 3"));
+        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
+        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
         QCOMPARE(TaskText(), ExampleTask);
-        QVERIFY(script_->Boxes().empty());
+        QVERIFY(window_->Script().Boxes().empty());
 
-        const std::optional<TSeenBox> box = Solve();
+        const std::optional<TSeenBox> box = window_->Solve();
         QVERIFY(box.has_value());
-        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+        QCOMPARE(LogLines(window_->Memo()), ExampleLog);
         QCOMPARE(box->text, ExampleResult);
         QCOMPARE(box->title, Title);
         QCOMPARE(box->icon, QMessageBox::NoIcon);
@@ -234,15 +212,15 @@ private slots:
 
     void logEndsWithALineBreakAndTheCursorAfterIt() {
         OpenAndSolveExample();
-        const QString text = form_->MemoMain->toPlainText();
+        const QString text = window_->Memo().toPlainText();
         QCOMPARE(text, ExampleLog.join(u'\n') + u'\n');
-        QCOMPARE(form_->MemoMain->textCursor().position(), text.size());
+        QCOMPARE(window_->Memo().textCursor().position(), text.size());
         // The fill is one edit that the user cannot undo line by line.
-        QCOMPARE(form_->MemoMain->document()->isUndoAvailable(), false);
+        QCOMPARE(window_->Memo().document()->isUndoAvailable(), false);
     }
 
     void logBoxKeepsItsSettingsAcrossFills() {
-        QPlainTextEdit& memo = *form_->MemoMain;
+        QPlainTextEdit& memo = window_->Memo();
         const QFont font = memo.document()->defaultFont();
         const QTextOption option = memo.document()->defaultTextOption();
         const qreal margin = memo.document()->documentMargin();
@@ -266,8 +244,9 @@ private slots:
 
     void solvingTwiceGivesTheSameLogOnce() {
         OpenAndSolveExample();
-        QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
-        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+        const std::optional<TSeenBox> box = window_->Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
+        QCOMPARE(LogLines(window_->Memo()), ExampleLog);
     }
 
     void cancelChangesNothing_data() {
@@ -282,35 +261,32 @@ private slots:
             OpenAndSolveExample();
         }
         const TWindowState before = State();
-        const QString chosenBefore = form_->OD->FileName();
+        const QString chosenBefore = window_->OpenDialog().FileName();
 
-        script_->CancelFile();
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+        window_->CancelOpen();
 
         CompareStates(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QCOMPARE(form_->OD->FileName(), chosenBefore);
-        QCOMPARE(script_->OpenDialogs().size(), std::size_t{1});
-        QVERIFY(script_->Boxes().empty());
+        QCOMPARE(window_->OpenDialog().FileName(), chosenBefore);
+        QCOMPARE(window_->Script().OpenDialogs().size(), std::size_t{1});
+        QVERIFY(window_->Script().Boxes().empty());
     }
 
     void openDialogOffersTheNameChosenLast() {
-        script_->CancelFile();
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
-        Open(Example("example.txt"));
-        script_->CancelFile();
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+        window_->CancelOpen();
+        window_->Open(Example("example.txt"));
+        window_->CancelOpen();
 
-        const std::vector<TSeenOpenDialog>& dialogs = script_->OpenDialogs();
+        const std::vector<TSeenOpenDialog>& dialogs = window_->Script().OpenDialogs();
         QCOMPARE(dialogs.size(), std::size_t{3});
         // Before any choice it offers no name, only a folder: the current one the first time in
         // a run, else the one Qt's dialog visited last.
         QCOMPARE(dialogs[0].offered.size(), 1);
         QCOMPARE(QFileInfo(dialogs[0].offered[0]).isDir(), true);
         QCOMPARE(dialogs[2].offered, QStringList{Example("example.txt")});
-        QCOMPARE(form_->OD->FileName(), Example("example.txt"));
+        QCOMPARE(window_->OpenDialog().FileName(), Example("example.txt"));
         for (const TSeenOpenDialog& dialog : dialogs) {
             QCOMPARE(dialog.fileMode, int{QFileDialog::AnyFile}); // no "must exist" check
             QCOMPARE(dialog.sizeGrip, true);
@@ -345,24 +321,26 @@ private slots:
         const TWindowState before = State();
         const TempTaskFile file(bytes.toStdString());
 
-        Open(QString::fromStdString(file.Path()));
+        window_->Open(QString::fromStdString(file.Path()));
 
         CompareStates(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
+        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
         if (error.isEmpty()) {
-            QVERIFY(script_->Boxes().empty());
+            QVERIFY(boxes.empty());
         } else {
-            QCOMPARE(script_->Boxes().size(), std::size_t{1});
-            QCOMPARE(script_->Boxes()[0].text, error);
-            QCOMPARE(script_->Boxes()[0].icon, QMessageBox::Critical);
+            QCOMPARE(boxes.size(), std::size_t{1});
+            QCOMPARE(boxes[0].text, error);
+            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         }
+        const std::optional<TSeenBox> solved = window_->Solve();
         if (loadFirst) {
-            QCOMPARE(Solve().value_or(TSeenBox{}).text, ExampleResult);
-            QCOMPARE(LogLines(*form_->MemoMain), ExampleLog);
+            QCOMPARE(solved.value_or(TSeenBox{}).text, ExampleResult);
+            QCOMPARE(LogLines(window_->Memo()), ExampleLog);
         } else {
-            QCOMPARE(Solve().has_value(), false); // Solve is still disabled
+            QCOMPARE(solved.has_value(), false); // Solve is still disabled
         }
     }
 
@@ -380,14 +358,14 @@ private slots:
         const TWindowState before = State();
         const TempTaskFile folder("");
 
-        Open(QString::fromStdString((folder.Folder() / "missing.txt").string()));
+        window_->Open(QString::fromStdString((folder.Folder() / "missing.txt").string()));
 
         CompareStates(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QCOMPARE(script_->Boxes().size(), std::size_t{1});
-        const TSeenBox& box = script_->Boxes()[0];
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        const TSeenBox& box = window_->Script().Boxes()[0];
         QCOMPARE(box.text, QStringLiteral("File not found."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
@@ -399,39 +377,40 @@ private slots:
         OpenAndSolveExample();
         const TempTaskFile second("2 1\r\n7 8 9\r\n1 2 3\r\n");
 
-        Open(QString::fromStdString(second.Path()));
+        window_->Open(QString::fromStdString(second.Path()));
         QCOMPARE(
-            RowsOf(*form_->SGMain),
+            RowsOf(window_->Grid()),
             (QStringList{QStringLiteral("|1-литровые|2-литровые|3-литровые"),
                          QStringLiteral("1 конвейер|7|8|9"), QStringLiteral("2 конвейер|1|2|3")}));
-        QCOMPARE(form_->LabelArr->text(), QStringLiteral("2 1"));
-        QCOMPARE(form_->LabelArr->size(), form_->LabelArr->sizeHint());
-        QCOMPARE(LogLines(*form_->MemoMain), ExampleLog); // the log changes on Solve only
+        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("2 1"));
+        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
+        QCOMPARE(LogLines(window_->Memo()), ExampleLog); // the log changes on Solve only
 
-        QCOMPARE(Solve().value_or(TSeenBox{}).text,
+        const std::optional<TSeenBox> box = window_->Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 16 достигается перестановкой 2 1"));
-        QCOMPARE(LogLines(*form_->MemoMain),
+        QCOMPARE(LogLines(window_->Memo()),
                  (QStringList{QStringLiteral("Для перестановки 2 1 время = 16"),
                               QStringLiteral("Для перестановки 1 2 время = 17")}));
     }
 
     void firstLineWithoutBottlesSolvesToTheEmptyListText() {
         OpenAndSolveExample();
-        Open(Example("no-bottles.txt"));
-        QCOMPARE(RowsOf(*form_->SGMain), ExampleGrid);
-        QCOMPARE(form_->LabelArr->text(), QString());
+        window_->Open(Example("no-bottles.txt"));
+        QCOMPARE(RowsOf(window_->Grid()), ExampleGrid);
+        QCOMPARE(window_->Label("LabelArr").text(), QString());
         QCOMPARE(BottleCount, 0);
-        QCOMPARE(form_->ButtonSolve->isEnabled(), true);
+        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
 
-        const std::optional<TSeenBox> box = Solve();
+        const std::optional<TSeenBox> box = window_->Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QString::fromUtf8(EmptyListResult.data(), EmptyListResult.size()));
         QCOMPARE(box->icon, QMessageBox::NoIcon);
-        QCOMPARE(form_->MemoMain->toPlainText(), QString());
+        QCOMPARE(window_->Memo().toPlainText(), QString());
     }
 
     void wideBottleListScrollsTheWindow() {
-        QScrollBar* across = form_->ScrollArea()->horizontalScrollBar();
+        QScrollBar* across = window_->ScrollArea().horizontalScrollBar();
         QCOMPARE(across->isVisible(), false);
 
         QStringList bottles;
@@ -439,18 +418,18 @@ private slots:
             bottles << QString::number(i % 3 + 1);
         }
         const TempTaskFile wide(bottles.join(u' ').toStdString() + "\r\n3 5 2\r\n4 1 6\r\n");
-        Open(QString::fromStdString(wide.Path()));
+        window_->Open(QString::fromStdString(wide.Path()));
 
-        const QLabel& label = *form_->LabelArr;
+        const QLabel& label = window_->Label("LabelArr");
         QCOMPARE(label.text(), bottles.join(u' '));
         QCOMPARE(label.size(), label.sizeHint());
-        QVERIFY(label.geometry().right() >= form_->width());
+        QVERIFY(label.geometry().right() >= window_->Form().width());
         QTRY_COMPARE(across->isVisible(), true);
-        QCOMPARE(form_->Canvas()->width(), label.geometry().right() + 1);
+        QCOMPARE(window_->Canvas().width(), label.geometry().right() + 1);
 
         // Scrolled all the way, the end of the list is in view.
         across->setValue(across->maximum());
-        const QWidget* viewport = form_->ScrollArea()->viewport();
+        const QWidget* viewport = window_->ScrollArea().viewport();
         QTRY_COMPARE(label.mapTo(viewport, QPoint(label.width(), 0)).x(), viewport->width());
     }
 };

@@ -1,6 +1,5 @@
 // The string grid and ShowTimeTable, on a grid of their own.
 #include "StringGrid.h"
-#include "TaskData.h"
 #include "TaskTypes.h"
 #include "UDraw.h"
 
@@ -30,7 +29,6 @@ private:
 
 private slots:
     void init() {
-        ResetTaskData();
         grid_ = std::make_unique<TStringGrid>();
         grid_->resize(601, 89);
         grid_->SetDefaultColWidth(65);

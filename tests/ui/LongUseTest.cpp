@@ -1,11 +1,8 @@
 // The window under long use: 200 task files of every kind opened and solved in turn, with the
 // window, the task data and the search checked against each other after every step; and a task
 // file in a Cyrillic folder with a Cyrillic name.
-#include "DialogScript.h"
-#include "OpenDialog.h"
 #include "OrderSearch.h"
-#include "StringGrid.h"
-#include "UMain.h"
+#include "WindowFixture.h"
 #include "WindowProbe.h"
 
 #include <QDir>
@@ -186,27 +183,26 @@ class LongUseTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDialogScript> script_;
-    std::unique_ptr<TFormMain> form_;
+    std::unique_ptr<TWindowFixture> window_;
 
     // The window, the task data and Solve all agree with shown.
     void CheckWindowShows(const TShownTask& shown) {
         if (!shown.loaded) {
-            QCOMPARE(RowsOf(*form_->SGMain),
+            QCOMPARE(RowsOf(window_->Grid()),
                      (QStringList{QStringLiteral("|"), QStringLiteral("|")}));
-            QCOMPARE(form_->ButtonSolve->isEnabled(), false);
-            QCOMPARE(form_->LabelArr->text(), QString());
+            QCOMPARE(window_->Button("ButtonSolve").isEnabled(), false);
+            QCOMPARE(window_->Label("LabelArr").text(), QString());
             return;
         }
         const auto& t = shown.times;
         QCOMPARE(
-            RowsOf(*form_->SGMain),
+            RowsOf(window_->Grid()),
             (QStringList{QStringLiteral("|1-литровые|2-литровые|3-литровые"),
                          QStringLiteral("1 конвейер|%1|%2|%3").arg(t[0]).arg(t[1]).arg(t[2]),
                          QStringLiteral("2 конвейер|%1|%2|%3").arg(t[3]).arg(t[4]).arg(t[5])}));
-        QCOMPARE(form_->ButtonSolve->isEnabled(), true);
-        QCOMPARE(form_->LabelArr->text(), Join(shown.bottles));
-        QCOMPARE(form_->LabelArr->size(), form_->LabelArr->sizeHint());
+        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
+        QCOMPARE(window_->Label("LabelArr").text(), Join(shown.bottles));
+        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
         QCOMPARE(TaskText(), Join(shown.bottles) + QStringLiteral(" / %1 %2 %3 / %4 %5 %6")
                                                        .arg(t[0])
                                                        .arg(t[1])
@@ -220,18 +216,18 @@ private:
     // time, the first is the bottles as shown, and the result names the best time and the first
     // logged order that reaches it.
     void CheckSolve(const TShownTask& shown) {
-        const std::size_t boxesBefore = script_->Boxes().size();
-        const QString logBefore = form_->MemoMain->toPlainText();
-        QTest::mouseClick(form_->ButtonSolve, Qt::LeftButton);
+        const std::size_t boxesBefore = window_->Script().Boxes().size();
+        const QString logBefore = window_->Memo().toPlainText();
+        QTest::mouseClick(&window_->Button("ButtonSolve"), Qt::LeftButton);
         if (!shown.loaded) {
-            QCOMPARE(script_->Boxes().size(), boxesBefore);
-            QCOMPARE(form_->MemoMain->toPlainText(), logBefore);
+            QCOMPARE(window_->Script().Boxes().size(), boxesBefore);
+            QCOMPARE(window_->Memo().toPlainText(), logBefore);
             return;
         }
-        QCOMPARE(script_->Boxes().size(), boxesBefore + 1);
-        const TSeenBox& box = script_->Boxes().back();
+        QCOMPARE(window_->Script().Boxes().size(), boxesBefore + 1);
+        const TSeenBox& box = window_->Script().Boxes().back();
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        const QStringList lines = LogLines(*form_->MemoMain);
+        const QStringList lines = LogLines(window_->Memo());
         if (shown.bottles.empty()) {
             QCOMPARE(lines, QStringList());
             QCOMPARE(box.text, QString::fromUtf8(EmptyListResult.data(),
@@ -263,20 +259,12 @@ private:
     }
 
 private slots:
-    void init() {
-        ResetTaskData();
-        script_ = std::make_unique<TDialogScript>();
-        form_ = std::make_unique<TFormMain>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
 
     void cleanup() {
-        form_.reset();
-        QCOMPARE(script_->Problems(), QStringList());
-        QCOMPARE(script_->AnswersLeft(), std::size_t{0});
-        script_.reset();
-        ResetTaskData();
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
     }
 
     void windowStaysTrueOverTwoHundredFiles() {
@@ -304,9 +292,8 @@ private slots:
                 QCOMPARE(file.write(task.bytes), task.bytes.size());
             }
 
-            const std::size_t boxesBefore = script_->Boxes().size();
-            script_->ChooseFile(path);
-            QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
+            const std::size_t boxesBefore = window_->Script().Boxes().size();
+            window_->Open(path);
 
             const bool loads = task.kind == Kind::Good || task.kind == Kind::NoBottles;
             if (loads) {
@@ -318,10 +305,10 @@ private slots:
                 : task.kind == Kind::Missing
                     ? std::optional<QString>(QStringLiteral("File not found."))
                     : std::nullopt;
-            QCOMPARE(script_->Boxes().size(), boxesBefore + (error ? 1 : 0));
+            QCOMPARE(window_->Script().Boxes().size(), boxesBefore + (error ? 1 : 0));
             if (error) {
-                QCOMPARE(script_->Boxes().back().text, *error);
-                QCOMPARE(script_->Boxes().back().icon, QMessageBox::Critical);
+                QCOMPARE(window_->Script().Boxes().back().text, *error);
+                QCOMPARE(window_->Script().Boxes().back().icon, QMessageBox::Critical);
             }
 
             CheckWindowShows(shown);
@@ -334,7 +321,7 @@ private slots:
                 qInfo("step %d (Solve), file:\n%s", step, task.bytes.constData());
                 return;
             }
-            script_->ClearSeen();
+            window_->Script().ClearSeen();
             // Between two clicks the program's event loop takes the window-system events that
             // showing the dialogs queued; without this they pile up in Qt.
             QCoreApplication::processEvents();
@@ -370,25 +357,23 @@ private slots:
         file.write("3 1 2\r\n3 5 2\r\n4 1 6\r\n");
         file.close();
 
-        script_->ChooseFile(path);
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
-        QVERIFY(script_->Boxes().empty());
-        QCOMPARE(form_->LabelArr->text(), QStringLiteral("3 1 2"));
+        window_->Open(path);
+        QVERIFY(window_->Script().Boxes().empty());
+        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("3 1 2"));
         QCOMPARE(TaskText(), QStringLiteral("3 1 2 / 3 5 2 / 4 1 6"));
-        QCOMPARE(form_->OD->FileNameBytes(),
+        QCOMPARE(window_->OpenDialog().FileNameBytes(),
                  path.toStdString()); // UTF-8, as the file system has it
 
-        QTest::mouseClick(form_->ButtonSolve, Qt::LeftButton);
-        QCOMPARE(script_->Boxes().size(), std::size_t{1});
-        QCOMPARE(script_->Boxes()[0].text,
+        QTest::mouseClick(&window_->Button("ButtonSolve"), Qt::LeftButton);
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(window_->Script().Boxes()[0].text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
 
         // A missing file beside it is reported by its own name's rule, not as a garbled name.
-        script_->ChooseFile(cyrillicFolder + QStringLiteral("/нет такого.txt"));
-        QTest::mouseClick(form_->ButtonOpen, Qt::LeftButton);
-        QCOMPARE(script_->Boxes().size(), std::size_t{2});
-        QCOMPARE(script_->Boxes()[1].text, QStringLiteral("File not found."));
-        QCOMPARE(form_->LabelArr->text(), QStringLiteral("3 1 2"));
+        window_->Open(cyrillicFolder + QStringLiteral("/нет такого.txt"));
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{2});
+        QCOMPARE(window_->Script().Boxes()[1].text, QStringLiteral("File not found."));
+        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("3 1 2"));
     }
 };
 

@@ -7,9 +7,7 @@
 //   memo_fill_compare [BOTTLES...]     (default: 1 2 3 1 2 3 1 2 3 1, a 25.6 MB log)
 #include "MemoFill.h"
 #include "OrderSearch.h"
-#include "TaskData.h"
 #include "TextBuffer.h"
-#include "UCommon.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -146,15 +144,15 @@ int main(int argc, char* argv[]) {
     if (bottles.isEmpty()) {
         bottles = QStringLiteral("1 2 3 1 2 3 1 2 3 1").split(u' ');
     }
-    ResetTaskData();
+    TTask task;
     for (const QString& bottle : bottles) {
-        Bottles[++BottleCount] = bottle.toInt();
+        task.bottles[++task.bottleCount] = bottle.toInt();
     }
-    Times[1] = {{3, 5, 2}};
-    Times[2] = {{4, 1, 6}};
+    task.times[1] = {{3, 5, 2}};
+    task.times[2] = {{4, 1, 6}};
 
     TTextBuffer log;
-    const TCost search = Measure([&log] { RunSearch(log); });
+    const TCost search = Measure([&] { RunSearch(task, log); });
     const std::string_view logText = log.View();
     QString text;
     const TCost convert = Measure(

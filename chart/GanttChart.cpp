@@ -82,7 +82,7 @@ std::int64_t TickStep(double scale, double minimumSpacing) {
 
 class TChartWriter {
 public:
-    TChartWriter(TBufferedWriter& out, const TSchedule& schedule)
+    TChartWriter(std::string& out, const TSchedule& schedule)
         : out_(out), schedule_(schedule),
           plotWidth_(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
                                 MinPlotWidth, MaxPlotWidth)),
@@ -121,8 +121,8 @@ private:
         return PlotLeft + static_cast<double>(time) * scale_;
     }
 
-    void Raw(std::string_view text) { out_.Write(text); }
-    void Text(std::string_view text) { out_.Write(XmlEscaped(text)); }
+    void Raw(std::string_view text) { out_ += text; }
+    void Text(std::string_view text) { out_ += XmlEscaped(text); }
     void TextAt(double x, double y, std::string_view text, std::string_view attributes = {}) {
         Raw("<text x='" + Number(x) + "' y='" + Number(y) + "'");
         if (!attributes.empty()) {
@@ -222,7 +222,7 @@ private:
                "text-anchor='end' font-weight='bold' fill='" + std::string(CompletionColour) + "'");
     }
 
-    TBufferedWriter& out_;
+    std::string& out_;
     const TSchedule& schedule_;
     double plotWidth_;
     std::int64_t range_;
@@ -258,6 +258,8 @@ std::string XmlEscaped(std::string_view text) {
     return escaped;
 }
 
-void WriteGanttChart(TBufferedWriter& out, const TSchedule& schedule) {
-    TChartWriter(out, schedule).Write();
+std::string GanttChartSvg(const TSchedule& schedule) {
+    std::string svg;
+    TChartWriter(svg, schedule).Write();
+    return svg;
 }

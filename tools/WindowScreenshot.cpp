@@ -1,11 +1,13 @@
 // Saves a picture of the window after Open and Solve on examples/example.txt, and one of the
-// message box Solve shows: WindowScreenshot WINDOW.png [BOX.png]. Run it with
+// message box Solve shows: window_screenshot WINDOW.png [BOX.png]. Run it with
 // QT_QPA_PLATFORM=offscreen, or under xvfb-run.
-#include "DialogScript.h"
+#include "ModalDialogHook.h"
 #include "TaskData.h"
 #include "UMain.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -26,24 +28,30 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Stands in for the user: chooses the example in the open dialog, photographs the result
+    // box while it is up and closes it.
     QPixmap boxPicture;
-    TDialogScript script;
-    script.ChooseFile(QStringLiteral(EXAMPLES_DIR "/example.txt"));
-    FormMain.ButtonOpen->click();
-    {
-        // Photograph the result box while it is up, then let the script close it.
-        const TModalDialogHook photograph([&boxPicture](QDialog& dialog) {
+    bool unexpected = false;
+    const TModalDialogHook user([&](QDialog& dialog) {
+        if (auto* open = qobject_cast<QFileDialog*>(&dialog); open != nullptr) {
+            open->selectFile(QStringLiteral(EXAMPLES_DIR "/example.txt"));
+            dialog.accept(); // QFileDialog::accept, which takes the name as its OK button would
+        } else if (qobject_cast<QMessageBox*>(&dialog) != nullptr) {
             dialog.show();
             QApplication::processEvents();
             boxPicture = dialog.grab();
             dialog.accept();
-            return dialog.result();
-        });
-        FormMain.ButtonSolve->click();
-    }
+        } else {
+            unexpected = true;
+            dialog.reject();
+        }
+        return dialog.result();
+    });
+    FormMain.findChild<QPushButton*>(QStringLiteral("ButtonOpen"))->click();
+    FormMain.findChild<QPushButton*>(QStringLiteral("ButtonSolve"))->click();
     QApplication::processEvents();
 
-    if (!script.Problems().isEmpty() || !FormMain.grab().save(arguments.at(1))) {
+    if (unexpected || !FormMain.grab().save(arguments.at(1))) {
         std::fputs("window_screenshot: could not make the window picture\n", stderr);
         return 1;
     }

@@ -1,0 +1,202 @@
+#include "BestOrderWalk.h"
+
+#include "LineTime.h"
+#include "OrderSearch.h"
+#include "RandomTasks.h"
+#include "SequenceToText.h"
+#include "TaskMaking.h"
+#include "TestName.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DiscardedLog : public TSearchLog {
+public:
+    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
+                 std::int32_t /*time*/) override {}
+};
+
+TSearchResult FullSearch(const TTask& task) {
+    DiscardedLog log;
+    return RunSearch(task, log);
+}
+
+void ExpectSameAnswer(const TSearchResult& best, const TSearchResult& full) {
+    EXPECT_EQ(best.text, full.text);
+    EXPECT_EQ(best.found, full.found);
+    EXPECT_EQ(best.bestTime, full.bestTime);
+    EXPECT_EQ(best.bestOrder, full.bestOrder) << "all 100 slots, as the search copies them";
+}
+
+std::string TaskText(const TTask& task) {
+    std::string text = "bottles " + SequenceToText(task.bottles, task.bottleCount) + ", times";
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            text += ' ' + std::to_string(task.times[conveyor][type]);
+        }
+    }
+    return text;
+}
+
+// The optimum by Johnson's rule, written out plainly: bottles faster on conveyor 1 first, by
+// rising conveyor-1 time, then the rest by falling conveyor-2 time.
+std::int32_t JohnsonTime(const TTask& task) {
+    const TTimeTable& times = task.times;
+    std::vector<int> types(task.bottles.items.begin(),
+                           task.bottles.items.begin() + task.bottleCount);
+    std::stable_sort(types.begin(), types.end(), [&](int left, int right) {
+        const bool leftFirst = times[1][left] < times[2][left];
+        const bool rightFirst = times[1][right] < times[2][right];
+        if (leftFirst != rightFirst) {
+            return leftFirst;
+        }
+        return leftFirst ? times[1][left] < times[1][right] : times[2][left] > times[2][right];
+    });
+    TBottleArray order{};
+    std::copy(types.begin(), types.end(), order.items.begin());
+    return LineTime(task, order);
+}
+
+// The claim of the walk: on any task with non-negative times it says exactly what the full
+// search says. Small times make ties and zeros common, and ties are where "the first produced
+// order" matters.
+TEST(BestOrderWalk, AgreesWithTheFullSearchOnRandomTasks) {
+    TRandomTasks random(5);
+    const std::int32_t timeLimits[] = {0, 1, 2, 3, 5, 20, 1000, 1'000'000};
+
+    for (int taskNumber = 0; taskNumber < 3000; ++taskNumber) {
+        // Nine bottles make up to 9! orders: every fifth task is that long. Some tasks use only
+        // one or two of the types.
+        const int bottles =
+            taskNumber % 5 == 0 ? 9 : random.Between(1, 7) + (taskNumber % 5 == 1 ? 1 : 0);
+        TTask task =
+            random.Task({.minBottles = bottles,
+                         .maxBottles = bottles,
+                         .types = random.Between(1, 3),
+                         .maxTime = timeLimits[random.Between(0, std::size(timeLimits) - 1)]});
+        for (auto& row : task.times.items) {
+            for (auto& time : row.items) {
+                if (random.Between(0, 9) == 0) {
+                    time = 0;
+                }
+            }
+        }
+        task.bottles[BottleSlots] = 7; // not a bottle: both must copy it along
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        ASSERT_EQ(CheckWalkPremise(task), TWalkPremise::Holds);
+
+        ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Long lists where the full search is still short: a few odd bottles near the end of many of one
+// type (odd bottles early on would make it produce some 2^99 orders). The walk then runs down 99
+// levels, the whole length of a task file.
+TEST(BestOrderWalk, AgreesWithTheFullSearchOnLongListsWithFewOddBottlesAtTheEnd) {
+    TRandomTasks random(99);
+    for (int taskNumber = 0; taskNumber < 40; ++taskNumber) {
+        TTask task = random.Task({.minBottles = 99, .maxBottles = 99, .types = 1, .maxTime = 12});
+        const int common = random.Between(1, 3);
+        for (int position = 1; position <= task.bottleCount; ++position) {
+            task.bottles[position] = common;
+        }
+        for (int odd = random.Between(1, 2); odd > 0; --odd) {
+            task.bottles[random.Between(95, 99)] = random.Between(1, 3);
+        }
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
+    }
+}
+
+// 99 bottles of all types: far too many orders to produce, yet the answer is one the search
+// could give: an order of the same bottles whose time is the optimum.
+TEST(BestOrderWalk, AnswersNinetyNineMixedBottles) {
+    TRandomTasks random(1999);
+    for (int taskNumber = 0; taskNumber < 50; ++taskNumber) {
+        const TTask task = random.Task({.minBottles = 99, .maxBottles = 99, .maxTime = 30});
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+
+        const TSearchResult best = RunBestOrderWalk(task);
+        EXPECT_EQ(best.bestTime, JohnsonTime(task));
+        EXPECT_EQ(LineTime(task, best.bestOrder), best.bestTime);
+        std::vector<int> given(task.bottles.items.begin(), task.bottles.items.begin() + 99);
+        std::vector<int> ordered(best.bestOrder.items.begin(), best.bestOrder.items.begin() + 99);
+        std::sort(given.begin(), given.end());
+        std::sort(ordered.begin(), ordered.end());
+        EXPECT_EQ(ordered, given) << "the order holds the task's bottles";
+        EXPECT_EQ(best.text, "Минимальное время: " + std::to_string(best.bestTime) +
+                                 " достигается перестановкой " +
+                                 SequenceToText(best.bestOrder, task.bottleCount));
+    }
+}
+
+struct PremiseCase {
+    const char* rule;
+    TTimeTable times;
+    std::vector<int> bottles;
+    TWalkPremise premise;
+};
+
+void PrintTo(const PremiseCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class WalkPremiseTest : public ::testing::TestWithParam<PremiseCase> {};
+
+TEST_P(WalkPremiseTest, DecidesWhetherTheWalkAnswers) {
+    const auto& testCase = GetParam();
+    const TTask task = MakeTask(testCase.times, testCase.bottles);
+    EXPECT_EQ(CheckWalkPremise(task), testCase.premise);
+    if (testCase.premise == TWalkPremise::Holds) {
+        ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
+    }
+}
+
+constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+
+const PremiseCase premiseCases[] = {
+    {"non-negative times that fit hold", ExampleTimes(), {1, 2, 3, 1}, TWalkPremise::Holds},
+    {"a negative time of a bottle in the list fails",
+     MakeTimes({3, -5, 2}, {4, 1, 6}),
+     {1, 2, 3},
+     TWalkPremise::NegativeTime},
+    {"a negative time of a type not in the list does not matter",
+     MakeTimes({3, 5, 2}, {4, -1, 6}),
+     {1, 3, 3},
+     TWalkPremise::Holds},
+    {"all times summing to exactly 2147483647 hold",
+     MakeTimes({Largest - 10, 3, 0}, {4, 3, 0}),
+     {1, 2},
+     TWalkPremise::Holds},
+    {"a best time of exactly 2147483647 still names the order",
+     MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
+     {1},
+     TWalkPremise::Holds},
+    {"a sum past 2147483647 could wrap",
+     MakeTimes({Largest - 10, 3, 0}, {5, 3, 0}),
+     {1, 2},
+     TWalkPremise::SumsMayWrap},
+    {"repeated bottles count every time",
+     MakeTimes({700'000'000, 0, 0}, {20'000'000, 0, 0}),
+     {1, 3, 1, 1},
+     TWalkPremise::SumsMayWrap},
+    {"an empty list holds", ExampleTimes(), {}, TWalkPremise::Holds},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WalkPremiseTest, ::testing::ValuesIn(premiseCases), RuleName());
+
+TEST(BestOrderWalk, EmptyListGivesTheSearchsText) {
+    const TSearchResult result = RunBestOrderWalk(MakeTask(ExampleTimes(), {}));
+    EXPECT_EQ(result.text, "Список бутылок пуст: перестановок нет");
+    EXPECT_FALSE(result.found);
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TaskData.h"
+
+#include <gtest/gtest.h>
+
+// Every test starts from the program-wide task variables as they are at program start.
+class TaskFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetTaskData(); }
+    void TearDown() override { ResetTaskData(); }
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+// Reads a schedule picture back with a real XML parser, as a viewer would: the bars of each lane
+// with their type (by colour) and label, and every text; checks on the way that each label sits
+// inside its bar.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace chart_reading {
+
+inline const std::map<std::string, int> typeOfColour = {
+    {"#4e79a7", 1}, {"#f28e2b", 2}, {"#59a14f", 3}};
+
+inline std::string Attribute(xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+inline double Number(xmlNode* node, const char* name) {
+    return std::stod(Attribute(node, name));
+}
+
+inline std::string Content(xmlNode* node) {
+    xmlChar* value = xmlNodeGetContent(node);
+    std::string text = reinterpret_cast<const char*>(value);
+    xmlFree(value);
+    return text;
+}
+
+inline std::vector<xmlNode*> Children(xmlNode* parent) {
+    std::vector<xmlNode*> children;
+    for (xmlNode* node = parent->children; node != nullptr; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE) {
+            children.push_back(node);
+        }
+    }
+    return children;
+}
+
+inline bool Named(xmlNode* node, const char* name) {
+    return std::string(reinterpret_cast<const char*>(node->name)) == name;
+}
+
+struct Bar {
+    double left;
+    double right;
+    int type;
+    std::string label; // empty when the number did not fit
+};
+
+// What a reader of the picture sees, taken from a real XML parse of it.
+struct Chart {
+    std::vector<std::string> texts;      // every text outside the bar groups, in order
+    std::vector<std::vector<Bar>> lanes; // one <g> of bars per conveyor
+};
+
+struct DocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+using Document = std::unique_ptr<xmlDoc, DocumentFree>;
+
+inline Chart ReadChart(xmlDoc* document) {
+    Chart chart;
+    xmlNode* root = xmlDocGetRootElement(document);
+    EXPECT_TRUE(Named(root, "svg"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(root->ns->href)),
+              "http://www.w3.org/2000/svg");
+    for (xmlNode* node : Children(root)) {
+        if (Named(node, "text") || Named(node, "title")) {
+            chart.texts.push_back(Content(node));
+        } else if (Named(node, "g")) {
+            std::vector<Bar>& lane = chart.lanes.emplace_back();
+            for (xmlNode* part : Children(node)) {
+                if (Named(part, "rect")) {
+                    const double x = Number(part, "x");
+                    lane.push_back({x, x + Number(part, "width"),
+                                    typeOfColour.at(Attribute(part, "fill")), ""});
+                } else if (Named(part, "line")) { // a bar of no length
+                    const double x = Number(part, "x1");
+                    const std::string stroke = Attribute(part, "stroke");
+                    lane.push_back({x, x, typeOfColour.at(stroke.substr(0, 7)), ""});
+                } else {
+                    EXPECT_TRUE(Named(part, "text"));
+                    EXPECT_FALSE(lane.empty()) << "a label follows its bar";
+                    Bar& bar = lane.back();
+                    bar.label = Content(part);
+                    // A digit of a common sans-serif font is at most 0.64 em wide.
+                    const std::string size = Attribute(part, "font-size");
+                    const double em = size.empty() ? 12 : std::stod(size);
+                    const double halfWidth = 0.64 * em * static_cast<double>(bar.label.size()) / 2;
+                    const double centre = Number(part, "x");
+                    EXPECT_GE(centre - halfWidth, bar.left) << "label " << bar.label;
+                    EXPECT_LE(centre + halfWidth, bar.right) << "label " << bar.label;
+                }
+            }
+        }
+    }
+    return chart;
+}
+
+inline Document Parse(const std::string& svg) {
+    Document document(xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    EXPECT_NE(document, nullptr) << "not well-formed XML:\n" << svg;
+    return document;
+}
+
+inline bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace chart_reading

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Task.h"
+
+#include <array>
+#include <vector>
+
+// Tasks for tests, written the way a task file lists them.
+
+inline TTimeTable MakeTimes(std::array<int, 3> conveyor1, std::array<int, 3> conveyor2) {
+    TTimeTable times;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        times[1][type] = conveyor1[static_cast<std::size_t>(type - 1)];
+        times[2][type] = conveyor2[static_cast<std::size_t>(type - 1)];
+    }
+    return times;
+}
+
+// The times of the worked example: conveyor 1 takes 3, 5, 2 and conveyor 2 takes 4, 1, 6.
+inline TTimeTable ExampleTimes() {
+    return MakeTimes({3, 5, 2}, {4, 1, 6});
+}
+
+// An order or a bottle list from its types, slot 1 first; the other slots are 0.
+inline TBottleArray MakeBottles(const std::vector<int>& types) {
+    TBottleArray bottles;
+    int slot = 1;
+    for (const int type : types) {
+        bottles[slot++] = type;
+    }
+    return bottles;
+}
+
+inline TTask MakeTask(const TTimeTable& times, const std::vector<int>& bottles) {
+    return {.times = times,
+            .bottles = MakeBottles(bottles),
+            .bottleCount = static_cast<std::int32_t>(bottles.size())};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DialogScript.h"
+#include "OpenDialog.h"
+#include "StringGrid.h"
+#include "UMain.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+// The window as every window suite drives it: shown, its task data at their start-up values, a
+// dialog script standing in for the user at its dialogs, and its components found by the names
+// they carry. A suite makes one in init() and checks Leftovers() in cleanup().
+class TWindowFixture {
+public:
+    TWindowFixture();
+    ~TWindowFixture();
+    TWindowFixture(const TWindowFixture&) = delete;
+    TWindowFixture& operator=(const TWindowFixture&) = delete;
+
+    [[nodiscard]] TFormMain& Form() const { return *form_; }
+    [[nodiscard]] TDialogScript& Script() const { return *script_; }
+
+    // The window's component of that name and kind; a missing one fails the test.
+    template <typename Widget> [[nodiscard]] Widget& Component(const char* name) const {
+        auto* found = form_->findChild<Widget*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            throw std::logic_error(std::string("the window has no component ") + name);
+        }
+        return *found;
+    }
+    [[nodiscard]] QPushButton& Button(const char* name) const {
+        return Component<QPushButton>(name);
+    }
+    [[nodiscard]] QLabel& Label(const char* name) const { return Component<QLabel>(name); }
+    [[nodiscard]] TStringGrid& Grid() const { return Component<TStringGrid>("SGMain"); }
+    [[nodiscard]] QPlainTextEdit& Memo() const { return Component<QPlainTextEdit>("MemoMain"); }
+    [[nodiscard]] TOpenDialog& OpenDialog() const { return Component<TOpenDialog>("OD"); }
+    [[nodiscard]] QScrollArea& ScrollArea() const { return Component<QScrollArea>("ScrollArea"); }
+    [[nodiscard]] QWidget& Canvas() const { return Component<QWidget>("Canvas"); }
+
+    // Clicks Open with the dialog answering path.
+    void Open(const QString& path) const;
+    // Clicks Open and cancels the dialog.
+    void CancelOpen() const;
+    // Clicks Solve and returns the box it showed, if any.
+    [[nodiscard]] std::optional<TSeenBox> Solve() const;
+
+    // What went wrong at the dialogs, and answers given that no dialog took: empty when all is
+    // well.
+    [[nodiscard]] QStringList Leftovers() const;
+
+private:
+    std::unique_ptr<TDialogScript> script_;
+    std::unique_ptr<TFormMain> form_;
+};
