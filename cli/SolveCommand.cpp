@@ -1,11 +1,11 @@
 #include "SolveCommand.h"
 
-#include "AtomicFile.h"
 #include "BestSearch.h"
 #include "EInOutError.h"
 #include "GanttChart.h"
 #include "JsonReport.h"
 #include "OrderSearch.h"
+#include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
 #include "ULoad.h"
@@ -65,15 +65,12 @@ bool DrawGantt(const TSolveOptions& options, const TTask& task, const TSchedule&
                      "рисунок не записан: сумма времён всех бутылок больше 2147483647");
         return false;
     }
-    TAtomicFile file(picture);
-    if (file.IsOpen()) {
-        file.Writer().Write(GanttChartSvg(schedule));
-        if (file.Commit()) {
-            return true;
-        }
+    // Never over the task file itself, whatever name or link leads to it.
+    if (const auto failure = ReplaceFile(picture, GanttChartSvg(schedule), {options.fileName})) {
+        WriteMessage(err, picture, "рисунок не записан: " + *failure);
+        return false;
     }
-    WriteMessage(err, {}, file.Error());
-    return false;
+    return true;
 }
 
 } // namespace

@@ -34,6 +34,14 @@ int TSystemCalls::Fstat(int file, struct stat* status) {
     return ::fstat(file, status);
 }
 
+int TSystemCalls::FstatAt(int folder, const char* path, struct stat* status, int flags) {
+    return ::fstatat(folder, path, status, flags);
+}
+
+ssize_t TSystemCalls::ReadLinkAt(int folder, const char* path, char* buffer, std::size_t size) {
+    return ::readlinkat(folder, path, buffer, size);
+}
+
 int TSystemCalls::Fsync(int file) {
     return ::fsync(file);
 }

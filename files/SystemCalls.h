@@ -24,6 +24,8 @@ public:
     virtual ssize_t Write(int file, const void* data, std::size_t size);
     virtual int Close(int file);
     virtual int Fstat(int file, struct stat* status);
+    virtual int FstatAt(int folder, const char* path, struct stat* status, int flags);
+    virtual ssize_t ReadLinkAt(int folder, const char* path, char* buffer, std::size_t size);
     virtual int Fsync(int file);
     virtual int Fchmod(int file, mode_t mode);
     virtual int Fchown(int file, uid_t owner, gid_t group);
@@ -31,7 +33,7 @@ public:
     virtual int UnlinkAt(int folder, const char* path, int flags);
 };
 
-// The calls in use: the real ones, or the newest override.
+// The calls in use: the real ones, or the override.
 TSystemCalls& SystemCalls();
 
 // While it lives, SystemCalls() is this object. A test derives from it and overrides the calls

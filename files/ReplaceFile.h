@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Replaces the file at path whole with content, or leaves everything as it was:
+// - a symbolic link is followed (a chain of them too): the file it leads to is replaced, and the
+//   link stays a link;
+// - only a regular file is replaced, or a new one made: a folder, device, FIFO or socket at the
+//   path is refused and left untouched, and so is any of taskFiles (the files the program reads
+//   from), whatever name or link leads to it;
+// - the content goes to a temporary file with a short name in the target's own folder, which is
+//   synced, given the old file's permission bits (and its owner and group, where the process may
+//   set them) and only then moved over the old file; on any failure it is removed again.
+//
+// A hard link to the old file keeps the old content: the new file is a new one.
+//
+// Returns nothing when the file was written, or else why not, in Russian, with the system's own
+// message where it gave one ("не удалось записать файл: No space left on device"). The reason does
+// not repeat the path; the caller names the file.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
+                                       const std::vector<std::string>& taskFiles = {});
