@@ -1,0 +1,391 @@
+#include "Explain.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+
+// Bottles by type (index 0 unused).
+using TTypeCounts = std::array<std::int64_t, BottleTypeCount + 1>;
+
+std::size_t Index(int type) {
+    return static_cast<std::size_t>(type);
+}
+
+std::int64_t TimeOf(const TTask& task, int conveyor, int type) {
+    return task.times[conveyor][type];
+}
+
+TTypeCounts CountTypes(const TTask& task) {
+    TTypeCounts counts{};
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        ++counts[Index(task.bottles[slot])];
+    }
+    return counts;
+}
+
+// Conveyor 2 before the first bottle: far below every sum of at most 200 times of 32 bits, so
+// that the first bottle's max(conveyor2Free, conveyor1Free) is its own conveyor-1 time even when
+// times are negative, and adding the remaining times to it cannot overflow.
+constexpr std::int64_t BeforeFirstBottle = std::numeric_limits<std::int64_t>::min() / 4;
+
+// When the conveyors become free after the bottles placed so far.
+struct TLineState {
+    std::int64_t conveyor1Free = 0;
+    std::int64_t conveyor2Free = BeforeFirstBottle;
+};
+
+TLineState Place(const TTask& task, TLineState state, int type) {
+    state.conveyor1Free += TimeOf(task, 1, type);
+    state.conveyor2Free =
+        std::max(state.conveyor2Free, state.conveyor1Free) + TimeOf(task, 2, type);
+    return state;
+}
+
+using TTypeOrder = std::array<int, BottleTypeCount>;
+
+// The types in Johnson's order: first those faster on conveyor 1, by rising conveyor-1 time,
+// then the others by falling conveyor-2 time. Any two types i before j then have
+// min(a_i, b_j) <= min(a_j, b_i), the exchange condition of the max-of-terms identity, which is
+// plain algebra and holds for negative times too: this order minimises the completion time.
+TTypeOrder JohnsonTypeOrder(const TTask& task) {
+    TTypeOrder order{1, 2, 3};
+    const auto firstGroup = [&task](int type) {
+        return TimeOf(task, 1, type) < TimeOf(task, 2, type);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
+        if (firstGroup(left) != firstGroup(right)) {
+            return firstGroup(left);
+        }
+        return firstGroup(left) ? TimeOf(task, 1, left) < TimeOf(task, 1, right)
+                                : TimeOf(task, 2, left) > TimeOf(task, 2, right);
+    });
+    return order;
+}
+
+// The best completion time of the remaining bottles after a placed prefix that left the line in
+// state: max(conveyor2Free + their conveyor-2 times, conveyor1Free + the Johnson order's largest
+// "conveyor-1 times up to k plus conveyor-2 times from k on"). Exact for times of any sign.
+std::int64_t BestBelow(const TTask& task, const TLineState& state, const TTypeCounts& remaining,
+                       const TTypeOrder& johnson) {
+    if (remaining[1] + remaining[2] + remaining[3] == 0) {
+        return state.conveyor2Free;
+    }
+    std::int64_t conveyor2Total = 0;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        conveyor2Total += remaining[Index(type)] * TimeOf(task, 2, type);
+    }
+
+    // Within a run of c bottles of one type the term is linear in k, so its largest value is at
+    // the run's first or last bottle.
+    std::int64_t conveyor1Before = 0;
+    std::int64_t conveyor2From = conveyor2Total;
+    std::int64_t largest = std::numeric_limits<std::int64_t>::min();
+    for (const int type : johnson) {
+        const std::int64_t count = remaining[Index(type)];
+        if (count == 0) {
+            continue;
+        }
+        const std::int64_t a = TimeOf(task, 1, type);
+        const std::int64_t b = TimeOf(task, 2, type);
+        largest = std::max({largest, conveyor1Before + a + conveyor2From,
+                            conveyor1Before + count * a + conveyor2From - (count - 1) * b});
+        conveyor1Before += count * a;
+        conveyor2From -= count * b;
+    }
+    return std::max(state.conveyor2Free + conveyor2Total, state.conveyor1Free + largest);
+}
+
+// Counts the orders that finish exactly at time.
+//
+// After a prefix, let limit = time - (conveyor-2 times of the remaining bottles): the latest
+// conveyor-2 free time from which the line can still finish at time. The order finishes at
+// max(conveyor2Free + those times, conveyor1Free + a term of the remaining bottles alone), so
+// how the prefix continues depends on conveyor2Free only through whether it is above limit (the
+// line is late for good), equal to it (tight: the rest must merely not be later) or below (slack:
+// some later bottle must still make the time exact). Placing a bottle of type t maps
+// conveyor2Free to max(conveyor2Free, conveyor1Free + a_t) + b_t and limit to limit + b_t, so the
+// class after it follows from the class before and from the new conveyor1Free against the old
+// limit alone. A state is then the counts placed by type and the class: at most 2 * 34^3 states
+// for 100 bottles, three moves into each, where the exact conveyor-2 times would make the states
+// many more.
+cpp_int CountOrdersFinishingAt(const TTask& task, const TTypeCounts& counts, std::int64_t time) {
+    // At most 3^100 < 2^159 orders: a fixed 256-bit count needs no allocation.
+    using TCount = boost::multiprecision::uint256_t;
+    struct TCell {
+        TCount tight;
+        TCount slack;
+    };
+
+    const auto a = [&task](int type) { return TimeOf(task, 1, type); };
+    const auto b = [&task](int type) { return TimeOf(task, 2, type); };
+    const std::int64_t n1 = counts[1];
+    const std::int64_t n2 = counts[2];
+    const std::int64_t n3 = counts[3];
+    const auto width = static_cast<std::size_t>(n3 + 1);
+
+    // One layer of cells by the type-2 and type-3 bottles placed, for p1 type-1 bottles. Going
+    // through it in rising order turns it from layer p1 - 1 into layer p1 in place: a cell still
+    // holds its own state of the layer before when it is reached, and the cells one type-2 and
+    // one type-3 bottle fewer already hold theirs of this layer.
+    std::vector<TCell> cells(static_cast<std::size_t>(n2 + 1) * width);
+    for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
+        for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
+            for (std::int64_t p3 = 0; p3 <= n3; ++p3) {
+                const std::size_t index =
+                    static_cast<std::size_t>(p2) * width + static_cast<std::size_t>(p3);
+                TCell& cell = cells[index];
+                if (p1 + p2 + p3 == 0) {
+                    cell.slack = 1; // conveyor 2 is free "before anything"
+                    continue;
+                }
+                const std::int64_t conveyor1Free = p1 * a(1) + p2 * a(2) + p3 * a(3);
+                const std::int64_t limit =
+                    time - ((n1 - p1) * b(1) + (n2 - p2) * b(2) + (n3 - p3) * b(3));
+                TCell reached;
+                // The state before the last bottle, of type type, had limit - b(type).
+                const auto from = [&](const TCell& before, int type) {
+                    const std::int64_t limitBefore = limit - b(type);
+                    if (conveyor1Free > limitBefore) {
+                        return;
+                    }
+                    if (!before.tight.is_zero()) {
+                        reached.tight += before.tight;
+                    }
+                    if (!before.slack.is_zero()) {
+                        (conveyor1Free == limitBefore ? reached.tight : reached.slack) +=
+                            before.slack;
+                    }
+                };
+                if (p1 > 0) {
+                    from(cell, 1);
+                }
+                if (p2 > 0) {
+                    from(cells[index - width], 2);
+                }
+                if (p3 > 0) {
+                    from(cells[index - 1], 3);
+                }
+                cell = reached;
+            }
+        }
+    }
+    return {cells.back().tight}; // all placed: finished exactly at time
+}
+
+// Walks the search's tree in its production order, entering only subtrees that can still reach
+// the best time, and collects the first distinct orders that do.
+//
+// The search produces the same type sequence more than once: two children of one node that put
+// bottles of one type at the node's position, or any two nodes below them, share the prefix and
+// so produce the same set of orders. The walk keeps the prefixes it has fully explored in a trie
+// and skips a node whose prefix is there. A node that it enters then has a prefix never produced
+// before, and it can reach the best time, so it yields at least one new order: every node
+// entered is a prefix of an order collected. So the walk enters at most n + 1 nodes per order
+// and tries at most n children in each, about 10 n^2 bound computations in all, however many
+// times the search repeats itself.
+class ExampleWalk {
+public:
+    ExampleWalk(const TTask& task, const TTypeCounts& counts, std::int64_t best)
+        : task_(task), johnson_(JohnsonTypeOrder(task)), best_(best), n_(task.Count()),
+          seq_(task.bottles), remaining_(counts), prefixes_(1) {}
+
+    std::vector<TBottleArray> Run() {
+        if (n_ > 0) {
+            Walk(1, TLineState{}, 0);
+        }
+        return std::move(found_);
+    }
+
+private:
+    // Positions 1 to k-1 are placed, leaving the line in state; prefix is their trie node.
+    // Returns true when enough orders are found.
+    bool Walk(int k, const TLineState& state, std::size_t prefix) {
+        if (k > n_) {
+            found_.push_back(seq_);
+            return found_.size() == MaxOptimalExamples;
+        }
+        // Position k keeps its bottle first, then takes each later bottle of a different type
+        // in turn, as the search does.
+        for (int i = k; i <= n_; ++i) {
+            if (i > k && seq_[i] == seq_[k]) {
+                continue;
+            }
+            const int type = seq_[i];
+            const TLineState child = Place(task_, state, type);
+            --remaining_[Index(type)];
+            if (BestBelow(task_, child, remaining_, johnson_) == best_) {
+                const std::size_t childPrefix = Extended(prefix, type);
+                if (!prefixes_[childPrefix].explored) {
+                    std::swap(seq_[k], seq_[i]);
+                    const bool enough = Walk(k + 1, child, childPrefix);
+                    std::swap(seq_[k], seq_[i]);
+                    if (enough) {
+                        return true;
+                    }
+                    prefixes_[childPrefix].explored = true;
+                }
+            }
+            ++remaining_[Index(type)];
+        }
+        return false;
+    }
+
+    std::size_t Extended(std::size_t prefix, int type) {
+        const std::size_t child = prefixes_[prefix].children[Index(type - 1)];
+        if (child != 0) { // the root is no one's child, so 0 means "none yet"
+            return child;
+        }
+        prefixes_[prefix].children[Index(type - 1)] = prefixes_.size();
+        prefixes_.emplace_back();
+        return prefixes_.size() - 1;
+    }
+
+    struct TPrefix {
+        std::array<std::size_t, BottleTypeCount> children{};
+        bool explored = false;
+    };
+
+    const TTask& task_;
+    TTypeOrder johnson_;
+    std::int64_t best_;
+    int n_;
+    TBottleArray seq_;
+    TTypeCounts remaining_;
+    std::vector<TPrefix> prefixes_; // [0] is the empty prefix
+    std::vector<TBottleArray> found_;
+};
+
+// The largest k whose term A(k) + B(k..n) is the order's completion time.
+int CriticalPosition(const TTask& task, const TBottleArray& order) {
+    const int n = task.Count();
+    std::int64_t conveyor2From = 0;
+    for (int slot = 1; slot <= n; ++slot) {
+        conveyor2From += TimeOf(task, 2, order[slot]);
+    }
+    std::int64_t conveyor1Upto = 0;
+    std::int64_t largest = std::numeric_limits<std::int64_t>::min();
+    int critical = 0;
+    for (int k = 1; k <= n; ++k) {
+        conveyor1Upto += TimeOf(task, 1, order[k]);
+        if (conveyor1Upto + conveyor2From >= largest) {
+            largest = conveyor1Upto + conveyor2From;
+            critical = k;
+        }
+        conveyor2From -= TimeOf(task, 2, order[k]);
+    }
+    return critical;
+}
+
+// The worst time is the sum over the bottles of max(a, b) plus the largest min(a, b), for times
+// of any sign and any n >= 1. Each term of an order is a_k + b_k plus a for the bottles before k
+// and b for those after: at most min(a_k, b_k) + max(a_k, b_k) + the others' max(a, b). An order
+// reaches that bound: a bottle (the pivot) with the largest min(a, b), before it every other bottle
+// with a >= b and after it the others (a < b), so that the pivot's term takes every other bottle's
+// larger time. Fills worstTime and worstOrder.
+void FillWorst(const TTask& task, const TTypeCounts& counts, TExplanation& explanation) {
+    const auto a = [&task](int type) { return TimeOf(task, 1, type); };
+    const auto b = [&task](int type) { return TimeOf(task, 2, type); };
+    int pivot = 0;
+    std::int64_t largerTotal = 0;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        if (counts[Index(type)] == 0) {
+            continue;
+        }
+        largerTotal += counts[Index(type)] * std::max(a(type), b(type));
+        if (pivot == 0 || std::min(a(type), b(type)) > std::min(a(pivot), b(pivot))) {
+            pivot = type;
+        }
+    }
+    explanation.worstTime = largerTotal + std::min(a(pivot), b(pivot));
+
+    TTypeCounts others = counts;
+    --others[Index(pivot)];
+    TBottleArray& order = explanation.worstOrder;
+    order = task.bottles;
+    int slot = 1;
+    const auto put = [&](int type, std::int64_t count) {
+        for (std::int64_t placed = 0; placed < count; ++placed) {
+            order[slot++] = type;
+        }
+    };
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        if (a(type) >= b(type)) {
+            put(type, others[Index(type)]);
+        }
+    }
+    put(pivot, 1);
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        if (a(type) < b(type)) {
+            put(type, others[Index(type)]);
+        }
+    }
+}
+
+// Fills lowerBound, boundMet and idleFreeConveyor from bestTime.
+void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& explanation) {
+    std::int64_t conveyor1Total = 0;
+    std::int64_t conveyor2Total = 0;
+    std::int64_t conveyor1Least = std::numeric_limits<std::int64_t>::max();
+    std::int64_t conveyor2Least = std::numeric_limits<std::int64_t>::max();
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        if (counts[Index(type)] == 0) {
+            continue;
+        }
+        conveyor1Total += counts[Index(type)] * TimeOf(task, 1, type);
+        conveyor2Total += counts[Index(type)] * TimeOf(task, 2, type);
+        conveyor1Least = std::min(conveyor1Least, TimeOf(task, 1, type));
+        conveyor2Least = std::min(conveyor2Least, TimeOf(task, 2, type));
+    }
+    const std::int64_t conveyor1Bound = conveyor1Total + conveyor2Least;
+    const std::int64_t conveyor2Bound = conveyor1Least + conveyor2Total;
+    explanation.lowerBound = std::max(conveyor1Bound, conveyor2Bound);
+    explanation.boundMet = explanation.bestTime == explanation.lowerBound;
+    if (explanation.bestTime == conveyor1Bound) {
+        explanation.idleFreeConveyor = 1;
+    } else if (explanation.bestTime == conveyor2Bound) {
+        explanation.idleFreeConveyor = 2;
+    }
+}
+
+} // namespace
+
+bool SumsCannotWrap(const TTask& task) {
+    std::int64_t positive = 0;
+    std::int64_t negative = 0;
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        const int type = task.bottles[slot];
+        if (type < 1 || type > BottleTypeCount) {
+            return false;
+        }
+        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+            const std::int64_t time = TimeOf(task, conveyor, type);
+            (time > 0 ? positive : negative) += time;
+        }
+    }
+    return positive <= std::numeric_limits<std::int32_t>::max() &&
+           negative >= std::numeric_limits<std::int32_t>::min();
+}
+
+std::optional<TExplanation> Explain(const TTask& task) {
+    if (!SumsCannotWrap(task)) {
+        return std::nullopt;
+    }
+    TExplanation explanation;
+    if (task.Count() == 0) {
+        return explanation;
+    }
+    const TTypeCounts counts = CountTypes(task);
+    explanation.bestTime = BestBelow(task, TLineState{}, counts, JohnsonTypeOrder(task));
+    explanation.optimalExamples = ExampleWalk(task, counts, explanation.bestTime).Run();
+    explanation.criticalPosition = CriticalPosition(task, explanation.optimalExamples.front());
+    FillBound(task, counts, explanation);
+    FillWorst(task, counts, explanation);
+    explanation.optimalOrders = CountOrdersFinishingAt(task, counts, explanation.bestTime);
+    return explanation;
+}
