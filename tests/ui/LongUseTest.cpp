@@ -328,22 +328,32 @@ private slots:
             heap.push_back(HeapInUse());
         }
 
-        qInfo("kinds: %d good, %d without bottles, %d without times, %d bad bottle line, %d bad "
-              "times, %d missing",
-              kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5]);
         const auto roundEnd = [&heap](int round) {
             return heap[static_cast<std::size_t>(round * Round - 1)];
         };
-        qInfo("heap in use after each round of %d files: %zu, %zu, %zu, %zu bytes", Round,
-              roundEnd(1), roundEnd(2), roundEnd(3), roundEnd(4));
-        qInfo("largest heap in use: %zu bytes", *std::max_element(heap.begin(), heap.end()));
         // Rounds two to four repeat the same steps; once the first round has filled Qt's caches,
         // a round that leaves more behind than the one before is growth without bound.
         constexpr std::size_t Allowance = std::size_t{64} * 1024;
         QVERIFY2(roundEnd(4) <= roundEnd(2) + Allowance,
-                 qPrintable(QStringLiteral("the heap grew by %1 bytes over rounds three and four")
+                 qPrintable(QStringLiteral("the heap grew by %1 bytes over rounds three and four; "
+                                           "in use after each round of %2 files: %3, %4, %5, %6 "
+                                           "bytes, at most %7; files: %8 good, %9 without bottles, "
+                                           "%10 without times, %11 bad bottle line, %12 bad "
+                                           "times, %13 missing")
                                 .arg(static_cast<qint64>(roundEnd(4)) -
-                                     static_cast<qint64>(roundEnd(2)))));
+                                     static_cast<qint64>(roundEnd(2)))
+                                .arg(Round)
+                                .arg(roundEnd(1))
+                                .arg(roundEnd(2))
+                                .arg(roundEnd(3))
+                                .arg(roundEnd(4))
+                                .arg(*std::max_element(heap.begin(), heap.end()))
+                                .arg(kinds[0])
+                                .arg(kinds[1])
+                                .arg(kinds[2])
+                                .arg(kinds[3])
+                                .arg(kinds[4])
+                                .arg(kinds[5])));
     }
 
     void cyrillicFolderAndFileNameOpen() {
