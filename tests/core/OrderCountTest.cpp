@@ -320,6 +320,14 @@ TEST(OrderCountTest, OneTypeIsExactAtAnyLength) {
     EXPECT_EQ(counted.distinct, 1);
 }
 
+// LoadTask never leaves such a list; the count still says nothing false about it.
+TEST(OrderCountTest, FourKindsOfValueGetOnlyTheDistinctOrders) {
+    const TOrderCount counted = Count({1, 2, 3, 7});
+    EXPECT_FALSE(counted.exact);
+    EXPECT_EQ(counted.produced, 24);
+    EXPECT_EQ(counted.distinct, 24);
+}
+
 TEST(OrderCountTest, CountOutsideTheSlotsIsClamped) {
     const TBottleArray bottles = ToBottles({1, 2, 2});
     EXPECT_EQ(CountOrders(bottles, -5), (TOrderCount{0, true, 0}));
