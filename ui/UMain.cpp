@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "ChartWindow.h"
 #include "CurrentTask.h"
 #include "FormFont.h"
 #include "MemoFill.h"
@@ -77,6 +78,10 @@ TFormMain::TFormMain(QWidget* parent)
     ButtonSolve->setText(QStringLiteral("Решить"));
     ButtonSolve->setEnabled(false);
 
+    ButtonChart = PlaceComponent<QPushButton>(canvas_, "ButtonChart", {192, 8, 75, 25});
+    ButtonChart->setText(QStringLiteral("График"));
+    ButtonChart->setEnabled(false);
+
     LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
                             QStringLiteral("Заданные значения времён для типов бутылок:"));
 
@@ -100,7 +105,8 @@ TFormMain::TFormMain(QWidget* parent)
     OD->setObjectName(QStringLiteral("OD"));
 
     setTabOrder(ButtonOpen, ButtonSolve);
-    setTabOrder(ButtonSolve, SGMain);
+    setTabOrder(ButtonSolve, ButtonChart);
+    setTabOrder(ButtonChart, SGMain);
     setTabOrder(SGMain, MemoMain);
     ButtonOpen->setFocus();
 
@@ -108,6 +114,7 @@ TFormMain::TFormMain(QWidget* parent)
 
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
+    connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
 }
 
 void TFormMain::ButtonOpenClick() {
@@ -116,6 +123,10 @@ void TFormMain::ButtonOpenClick() {
 
 void TFormMain::ButtonSolveClick() {
     RunCommand([this] { SolveTask(); });
+}
+
+void TFormMain::ButtonChartClick() {
+    RunCommand([this] { ShowChart(); });
 }
 
 void TFormMain::OpenTask() {
@@ -130,6 +141,7 @@ void TFormMain::OpenTask() {
         return;
     }
     SetCurrentTask(loaded);
+    ForgetSolvedTask();
 
     ShowTimeTable(*SGMain, Times);
     ButtonSolve->setEnabled(true);
@@ -141,8 +153,10 @@ void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
     MemoMain->clear();
     // The whole log collects first and goes into the box in one update.
     TMemoLog log;
-    const TSearchResult result = RunSearch(CurrentTask(), log);
+    const TTask task = CurrentTask();
+    const TSearchResult result = RunSearch(task, log);
     KeepSearchResult(result);
+    KeepSolvedTask(task, result);
     FillMemo(*MemoMain, log.TakeText());
     ShowMessage(QString::fromStdString(result.text));
 }
@@ -159,4 +173,32 @@ void TFormMain::UpdateScrollExtent() {
         extent |= component->geometry();
     }
     canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TFormMain::ForgetSolvedTask() {
+    shownTaskFile_ = OD->FileNameBytes();
+    solved_.reset();
+    ButtonChart->setEnabled(false);
+}
+
+void TFormMain::KeepSolvedTask(const TTask& task, const TSearchResult& result) {
+    if (!result.found) {
+        return;
+    }
+    solved_ = TSolvedTask{task, result, shownTaskFile_};
+    ButtonChart->setEnabled(true);
+}
+
+void TFormMain::ShowChart() {
+    if (!solved_) {
+        return;
+    }
+    if (chartWindow_ == nullptr) {
+        // Saving never replaces the file the open dialog names now either.
+        chartWindow_ = new TChartWindow([this] { return std::vector{OD->FileNameBytes()}; }, this);
+    }
+    chartWindow_->ShowSolved(*solved_);
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
 }
