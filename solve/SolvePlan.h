@@ -10,23 +10,38 @@ struct TSearchSize {
     boost::multiprecision::cpp_int logBytes; // bytes of log text, exact or a lower bound
 };
 
-// What a full search costs the window, per log line and in all.
+// What a full search costs the window, per character and per line of its log and in all.
 struct TWindowCosts {
-    std::uint64_t bytesPerLogByte = 0; // memory the log box takes per byte of log text
-    std::uint64_t bytesPerLine = 0;    // and per line besides
-    std::uint64_t fixedBytes = 0;      // memory the run takes besides, whatever the log's length
-    double secondsPerLine = 0;         // time per line, search and log box together
-    double longestWait = 0;            // seconds a user is asked to wait at most
+    std::uint64_t bytesPerCharacter = 0; // memory the log box takes per UTF-16 character
+    std::uint64_t bytesPerLine = 0;      // and per line besides
+    std::uint64_t fixedBytes = 0;        // memory the run takes whatever the log's length
+    std::uint64_t maxCharacters = 0;     // the most characters the log box takes
+    double secondsPerLine = 0;           // time per line, search and log box together
+    double longestWait = 0;              // seconds a user is asked to wait at most
 };
 
 // The window's costs as measured on its log box (bench/WindowBench.cpp, bench/README.md).
 inline constexpr TWindowCosts WindowCosts{
-    .bytesPerLogByte = 2,      // today's box: UTF-16 text
-    .bytesPerLine = 760,       // and its text blocks, about 900 bytes per line in all
-    .fixedBytes = 96ULL << 20, // the block queue's 32 MiB and the toolkit's own use
-    .secondsPerLine = 3.1e-6,  // 11 bottles: 9.4 s for 3 024 499 lines
-    .longestWait = 10 * 60,    // ten minutes
+    .bytesPerCharacter = 2,      // today's box: UTF-16 text
+    .bytesPerLine = 800,         // and its text blocks, about 900 bytes per line in all
+    .fixedBytes = 96ULL << 20,   // the block queue's 8 MiB and the toolkit's own use
+    .maxCharacters = 2147483647, // positions in a text document are int
+    .secondsPerLine = 3.1e-6,    // 11 bottles: 9.4 s for 3 024 499 lines
+    .longestWait = 10 * 60,      // ten minutes
 };
+
+// UTF-8 bytes a log line takes beyond its UTF-16 characters: the Cyrillic letters of its fixed
+// words take two bytes each.
+std::uint64_t ExtraUtf8BytesPerLogLine();
+
+// UTF-16 characters of a log of logBytes UTF-8 bytes in lines lines.
+boost::multiprecision::cpp_int LogCharacters(const boost::multiprecision::cpp_int& logBytes,
+                                             const boost::multiprecision::cpp_int& lines);
+
+// Memory the window takes for such a log, the run's fixed part included.
+boost::multiprecision::cpp_int WindowBytes(const boost::multiprecision::cpp_int& logBytes,
+                                           const boost::multiprecision::cpp_int& lines,
+                                           const TWindowCosts& costs = WindowCosts);
 
 // The share of the available memory that a full search may take: the rest is left to the
 // window, the toolkit and to what other programs take meanwhile.
@@ -35,14 +50,17 @@ inline constexpr std::uint64_t MemoryShareDenominator = 4;
 
 // How Solve goes about a task.
 struct TSolvePlan {
-    bool ask = false;     // the question box comes first
-    bool fits = false;    // the log fits the memory budget, as far as the count tells
-    bool tooLong = false; // the search would run longer than the longest wait
-    bool atOnce = false;  // the best-order walk can give the answer
+    bool ask = false;        // the question box comes first
+    bool fits = false;       // the log fits the memory budget and the box, as far as known
+    bool fitsMemory = false; // the log fits the memory budget
+    bool fitsBox = false;    // the log box can take that many characters
+    bool tooLong = false;    // the search would run longer than the longest wait
+    bool atOnce = false;     // the best-order walk can give the answer
     boost::multiprecision::cpp_int windowBytes; // memory the window would take for the log
     double seconds = 0;                         // time the window would take
     std::uint64_t memoryAvailable = 0;
-    std::uint64_t memoryBudget = 0; // what a full search may take at most
+    std::uint64_t memoryBudget = 0;  // what a full search may take at most
+    std::uint64_t maxCharacters = 0; // what the log box takes at most
 };
 
 // The plan for a search of that size. A search runs straight away when its size is known, its

@@ -34,8 +34,11 @@ std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
     text += "Его журнал — " + AtLeast(size.exact) + ByteText(size.logBytes) +
             " текста; окну для него нужно " + About(size.exact) + ByteText(plan.windowBytes) +
             " памяти, а доступно " + ByteText(plan.memoryAvailable) + ".\n\n";
-    if (!plan.fits) {
+    if (!plan.fitsMemory) {
         text += "Журнал не поместится в памяти, поэтому перебор не запускается.";
+    } else if (!plan.fitsBox) {
+        text += "Журнал не поместится в окне: оно вмещает не больше " +
+                CountText(plan.maxCharacters) + " знаков. Поэтому перебор не запускается.";
     } else if (plan.tooLong) {
         text += "Перебор займёт " + About(size.exact) + DurationText(plan.seconds) +
                 " — дольше, чем стоит ждать, поэтому сам он не запускается.";

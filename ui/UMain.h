@@ -1,8 +1,11 @@
 #pragma once
 
+#include "SolvePlan.h"
 #include "SolvedTask.h"
+#include "Task.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +40,9 @@ private:
 
     void OpenTask();
     void SolveTask();
+    void SolveWithPlan(const TTask& task);
+    void SolveAtOnce(const TTask& task);
+    void SolveInFull(const TTask& task, const TSearchSize& size, std::uint64_t memoryBudget);
     void ShowBottleList(const QString& text);
     void UpdateScrollExtent();
 

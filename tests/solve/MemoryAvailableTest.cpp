@@ -23,9 +23,9 @@ TEST_P(MemAvailable, IsReadFromItsLine) {
 }
 
 constexpr const char* Meminfo = "MemTotal:       24579124 kB\n"
-                            "MemFree:        22431140 kB\n"
-                            "MemAvailable:   21854328 kB\n"
-                            "Buffers:           38868 kB\n";
+                                "MemFree:        22431140 kB\n"
+                                "MemAvailable:   21854328 kB\n"
+                                "Buffers:           38868 kB\n";
 
 INSTANTIATE_TEST_SUITE_P(
     MemoryAvailable, MemAvailable,

@@ -2,9 +2,13 @@
 // question says.
 #include "SolvePlan.h"
 
+#include "OrderSearch.h"
 #include "SolveQuestion.h"
+#include "TaskMaking.h"
 #include "TestName.h"
+#include "TextBuffer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,21 +17,23 @@ namespace {
 using boost::multiprecision::cpp_int;
 
 // Round costs, so that each row shows its rule in plain figures: a budget of 3000 bytes out of
-// 4000 available.
-constexpr TWindowCosts Costs{.bytesPerLogByte = 1,
+// 4000 available. A log line's UTF-16 characters are its UTF-8 bytes less 20.
+constexpr TWindowCosts Costs{.bytesPerCharacter = 1,
                              .bytesPerLine = 10,
                              .fixedBytes = 1000,
-                             .secondsPerLine = 0.001,
+                             .maxCharacters = 10000,
+                             .secondsPerLine = 0.125,
                              .longestWait = 600};
 constexpr std::uint64_t Available = 4000;
+
+// What a plan says, as flags.
+enum : unsigned { Ask = 1, FitsMemory = 2, FitsBox = 4, TooLong = 8, Fits = FitsMemory | FitsBox };
 
 struct TPlanCase {
     std::string rule;
     TSearchSize size;
     std::uint64_t available;
-    bool ask;
-    bool fits;
-    bool tooLong;
+    unsigned says;
 };
 
 class Plan : public testing::TestWithParam<TPlanCase> {};
@@ -35,72 +41,68 @@ class Plan : public testing::TestWithParam<TPlanCase> {};
 TEST_P(Plan, FollowsTheSizeTheMemoryAndTheTime) {
     const TPlanCase& row = GetParam();
     const TSolvePlan plan = PlanSolve(row.size, true, row.available, Costs);
-    EXPECT_EQ(plan.ask, row.ask);
-    EXPECT_EQ(plan.fits, row.fits);
-    EXPECT_EQ(plan.tooLong, row.tooLong);
-    EXPECT_EQ(plan.windowBytes, row.size.logBytes + row.size.orders * 10 + 1000);
+    EXPECT_EQ(plan.ask, (row.says & Ask) != 0);
+    EXPECT_EQ(plan.fitsMemory, (row.says & FitsMemory) != 0);
+    EXPECT_EQ(plan.fitsBox, (row.says & FitsBox) != 0);
+    EXPECT_EQ(plan.fits, (row.says & Fits) == Fits);
+    EXPECT_EQ(plan.tooLong, (row.says & TooLong) != 0);
+    EXPECT_EQ(plan.windowBytes, row.size.logBytes - row.size.orders * 10 + 1000);
     EXPECT_EQ(plan.memoryBudget, row.available / 4 * 3);
 }
 
+constexpr std::uint64_t Plenty = 1ULL << 40;
+
 INSTANTIATE_TEST_SUITE_P(
     SolvePlan, Plan,
-    testing::Values(TPlanCase{"a small known search runs straight away",
-                              {100, true, 500},
-                              Available,
-                              false,
-                              true,
-                              false},
-                    TPlanCase{"a log that takes the whole budget still fits",
-                              {100, true, 1000},
-                              Available,
-                              false,
-                              true,
-                              false},
-                    TPlanCase{"a byte over the budget does not fit",
-                              {100, true, 1001},
-                              Available,
-                              true,
-                              false,
-                              false},
-                    TPlanCase{
-                        "no memory at all fits nothing", {1, true, 35}, 0, true, false, false},
-                    TPlanCase{"the longest wait itself is still waited for",
-                              {600000, true, 1},
-                              1ULL << 40,
-                              false,
-                              true,
-                              false},
-                    TPlanCase{"longer than the longest wait asks first",
-                              {600001, true, 1},
-                              1ULL << 40,
-                              true,
-                              true,
-                              true},
-                    TPlanCase{"a lower bound asks even where it fits",
-                              {100, false, 500},
-                              Available,
-                              true,
-                              true,
-                              false},
-                    TPlanCase{"a size past 64 bits neither fits nor ends",
-                              {cpp_int(1) << 150, false, cpp_int(1) << 157},
-                              1ULL << 40,
-                              true,
-                              false,
-                              true}),
+    testing::Values(
+        TPlanCase{"a small known search runs straight away", {10, true, 500}, Available, Fits},
+        TPlanCase{
+            "a log that takes the whole budget still fits", {10, true, 2100}, Available, Fits},
+        TPlanCase{
+            "a byte over the budget does not fit", {10, true, 2101}, Available, Ask | FitsBox},
+        TPlanCase{"no memory at all fits nothing", {1, true, 35}, 0, Ask | FitsBox},
+        TPlanCase{"the most characters the box takes still fit", {10, true, 10200}, Plenty, Fits},
+        TPlanCase{
+            "a character more does not fit the box", {10, true, 10201}, Plenty, Ask | FitsMemory},
+        TPlanCase{
+            "the longest wait itself is still waited for", {4800, true, 100800}, Plenty, Fits},
+        TPlanCase{"longer than the longest wait asks first",
+                  {4801, true, 100821},
+                  Plenty,
+                  Ask | Fits | TooLong},
+        TPlanCase{"a lower bound asks even where it fits", {10, false, 500}, Available, Ask | Fits},
+        TPlanCase{"a size past 64 bits neither fits nor ends",
+                  {cpp_int(1) << 150, false, cpp_int(1) << 157},
+                  Plenty,
+                  Ask | TooLong}),
     RuleName());
 
 TEST(SolvePlan, OffersTheWalkWhereItAnswers) {
-    EXPECT_TRUE(PlanSolve({100, true, 500}, true, Available, Costs).atOnce);
-    EXPECT_FALSE(PlanSolve({100, true, 500}, false, Available, Costs).atOnce);
+    EXPECT_TRUE(PlanSolve({10, true, 500}, true, Available, Costs).atOnce);
+    EXPECT_FALSE(PlanSolve({10, true, 500}, false, Available, Costs).atOnce);
+}
+
+// The box holds the log as UTF-16: its fixed words' Cyrillic letters take two UTF-8 bytes and
+// one character each, the digits and blanks one of each.
+TEST(SolvePlan, CountsTheLogsCharactersFromItsBytesAndLines) {
+    TTextBuffer log;
+    RunSearch(MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3, 1}), log);
+    const std::string_view text = log.View();
+    const auto lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto characters =
+        static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+        }));
+    EXPECT_EQ(LogCharacters(text.size(), lines), characters);
 }
 
 // Costs of the size the window has, fixed here so that the texts do not follow each new
 // measurement.
-constexpr TWindowCosts QuestionCosts{.bytesPerLogByte = 2,
-                                     .bytesPerLine = 760,
+constexpr TWindowCosts QuestionCosts{.bytesPerCharacter = 2,
+                                     .bytesPerLine = 800,
                                      .fixedBytes = 96ULL << 20,
-                                     .secondsPerLine = 3e-6,
+                                     .maxCharacters = 2147483647,
+                                     .secondsPerLine = 3e-5,
                                      .longestWait = 600};
 
 struct TQuestionCase {
@@ -150,16 +152,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "2147483647, и время линии может выйти за пределы 32-битного числа.\n"
                       "Решить эту задачу в окне нельзя."},
         TQuestionCase{"a search that fits but runs too long",
-                      {400000000, true, 40000000000},
+                      {30000000, true, 1800000000},
                       1ULL << 45,
                       TWalkPremise::Holds,
-                      "Полный перебор даст перестановок: 400_000_000.\n"
-                      "Его журнал — 37,2_ГБ текста; окну для него нужно около 357,7_ГБ памяти, "
+                      "Полный перебор даст перестановок: 30_000_000.\n"
+                      "Его журнал — 1,6_ГБ текста; окну для него нужно около 24,6_ГБ памяти, "
                       "а доступно 32,0_ТБ.\n\n"
-                      "Перебор займёт около 20_мин — дольше, чем стоит ждать, поэтому сам он "
+                      "Перебор займёт около 15_мин — дольше, чем стоит ждать, поэтому сам он "
                       "не запускается.\n\n"
                       "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
                       "«Полный перебор» всё-таки запустит перебор с журналом."},
+        TQuestionCase{"more characters than the box takes",
+                      {250000000, true, 16250000000},
+                      1ULL << 45,
+                      TWalkPremise::Holds,
+                      "Полный перебор даст перестановок: 250_000_000.\n"
+                      "Его журнал — 15,1_ГБ текста; окну для него нужно около 207,3_ГБ памяти, "
+                      "а доступно 32,0_ТБ.\n\n"
+                      "Журнал не поместится в окне: оно вмещает не больше 2_147_483_647 знаков. "
+                      "Поэтому перебор не запускается.\n\n"
+                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."},
         TQuestionCase{"a small lower bound, with negative times",
                       {400, false, 40000},
                       8ULL << 30,

@@ -1,0 +1,377 @@
+// Solve on lists of every length, driven as a user would: the progress dialog of a long search
+// and its Cancel, the question before a search the window will not start by itself with each
+// of its answers, the window's events handled throughout, and a log whose memory runs out.
+#include "BestOrderWalk.h"
+#include "CurrentTask.h"
+#include "LogBlocks.h"
+#include "OrderSearch.h"
+#include "SolveSettings.h"
+#include "TaskData.h"
+#include "TempTaskFile.h"
+#include "TextBuffer.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <new>
+#include <optional>
+
+namespace {
+
+const QString Title = QStringLiteral("ui_solve_tests"); // from the test program's file name
+const QString ExampleResult =
+    QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2");
+const QString AtOnce = QStringLiteral("Найти сразу");
+const QString FullSearch = QStringLiteral("Полный перебор");
+const QString Cancel = QStringLiteral("Отмена");
+const QString OutOfMemory =
+    QStringLiteral("Не хватило памяти для журнала перебора: перебор остановлен, журнал очищен.");
+
+constexpr std::uint64_t Gigabyte = std::uint64_t{1} << 30;
+
+// The text with each "_" a no-break space, as the window joins a figure to its unit.
+QString NoBreak(QString text) {
+    return text.replace(u'_', QChar(0x00A0));
+}
+
+// A task file with these bottles and the worked example's times.
+std::unique_ptr<TempTaskFile> ListFile(const QString& bottles,
+                                       const QString& times = QStringLiteral("3 5 2\r\n4 1 6")) {
+    return std::make_unique<TempTaskFile>((bottles + QStringLiteral("\r\n") + times).toStdString());
+}
+
+QString Mixed(int count) {
+    QStringList bottles;
+    for (int i = 0; i < count; ++i) {
+        bottles << QString::number(i % 3 + 1);
+    }
+    return bottles.join(u' ');
+}
+
+// What the full search gives for the current task: its log and its result text.
+struct TFullSearch {
+    QString log;
+    QString result;
+};
+
+TFullSearch FullSearchOfCurrentTask() {
+    TTextBuffer log;
+    const TSearchResult result = RunSearch(CurrentTask(), log);
+    return {QString::fromUtf8(log.View().data(), static_cast<qsizetype>(log.View().size())),
+            QString::fromStdString(result.text)};
+}
+
+// Hands out allowed log blocks, then fails as a machine out of memory would.
+class TFailingLogMemory : public TLogMemoryOverride {
+public:
+    explicit TFailingLogMemory(int allowed) : allowed_(allowed) {}
+
+    TLogBlock Allocate(std::size_t capacity) override {
+        if (allowed_.fetch_sub(1) <= 0) {
+            throw std::bad_alloc();
+        }
+        return TLogMemory::Allocate(capacity);
+    }
+
+private:
+    std::atomic<int> allowed_;
+};
+
+// The answer of the best-order walk for the 99-bottle example.
+const QString NinetyNineResult = QStringLiteral(
+    "Минимальное время: 419 достигается перестановкой 1 2 3 3 3 1 1 3 3 3 2 3 3 3 2 3 2 1 1 3 "
+    "1 1 2 1 2 1 3 2 3 2 1 2 2 2 2 2 3 3 3 1 3 2 1 3 3 2 2 2 1 3 3 3 3 2 1 3 2 2 2 2 1 2 3 3 2 "
+    "1 2 3 3 2 1 3 2 1 3 2 1 3 2 1 2 1 3 3 3 3 3 3 3 2 1 2 1 2 1 3 3 3 2");
+
+} // namespace
+
+class SolveTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWindowFixture> window_;
+
+    void OpenAndSolveExample() {
+        window_->Open(Example("example.txt"));
+        const std::optional<TSeenBox> box = window_->Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
+        window_->Script().ClearSeen();
+    }
+
+    void OpenList(const QString& bottles, const QString& times = QStringLiteral("3 5 2\r\n4 1 6")) {
+        const std::unique_ptr<TempTaskFile> file = ListFile(bottles, times);
+        window_->Open(QString::fromStdString(file->Path()));
+    }
+
+private slots:
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
+
+    void cleanup() {
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // Twelve bottles take seconds: the dialog comes up, and Cancel ends the search at once.
+    void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
+        const TSolveSettingsOverride settings({.memoryAvailable = 1024 * Gigabyte});
+        OpenAndSolveExample();
+        const TBottleArray bestOrder = BestOrder;
+        OpenList(Mixed(12));
+        const QString task = TaskText();
+        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(box.has_value(), false); // no result box
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(window_->Memo().isReadOnly(), false);
+        QCOMPARE(BestTime, 13);
+        QCOMPARE(BestOrder == bestOrder, true);
+        QCOMPARE(TaskText(), task);
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{1});
+        const TSeenProgress& seen = window_->Script().Progress()[0];
+        QCOMPARE(seen.title, Title);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QCOMPARE(seen.search, QStringLiteral("Идёт полный перебор перестановок; журнал "
+                                             "заполняется по ходу перебора."));
+        QCOMPARE(seen.buttons, QStringList{Cancel});
+        QCOMPARE(seen.barMaximum, 1000);
+        QCOMPARE(seen.busyCursor, true);
+        QCOMPARE(seen.endedByItself, false);
+        const QRegularExpression orders(
+            NoBreak(QStringLiteral("^Перестановок: [0-9_]+ из 27_884_865$")));
+        QVERIFY2(orders.match(seen.ordersAnswered).hasMatch(), qPrintable(seen.ordersAnswered));
+        const QRegularExpression time(QStringLiteral("^Прошло: .+, осталось около .+$"));
+        QVERIFY2(time.match(seen.timeAnswered).hasMatch(), qPrintable(seen.timeAnswered));
+    }
+
+    // The dialog waits for the search, whose log and result are those of the full search; a
+    // search that ends within the delay shows no dialog at all.
+    void progressDialogFollowsTheSearchToItsEnd_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("the worked example ends before the dialog would come up")
+            << "example.txt" << -1 << false;
+        QTest::newRow("seven bottles with the dialog at once") << "seven-bottles.txt" << 0 << true;
+        QTest::newRow("the worked example with the dialog at once") << "example.txt" << 0 << true;
+    }
+
+    void progressDialogFollowsTheSearchToItsEnd() {
+        QFETCH(QString, example);
+        QFETCH(int, delay);
+        QFETCH(bool, dialog);
+        TSolveSettings solve;
+        if (delay >= 0) {
+            solve.progressDelay = std::chrono::milliseconds(delay);
+        }
+        const TSolveSettingsOverride settings(solve);
+        window_->Open(Example(example.toUtf8().constData()));
+        const TFullSearch full = FullSearchOfCurrentTask();
+        if (dialog) {
+            window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+        }
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(window_->Memo().toPlainText(), full.log);
+        QCOMPARE(window_->Memo().textCursor().position(), full.log.size());
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{dialog ? 1U : 0U});
+        if (dialog) {
+            QCOMPARE(window_->Script().Progress()[0].endedByItself, true);
+        }
+    }
+
+    // The 99-bottle example: far more orders than any memory holds, and the walk answers.
+    void questionOnNinetyNineBottles_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("result"); // the result box's text; empty: none
+        QTest::newRow("find at once") << AtOnce << NinetyNineResult;
+        QTest::newRow("cancel") << Cancel << "";
+    }
+
+    void questionOnNinetyNineBottles() {
+        QFETCH(QString, choice);
+        QFETCH(QString, result);
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        OpenAndSolveExample();
+        const QString exampleLog = window_->Memo().toPlainText();
+        window_->Open(Example("ninety-nine-bottles.txt"));
+        window_->Script().AnswerQuestion(choice);
+
+        static_cast<void>(window_->Solve());
+
+        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        QCOMPARE(boxes.size(), std::size_t{result.isEmpty() ? 1U : 2U});
+        const TSeenBox& question = boxes[0];
+        QCOMPARE(question.text,
+                 NoBreak(QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 2,8_·_10¹⁰⁸.\n"
+                     "Его журнал — не меньше 6,9_·_10¹¹⁰_байт текста; окну для него нужно не "
+                     "меньше 3,5_·_10¹¹¹_байт памяти, а доступно 16,0_ГБ.\n\n"
+                     "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
+                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.")));
+        QCOMPARE(question.title, Title);
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(question.buttons, (QStringList{AtOnce, Cancel}));
+        QCOMPARE(question.defaultButton, AtOnce);
+        QCOMPARE(question.escapeButton, Cancel);
+        QCOMPARE(question.modality, Qt::ApplicationModal);
+        if (result.isEmpty()) {
+            QCOMPARE(window_->Memo().toPlainText(), exampleLog); // nothing was started
+            QCOMPARE(BestTime, 13);
+        } else {
+            QCOMPARE(boxes[1].text, result);
+            QCOMPARE(boxes[1].icon, QMessageBox::NoIcon);
+            QCOMPARE(window_->Memo().toPlainText(), QString()); // no stale log
+            QCOMPARE(BestTime, 419);
+        }
+        QVERIFY(window_->Script().Progress().empty());
+    }
+
+    // With too little memory for even a short log, the question comes up on short lists too:
+    // its direct answer is the one the full search gives with memory enough.
+    void atOnceGivesWhatTheFullSearchGives_data() {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("worked example") << "example.txt";
+        QTest::newRow("repeated types") << "repeated-types.txt";
+        QTest::newRow("seven bottles") << "seven-bottles.txt";
+        QTest::newRow("ten bottles") << "ten-bottles.txt";
+    }
+
+    void atOnceGivesWhatTheFullSearchGives() {
+        QFETCH(QString, example);
+        window_->Open(Example(example.toUtf8().constData()));
+        const TFullSearch full = FullSearchOfCurrentTask();
+        std::optional<TSeenBox> atOnce;
+        TBottleArray atOnceOrder{};
+        // The full search shows no progress dialog, however slow the machine.
+        const TSolveSettingsOverride noDialog({.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
+        {
+            const TSolveSettingsOverride settings(
+                {.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
+            window_->Script().AnswerQuestion(AtOnce);
+            atOnce = window_->Solve();
+            atOnceOrder = BestOrder;
+        }
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{2}); // the question, the result
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+
+        const std::optional<TSeenBox> fullBox = window_->Solve();
+
+        QCOMPARE(atOnce.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(fullBox.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(BestOrder == atOnceOrder, true);
+        QCOMPARE(window_->Memo().toPlainText(), full.log);
+    }
+
+    // 25 bottles, one of them of another type: the count is only a lower bound, so the window
+    // asks, and offers the full search, whose log fits.
+    void questionOnALowerBoundOffersTheFullSearch_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("log");
+        QTest::newRow("full search") << FullSearch << true;
+        QTest::newRow("find at once") << AtOnce << false;
+    }
+
+    void questionOnALowerBoundOffersTheFullSearch() {
+        QFETCH(QString, choice);
+        QFETCH(bool, log);
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        OpenList(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 2 1 1 1 1 1 1 1 1 1 1 1 1"));
+        const TFullSearch full = FullSearchOfCurrentTask();
+        window_->Script().AnswerQuestion(choice);
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        const TSeenBox& question = window_->Script().Boxes().at(0);
+        QCOMPARE(question.text,
+                 NoBreak(QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 597.\n"
+                     "Его журнал — не меньше 57,7_КБ текста; окну для него нужно не меньше "
+                     "96,5_МБ памяти, а доступно 16,0_ГБ.\n\n"
+                     "Точное число перестановок заранее неизвестно. Если журнал не поместится "
+                     "в памяти, перебор остановится.\n\n"
+                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
+                     "«Полный перебор» всё-таки запустит перебор с журналом.")));
+        QCOMPARE(question.buttons, (QStringList{AtOnce, FullSearch, Cancel}));
+        QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(window_->Memo().toPlainText(), log ? full.log : QString());
+    }
+
+    // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
+    void questionWithNothingToRunOnlyCancels() {
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        OpenAndSolveExample();
+        const QString exampleLog = window_->Memo().toPlainText();
+        OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
+        window_->Script().AnswerQuestion(Cancel);
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(box.value_or(TSeenBox{}).buttons, QStringList{Cancel});
+        QCOMPARE(box.value_or(TSeenBox{}).text,
+                 NoBreak(QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 1,1_·_10²⁵.\n"
+                     "Его журнал — не меньше 1,3_·_10²⁷_байт текста; окну для него нужно не "
+                     "меньше 1,1_·_10²⁸_байт памяти, а доступно 16,0_ГБ.\n\n"
+                     "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
+                     "Сразу найти лучшую перестановку нельзя: сумма времён этой задачи больше "
+                     "2147483647, и время линии может выйти за пределы 32-битного числа.\n"
+                     "Решить эту задачу в окне нельзя.")));
+        QCOMPARE(window_->Memo().toPlainText(), exampleLog);
+        QCOMPARE(BestTime, 13);
+    }
+
+    // A failed allocation of the log ends Solve with the error box: the log box is empty, the
+    // task and the best order are as before, and the program goes on.
+    void failedLogAllocationEndsSolveWithTheErrorBox_data() {
+        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
+        QTest::newRow("before the progress dialog") << -1;
+        QTest::newRow("with the progress dialog up") << 0;
+    }
+
+    void failedLogAllocationEndsSolveWithTheErrorBox() {
+        QFETCH(int, delay);
+        OpenAndSolveExample();
+        const TBottleArray bestOrder = BestOrder;
+        window_->Open(Example("ten-bottles.txt"));
+        const QString task = TaskText();
+        {
+            TSolveSettings solve;
+            if (delay >= 0) {
+                solve.progressDelay = std::chrono::milliseconds(delay);
+                window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+            }
+            const TSolveSettingsOverride settings(solve);
+            const TFailingLogMemory memory(3);
+
+            const std::optional<TSeenBox> box = window_->Solve();
+
+            QCOMPARE(box.value_or(TSeenBox{}).text, OutOfMemory);
+            QCOMPARE(box.value_or(TSeenBox{}).icon, QMessageBox::Critical);
+        }
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(TaskText(), task);
+        QCOMPARE(BestTime, 13);
+        QCOMPARE(BestOrder == bestOrder, true);
+
+        window_->Script().ClearSeen();
+        OpenAndSolveExample();
+    }
+};
+
+QTEST_MAIN(SolveTest)
+#include "SolveTest.moc"

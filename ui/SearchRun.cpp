@@ -1,0 +1,117 @@
+#include "SearchRun.h"
+
+#include "SolvePlan.h"
+
+#include <QEventLoop>
+#include <new>
+
+namespace {
+
+// Blocks the search may have queued for the window: about 130 blocks of 64 KiB. The search
+// writes them in a few milliseconds, and the box takes them in a few slices, so the search is
+// never far ahead of the box and the log is never held twice in full.
+constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
+
+// A wake lost on its way (its event could not be allocated) is made up for after this long.
+constexpr std::chrono::milliseconds PollTime{200};
+
+} // namespace
+
+TSearchRun::TSearchRun(const TTask& task, TMemoAppender& box, std::uint64_t memoryBudget)
+    : box_(box), memoryBudget_(memoryBudget), start_(std::chrono::steady_clock::now()),
+      lastSlice_(start_) {
+    poll_.setInterval(PollTime);
+    connect(&poll_, &QTimer::timeout, this, &TSearchRun::Poll);
+    poll_.start();
+    worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
+        try {
+            QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
+        } catch (...) { // Poll finds the log instead
+        }
+    });
+}
+
+TSearchRun::~TSearchRun() {
+    worker_->Stop();
+    worker_->Join();
+}
+
+bool TSearchRun::WaitFor(std::chrono::milliseconds timeout) const {
+    if (!ended_) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &TSearchRun::RunEnded, &loop, &QEventLoop::quit);
+        timer.start(timeout);
+        loop.exec();
+    }
+    return ended_;
+}
+
+void TSearchRun::Stop() {
+    if (!ended_) {
+        worker_->Stop();
+        End(TRunOutcome::Stopped);
+    }
+}
+
+void TSearchRun::Poll() {
+    if (std::chrono::steady_clock::now() - lastSlice_ >= PollTime) {
+        TakeLog();
+    }
+}
+
+void TSearchRun::TakeLog() {
+    lastSlice_ = std::chrono::steady_clock::now();
+    const auto sliceEnd = lastSlice_ + SliceTime;
+    try {
+        while (!ended_) {
+            std::optional<TLogBlock> block = worker_->Log().Take();
+            if (!block) {
+                if (worker_->Ended()) {
+                    worker_->Join();
+                    if (worker_->Outcome() == TRunOutcome::Done) {
+                        box_.Finish();
+                    }
+                    failure_ = worker_->FailureMessage();
+                    End(worker_->Outcome());
+                }
+                return;
+            }
+            box_.AppendLines(block->Text());
+            bytesShown_ += block->size;
+            linesShown_ += block->lines;
+            if (WindowBytes(bytesShown_, linesShown_) + worker_->Log().QueuedBytes() >
+                memoryBudget_) {
+                throw std::bad_alloc();
+            }
+            if (std::chrono::steady_clock::now() >= sliceEnd) {
+                // The rest waits until the events that came meanwhile have been handled.
+                QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
+                return;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        worker_->Stop();
+        End(TRunOutcome::OutOfMemory);
+    } catch (const std::exception& error) {
+        worker_->Stop();
+        try {
+            failure_ = error.what();
+        } catch (const std::bad_alloc&) { // the message stays empty
+        }
+        End(TRunOutcome::Failed);
+    } catch (...) {
+        worker_->Stop();
+        End(TRunOutcome::Failed);
+    }
+}
+
+void TSearchRun::End(TRunOutcome outcome) {
+    worker_->Join();
+    ended_ = true;
+    outcome_ = outcome;
+    poll_.stop();
+    emit RunEnded();
+}
