@@ -1,9 +1,10 @@
 #pragma once
 
+#include "LogBox.h"
+
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class TOpenDialog;
@@ -26,7 +27,7 @@ public:
     TStringGrid* SGMain;
     QLabel* LabelV;
     QLabel* LabelArr;
-    QPlainTextEdit* MemoMain;
+    TLogBox* MemoMain;
     TOpenDialog* OD;
 
     // The window's scroll area and the canvas it scrolls, which holds the components.
