@@ -106,10 +106,13 @@ void TLogBox::AppendLines(std::string_view lines) {
 
 void TLogBox::Finish() {
     if (!pending_.isEmpty()) {
+        int lines = pendingLines_;
         if (pending_.back() == QChar::LineSeparator) {
             pending_.back() = QChar::ParagraphSeparator; // the last line ends its block
+        } else {
+            ++lines; // a last line without its line break
         }
-        InsertBlocks(pending_, pendingLines_);
+        InsertBlocks(pending_, lines);
         pending_.clear();
         pendingLines_ = 0;
     }
@@ -156,8 +159,8 @@ void TLogBox::EndFill() {
     setReadOnly(wasReadOnly_);
 }
 
-// text is whole blocks, each ended by a paragraph separator; every block has linesPerBlock_
-// lines, the last lastBlockLines.
+// text is whole blocks, each ended by a paragraph separator (the last may lack it); every block
+// has linesPerBlock_ lines, the last lastBlockLines.
 void TLogBox::InsertBlocks(const QString& text, int lastBlockLines) {
     QTextDocument& doc = *document();
     const int firstBlock = doc.blockCount() - 1;
@@ -169,7 +172,8 @@ void TLogBox::InsertBlocks(const QString& text, int lastBlockLines) {
     // lines as one. Each new block is given its count of lines instead; laying a block out
     // replaces that with the count it really takes (more where a line wraps).
     bool counted = false;
-    const int lastBlock = doc.blockCount() - 2; // the document ends with an empty block
+    // After a paragraph separator the document ends with an empty block.
+    const int lastBlock = doc.blockCount() - (text.back() == QChar::ParagraphSeparator ? 2 : 1);
     QTextBlock block = doc.findBlockByNumber(firstBlock);
     for (int number = firstBlock; number <= lastBlock && block.isValid(); ++number) {
         const int lines = number == lastBlock ? lastBlockLines : linesPerBlock_;

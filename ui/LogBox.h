@@ -13,10 +13,12 @@
 //
 // A text block costs the document several hundred bytes (its block data, fragments and, once
 // the width changes, a text layout), more than a log line's own text. So the log lines go into
-// blocks of LinesPerBlock lines each, the lines inside a block separated by line separators
-// (U+2028), which the box shows, copies and returns from toPlainText() as line breaks. A block
-// is laid out as a whole when it comes into view or is typed into, which bounds the block size
-// (bench/LogBoxCompare.cpp measures both sides).
+// blocks of linesPerBlock lines each, the lines inside a block separated by line separators
+// (U+2028), which the box shows, copies and returns from toPlainText() as line breaks, and
+// which the accessibility interface gives as line boundaries (only its raw text(start, end)
+// shows U+2028 where the standard box has '\n'). A block is laid out as a whole when it comes
+// into view or is typed into, which bounds the block size (bench/LogBoxCompare.cpp measures
+// both sides).
 class TLogBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -67,10 +69,19 @@ private:
 };
 
 // Memory the log box takes per log line of lineLength UTF-16 characters, its line break
-// included: the document's UTF-16 text plus the blocks' share, measured as the peak resident
-// size of a whole fill over its line count (bench/LogBoxCompare.cpp: 10, 11 and 12 bottles).
-// The window's lines ("Для перестановки 1 2 3 время = 16") have 20 Cyrillic letters, so their
-// length is their UTF-8 size less 20.
+// included: 2 bytes a character for the document's text, and the blocks' share. Measured as
+// the peak resident size a whole fill adds, over its line count (bench/LogBoxCompare.cpp):
+// 2 * lineLength + 3 to 6 at 11 and 12 bottles, and 5 more once a change of width has laid out
+// every block. The window's lines ("Для перестановки 1 2 3 время = 16") have 20 Cyrillic
+// letters, so their length is their UTF-8 size less 20: 52 at 12 bottles. Copying the whole
+// log takes as much again while the copy lives.
 constexpr std::size_t BytesPerLogLine(std::size_t lineLength) {
-    return 2 * lineLength + 8;
+    return 2 * lineLength + 12;
+}
+
+// Memory a fill of lineCount lines takes: the lines, and the slices' buffers and the document's
+// growth (below the C library's threshold for mapping memory of its own it grows by copying),
+// about 10 MiB at 10 bottles.
+constexpr std::size_t LogBoxBytes(std::size_t lineCount, std::size_t lineLength) {
+    return lineCount * BytesPerLogLine(lineLength) + (std::size_t{16} << 20);
 }

@@ -155,6 +155,16 @@ private slots:
         QCOMPARE(LogLines(*box_), lines);
     }
 
+    void lastLineWithoutItsLineBreakKeepsItsEnd() {
+        const QStringList lines = LogOf(SmallBlock + 2);
+        box_->Clear();
+        box_->AppendLines(View(PlainText(lines).chopped(1).toUtf8()));
+        box_->Finish();
+
+        QCOMPARE(box_->toPlainText(), PlainText(lines).chopped(1));
+        QCOMPARE(box_->textCursor().atEnd(), true);
+    }
+
     void copyGivesTheLinesWithLineFeeds_data() {
         QTest::addColumn<int>("firstLine");
         QTest::addColumn<int>("lastLine"); // the selection runs from the middle of the first
