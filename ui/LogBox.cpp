@@ -10,7 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -98,10 +97,13 @@ void TLogBox::AppendLines(std::string_view lines) {
     if (blockEnd == 0) {
         return;
     }
-    QString rest = pending_.sliced(blockEnd);
-    pending_.truncate(blockEnd);
-    InsertBlocks(pending_, linesPerBlock_);
-    pending_ = std::move(rest);
+    // The complete blocks go in straight from pending_, and the rest moves to its front, so that
+    // pending_ keeps its memory for the next slice: a slice allocates nothing of its own size.
+    // (QString::remove would only move the start, and the next resize would then allocate.)
+    InsertBlocks(QString::fromRawData(pending_.constData(), blockEnd), linesPerBlock_);
+    const qsizetype rest = pending_.size() - blockEnd;
+    std::copy_n(pending_.constData() + blockEnd, rest, pending_.data());
+    pending_.truncate(rest);
 }
 
 void TLogBox::Finish() {
