@@ -3,6 +3,7 @@
 // window uses): what showing the log costs at the least. Runs offscreen. The peak resident size
 // is the process's, so each benchmark is meant to run in a process of its own
 // (--benchmark_filter), as bench/run does.
+#include "HeapSetup.h"
 #include "LogBox.h"
 #include "LogBoxFeed.h"
 #include "ModalDialogHook.h"
@@ -17,9 +18,16 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -51,19 +59,21 @@ void SolveInWindow(benchmark::State& state) {
 
 void FillLogBox(benchmark::State& state) {
     SetBenchTask(MixedBottles(static_cast<int>(state.range(0))));
-    TTextBuffer log;
-    RunSearch(log);
-    const std::string_view text = log.View();
+    TTextBuffer text;
+    RunSearch(text);
     // The window's own log box, with its size, font and settings.
     TFormMain form;
     form.show();
     QApplication::processEvents();
     TLogBox& box = *form.MemoMain;
+    // The longest slice in wall-clock time, and in CPU time of the window's thread (which
+    // leaves out the time other programs on the machine take from it).
     double longestSlice = 0;
+    double longestSliceCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         box.Clear();
-        for (std::string_view rest = text; !rest.empty();) {
+        for (std::string_view rest = text.View(); !rest.empty();) {
             // A slice of whole lines, as the window's feed hands them over.
             std::size_t size = std::min(rest.size(), TLogBoxFeed::DefaultSliceBytes);
             if (const std::size_t lineEnd = rest.rfind('\n', size - 1);
@@ -72,7 +82,9 @@ void FillLogBox(benchmark::State& state) {
             }
             QElapsedTimer slice;
             slice.start();
+            const double cpuStart = ThreadCpuMs();
             box.AppendLines(rest.substr(0, size));
+            longestSliceCpu = std::max(longestSliceCpu, ThreadCpuMs() - cpuStart);
             longestSlice = std::max(longestSlice, static_cast<double>(slice.nsecsElapsed()) / 1e6);
             rest.remove_prefix(size);
         }
@@ -82,6 +94,7 @@ void FillLogBox(benchmark::State& state) {
         QApplication::processEvents();
     }
     state.counters["longest_slice_ms"] = longestSlice;
+    state.counters["longest_slice_cpu_ms"] = longestSliceCpu;
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
 }
 
@@ -98,6 +111,7 @@ BENCHMARK(FillLogBox)->Arg(10)->UseManualTime()->Iterations(3)->Unit(benchmark::
 } // namespace
 
 int main(int argc, char** argv) {
+    SetUpHeapForLargeLogs(); // as the program does
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     const QApplication application(argc, argv);
