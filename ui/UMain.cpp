@@ -3,8 +3,7 @@
 #include "ChartWindow.h"
 #include "CurrentTask.h"
 #include "FormFont.h"
-#include "MemoFill.h"
-#include "MemoLog.h"
+#include "LogBoxFeed.h"
 #include "OpenDialog.h"
 #include "OrderSearch.h"
 #include "RunCommand.h"
@@ -17,7 +16,6 @@
 #include "ULoad.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -95,11 +93,8 @@ TFormMain::TFormMain(QWidget* parent)
                         QStringLiteral("Имеются бутылки следующих объемов:"));
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
 
-    MemoMain = PlaceComponent<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
-    MemoMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoMain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
+    MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
 
     OD = new TOpenDialog(this);
     OD->setObjectName(QStringLiteral("OD"));
@@ -150,14 +145,21 @@ void TFormMain::OpenTask() {
 
 // Not const: it rewrites the window's log box, which the window owns through a pointer.
 void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
-    MemoMain->clear();
-    // The whole log collects first and goes into the box in one update.
-    TMemoLog log;
+    // The log goes into the box while the search writes it, a slice at a time.
+    MemoMain->Clear();
     const TTask task = CurrentTask();
-    const TSearchResult result = RunSearch(task, log);
+    TSearchResult result;
+    try {
+        TLogBoxFeed log(*MemoMain);
+        result = RunSearch(task, log);
+        log.Flush();
+    } catch (...) {
+        MemoMain->Finish(); // what came so far stays, and the box is editable again
+        throw;
+    }
+    MemoMain->Finish();
     KeepSearchResult(result);
     KeepSolvedTask(task, result);
-    FillMemo(*MemoMain, log.TakeText());
     ShowMessage(QString::fromStdString(result.text));
 }
 

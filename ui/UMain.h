@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogBox.h"
 #include "SolvedTask.h"
 
 #include <QWidget>
@@ -7,7 +8,6 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class TChartWindow;
@@ -58,7 +58,7 @@ private:
     TStringGrid* SGMain;
     QLabel* LabelV;
     QLabel* LabelArr;
-    QPlainTextEdit* MemoMain;
+    TLogBox* MemoMain;
     TOpenDialog* OD;
 
     std::string shownTaskFile_;           // the file the shown task was read from
