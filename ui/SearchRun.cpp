@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds PollTime{200};
 
 } // namespace
 
-TSearchRun::TSearchRun(const TTask& task, TMemoAppender& box, std::uint64_t memoryBudget)
+TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget)
     : box_(box), memoryBudget_(memoryBudget), start_(std::chrono::steady_clock::now()),
       lastSlice_(start_) {
     poll_.setInterval(PollTime);

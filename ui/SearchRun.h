@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoAppender.h"
+#include "LogBox.h"
 #include "SearchWorker.h"
 
 #include <QObject>
@@ -20,9 +20,10 @@ class TSearchRun : public QObject {
     Q_OBJECT
 
 public:
-    // Starts the search. The box must have been cleared; memoryBudget bounds what the log may
-    // take in the box and on its way there.
-    TSearchRun(const TTask& task, TMemoAppender& box, std::uint64_t memoryBudget);
+    // Starts the search. The box must have been cleared (TLogBox::Clear), and is finished when
+    // the run is done; memoryBudget bounds what the log may take in the box and on its way
+    // there.
+    TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget);
     // Stops the search if it still runs and waits for its thread.
     ~TSearchRun() override;
     TSearchRun(const TSearchRun&) = delete;
@@ -64,7 +65,7 @@ private:
     void Poll();
     void End(TRunOutcome outcome);
 
-    TMemoAppender& box_;
+    TLogBox& box_;
     const std::uint64_t memoryBudget_;
     const std::chrono::steady_clock::time_point start_;
     std::uint64_t bytesShown_ = 0;

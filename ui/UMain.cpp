@@ -7,7 +7,6 @@
 #include "ErrorBox.h"
 #include "FormFont.h"
 #include "InputBlock.h"
-#include "MemoAppender.h"
 #include "MemoryAvailable.h"
 #include "ModalDialogHook.h"
 #include "OpenDialog.h"
@@ -27,7 +26,6 @@
 #include "ULoad.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -114,11 +112,8 @@ TFormMain::TFormMain(QWidget* parent)
                         QStringLiteral("Имеются бутылки следующих объемов:"));
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
 
-    MemoMain = PlaceComponent<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
-    MemoMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoMain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
+    MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
 
     OD = new TOpenDialog(this);
     OD->setObjectName(QStringLiteral("OD"));
@@ -178,7 +173,7 @@ void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
         outOfMemory = true;
     }
     if (outOfMemory) {
-        TMemoAppender(*MemoMain).Clear();
+        ClearLog();
         ShowErrorBox(OutOfMemoryMessage());
     }
 }
@@ -210,7 +205,7 @@ void TFormMain::SolveWithPlan(const TTask& task) {
 // The best-order walk gives the answer the full search would, with its text; the log box is
 // emptied, so it shows no log of another search.
 void TFormMain::SolveAtOnce(const TTask& task) {
-    TMemoAppender(*MemoMain).Clear();
+    ClearLog();
     const TSearchResult result = RunBestOrderWalk(task);
     KeepSearchResult(result);
     KeepSolvedTask(task, result);
@@ -222,15 +217,14 @@ void TFormMain::SolveAtOnce(const TTask& task) {
 // stops it and leaves the box empty, with no result box and the task data as before.
 void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
                             std::uint64_t memoryBudget) {
-    TMemoAppender box(*MemoMain);
-    box.Clear();
+    MemoMain->Clear();
     TRunOutcome outcome = TRunOutcome::Stopped;
     TSearchResult result;
     std::string failure;
     {
         const TBusyCursor busy;
         const TInputBlock block(*this);
-        TSearchRun run(task, box, memoryBudget);
+        TSearchRun run(task, *MemoMain, memoryBudget);
         bool cancelled = false;
         if (!run.WaitFor(SolveSettings().progressDelay)) {
             TSearchProgressDialog dialog(run, size, this);
@@ -253,14 +247,20 @@ void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
         ShowMessage(QString::fromStdString(result.text));
         return;
     case TRunOutcome::Stopped:
-        box.Clear();
+        ClearLog();
         return;
     case TRunOutcome::OutOfMemory:
         throw std::bad_alloc();
     case TRunOutcome::Failed:
-        box.Clear();
+        ClearLog();
         throw std::runtime_error(failure);
     }
+}
+
+// Not const: it empties the window's log box.
+void TFormMain::ClearLog() { // NOLINT(readability-make-member-function-const)
+    MemoMain->Clear();
+    MemoMain->Finish(); // editable again
 }
 
 void TFormMain::ShowBottleList(const QString& text) {

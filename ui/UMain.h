@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogBox.h"
 #include "SolvePlan.h"
 #include "SolvedTask.h"
 #include "Task.h"
@@ -10,7 +11,6 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class TChartWindow;
@@ -43,6 +43,7 @@ private:
     void SolveWithPlan(const TTask& task);
     void SolveAtOnce(const TTask& task);
     void SolveInFull(const TTask& task, const TSearchSize& size, std::uint64_t memoryBudget);
+    void ClearLog();
     void ShowBottleList(const QString& text);
     void UpdateScrollExtent();
 
@@ -64,7 +65,7 @@ private:
     TStringGrid* SGMain;
     QLabel* LabelV;
     QLabel* LabelArr;
-    QPlainTextEdit* MemoMain;
+    TLogBox* MemoMain;
     TOpenDialog* OD;
 
     std::string shownTaskFile_;           // the file the shown task was read from
