@@ -6,7 +6,10 @@ std::span<char> TBlockLog::Space(std::size_t minimum) {
     queue_.ThrowIfStopped();
     if (block_.data == nullptr || block_.capacity - block_.size < minimum) {
         Hand();
-        block_ = LogMemory().Allocate(std::max(LogBlockSize, minimum));
+        std::optional<TLogBlock> spare = queue_.Reuse();
+        block_ = spare && spare->capacity >= minimum
+                     ? std::move(*spare)
+                     : LogMemory().Allocate(std::max(LogBlockSize, minimum));
     }
     return {block_.data.get() + block_.size, block_.capacity - block_.size};
 }

@@ -43,6 +43,26 @@ std::optional<TLogBlock> TLogBlockQueue::Take() {
     return block;
 }
 
+void TLogBlockQueue::Recycle(TLogBlock block) {
+    block.size = 0;
+    block.lines = 0;
+    const std::scoped_lock lock(mutex_);
+    if (!stopped_ && spares_.size() < SpareBlocks) {
+        spares_.push_back(std::move(block));
+    }
+    // Else the block is freed here, when the lock is held only for a moment longer.
+}
+
+std::optional<TLogBlock> TLogBlockQueue::Reuse() {
+    const std::scoped_lock lock(mutex_);
+    if (spares_.empty()) {
+        return std::nullopt;
+    }
+    std::optional<TLogBlock> block = std::move(spares_.front());
+    spares_.pop_front();
+    return block;
+}
+
 bool TLogBlockQueue::Drained() const {
     const std::scoped_lock lock(mutex_);
     return closed_ && blocks_.empty();
@@ -50,10 +70,12 @@ bool TLogBlockQueue::Drained() const {
 
 void TLogBlockQueue::Stop() {
     std::deque<TLogBlock> dropped;
+    std::deque<TLogBlock> spares;
     {
         const std::scoped_lock lock(mutex_);
         stopped_ = true;
         dropped.swap(blocks_);
+        spares.swap(spares_);
         queuedBytes_ = 0;
     }
     room_.notify_all();

@@ -21,7 +21,10 @@ public:
 // The producer waits while capacity bytes or more are queued, so a log box that fills more
 // slowly than the search runs holds the search back instead of letting the log pile up in
 // memory. The consumer never waits: it takes what is there, and when it finds nothing, the next
-// Push or Close tells the producer to wake it.
+// Push or Close tells the producer to wake it. Blocks the consumer is done with come back to
+// the producer, which writes into them again: memory that is in use already costs no page
+// faults, and fresh blocks of a megabyte each cost a page fault every 4 KiB and their own
+// mapping.
 class TLogBlockQueue {
 public:
     explicit TLogBlockQueue(std::size_t capacity) : capacity_(capacity) {}
@@ -39,6 +42,11 @@ public:
     std::optional<TLogBlock> Take();
     // Consumer: the producer has closed the queue and every block has been taken.
     [[nodiscard]] bool Drained() const;
+    // Consumer: hands back a block whose text it has taken, for the producer to write into again.
+    // Keeps a few; frees the others.
+    void Recycle(TLogBlock block);
+    // Producer: a block handed back, emptied, or nothing.
+    std::optional<TLogBlock> Reuse();
     // Consumer: the log is no longer wanted. Drops the queued blocks; the producer's next Push
     // or ThrowIfStopped throws, and a Push that waits for room stops waiting.
     void Stop();
@@ -48,14 +56,18 @@ public:
     // Log lines pushed so far.
     [[nodiscard]] std::uint64_t LinesPushed() const;
 
+    // Blocks kept for reuse at most.
+    static constexpr std::size_t SpareBlocks = 2;
+
 private:
     const std::size_t capacity_;
     mutable std::mutex mutex_;
     std::condition_variable room_;
     std::deque<TLogBlock> blocks_;
+    std::deque<TLogBlock> spares_;
     std::size_t queuedBytes_ = 0;
     std::uint64_t linesPushed_ = 0;
-    bool consumerWaiting_ = false;
+    bool consumerWaiting_ = true; // until its first take, the consumer waits for the first block
     bool closed_ = false;
     bool stopped_ = false;
 };

@@ -15,9 +15,11 @@ struct TLogBlock {
     [[nodiscard]] std::string_view Text() const { return {data.get(), size}; }
 };
 
-// The size of a block: the search asks for space about once per block, which is where a cancel
-// is seen, so a block takes about 1000 lines of a 12-bottle log, some 10 microseconds of search.
-inline constexpr std::size_t LogBlockSize = std::size_t{1} << 16;
+// The size of a block, 1 MiB: the slice in which the log box takes text at its own full speed
+// (smaller slices cost it more per line: 64 KiB ones nearly twice as much). The search asks for
+// space once per block, which is where it sees a stop: a block is about 15 000 lines of an
+// 11-bottle log, under a millisecond of search.
+inline constexpr std::size_t LogBlockSize = std::size_t{1} << 20;
 
 // Where the memory of log blocks comes from: operator new[], or, while a test's override lives,
 // the override, which can fail on purpose as a machine out of memory would.

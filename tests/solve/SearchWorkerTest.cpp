@@ -10,6 +10,7 @@
 #include "TextBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -132,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TWholeLogCase{"an empty list gives no block", {}, LogBlockSize},
                     TWholeLogCase{"one bottle gives one line", {2}, LogBlockSize},
                     TWholeLogCase{"the worked example in one block", {1, 2, 3}, LogBlockSize},
-                    TWholeLogCase{"nine bottles in many blocks", Mixed(9), 64 * LogBlockSize},
+                    TWholeLogCase{"ten bottles in many blocks", Mixed(10), 64 * LogBlockSize},
                     // The producer waits for room after every block.
-                    TWholeLogCase{"a queue of one block holds the search back", Mixed(9), 1}),
+                    TWholeLogCase{"a queue of one block holds the search back", Mixed(10), 1}),
     RuleName());
 
 TEST(SearchWorker, QueueNeverHoldsMoreThanItsCapacityAndABlock) {
-    const TTask task = MakeTask(ExampleTimes(), Mixed(9));
+    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
     constexpr std::size_t Capacity = 4 * LogBlockSize;
     TWakes wakes;
     TSearchWorker worker(task, Capacity, [&wakes] { wakes.Wake(); });
@@ -236,12 +237,51 @@ TEST(SearchWorker, FailedBlockAllocationEndsTheSearchAsOutOfMemory) {
     EXPECT_EQ(taken.text, FullLog(task).substr(0, taken.text.size()));
 }
 
+// Counts the blocks the search allocates.
+class TCountingMemory : public TLogMemoryOverride {
+public:
+    TLogBlock Allocate(std::size_t capacity) override {
+        ++count_;
+        return TLogMemory::Allocate(capacity);
+    }
+    [[nodiscard]] int Count() const { return count_.load(); }
+
+private:
+    std::atomic<int> count_{0};
+};
+
+// Eleven bottles log 212 blocks; handed back, a few blocks carry them all.
+TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
+    const TCountingMemory memory;
+    const TTask task = MakeTask(ExampleTimes(), Mixed(11));
+    TWakes wakes;
+    TSearchWorker worker(task, 4 * LogBlockSize, [&wakes] { wakes.Wake(); });
+    std::size_t lines = 0;
+    std::size_t blocks = 0;
+    bool lostWake = false;
+    while (!worker.Ended() && !lostWake) {
+        while (std::optional<TLogBlock> block = worker.Log().Take()) {
+            lines += block->lines;
+            ++blocks;
+            worker.Log().Recycle(std::move(*block));
+        }
+        lostWake = !worker.Ended() && !wakes.Wait();
+    }
+    worker.Join();
+
+    EXPECT_FALSE(lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Done);
+    EXPECT_EQ(lines, 3024499U);
+    EXPECT_GT(blocks, 200U);
+    EXPECT_LE(memory.Count(), 20);
+}
+
 TEST(LogBlockQueue, PushAfterStopThrowsAndTakeFindsNothing) {
     TLogBlockQueue queue(LogBlockSize);
     TLogBlock block = LogMemory().Allocate(16);
     block.size = 2;
     block.lines = 1;
-    EXPECT_FALSE(queue.Push(std::move(block))); // no consumer has looked yet
+    EXPECT_TRUE(queue.Push(std::move(block))); // the consumer waits for its first block
     queue.Stop();
     EXPECT_THROW(queue.Push(LogMemory().Allocate(16)), ESearchStopped);
     EXPECT_THROW(queue.ThrowIfStopped(), ESearchStopped);
