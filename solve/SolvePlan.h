@@ -20,14 +20,17 @@ struct TWindowCosts {
     double longestWait = 0;              // seconds a user is asked to wait at most
 };
 
-// The window's costs as measured on its log box (bench/WindowBench.cpp, bench/README.md).
+// The window's costs. The memory is the log box's as measured for it (BytesPerLogLine and
+// LogBoxBytes in ui/LogBox.h); the time is Solve's in the
+// window (bench/WindowBench.cpp, bench/README.md). ui/SearchRun.cpp checks the memory figures
+// against the box's.
 inline constexpr TWindowCosts WindowCosts{
-    .bytesPerCharacter = 2,      // today's box: UTF-16 text
-    .bytesPerLine = 800,         // and its text blocks, about 900 bytes per line in all
-    .fixedBytes = 96ULL << 20,   // the block queue's 8 MiB and the toolkit's own use
-    .maxCharacters = 2147483647, // positions in a text document are int
-    .secondsPerLine = 3.1e-6,    // 11 bottles: 9.4 s for 3 024 499 lines
-    .longestWait = 10 * 60,      // ten minutes
+    .bytesPerCharacter = 2, // the box's UTF-16 text
+    .bytesPerLine = 12,     // its blocks' share of a line
+    .fixedBytes = 32 << 20, // the box's 16 MiB, the block queue's 8 MiB and a block in hand
+    .maxCharacters = 2147483647 - (1 << 20), // positions in a text document are int
+    .secondsPerLine = 1e-6, // 12 bottles: 25.9 s for 27 884 865 lines (0.93 us), rounded up
+    .longestWait = 10 * 60, // ten minutes
 };
 
 // UTF-8 bytes a log line takes beyond its UTF-16 characters: the Cyrillic letters of its fixed
@@ -42,6 +45,10 @@ boost::multiprecision::cpp_int LogCharacters(const boost::multiprecision::cpp_in
 boost::multiprecision::cpp_int WindowBytes(const boost::multiprecision::cpp_int& logBytes,
                                            const boost::multiprecision::cpp_int& lines,
                                            const TWindowCosts& costs = WindowCosts);
+
+// The same for a log the window holds already, in 64 bits.
+std::uint64_t WindowBytes(std::uint64_t logBytes, std::uint64_t lines,
+                          const TWindowCosts& costs = WindowCosts);
 
 // The share of the available memory that a full search may take: the rest is left to the
 // window, the toolkit and to what other programs take meanwhile.

@@ -1,5 +1,6 @@
 #include "SearchRun.h"
 
+#include "LogBoxFeed.h"
 #include "SolvePlan.h"
 
 #include <QEventLoop>
@@ -7,10 +8,17 @@
 
 namespace {
 
-// Blocks the search may have queued for the window: about 130 blocks of 64 KiB. The search
-// writes them in a few milliseconds, and the box takes them in a few slices, so the search is
-// never far ahead of the box and the log is never held twice in full.
+// Log the search may have queued for the window: 8 blocks. The search writes them in a few
+// milliseconds and the box takes them in a few slices, so the search is never far ahead of the
+// box and the log is never held twice in full.
 constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
+
+// Blocks are the box's own slices, and the plan counts with the box's own figures.
+static_assert(LogBlockSize == TLogBoxFeed::DefaultSliceBytes);
+static_assert(WindowCosts.bytesPerLine == BytesPerLogLine(0));
+static_assert(WindowCosts.bytesPerCharacter == BytesPerLogLine(1) - BytesPerLogLine(0));
+static_assert(WindowCosts.maxCharacters == TLogBox::MaxLength);
+static_assert(WindowCosts.fixedBytes >= LogBoxBytes(0, 0) + QueueCapacity + LogBlockSize);
 
 // A wake lost on its way (its event could not be allocated) is made up for after this long.
 constexpr std::chrono::milliseconds PollTime{200};
@@ -23,6 +31,10 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     poll_.setInterval(PollTime);
     connect(&poll_, &QTimer::timeout, this, &TSearchRun::Poll);
     poll_.start();
+    // A zero timer fires once the events that came meanwhile have been handled.
+    next_.setSingleShot(true);
+    next_.setInterval(0);
+    connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
     worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
         try {
             QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
@@ -63,10 +75,17 @@ void TSearchRun::Poll() {
 }
 
 void TSearchRun::TakeLog() {
-    lastSlice_ = std::chrono::steady_clock::now();
-    const auto sliceEnd = lastSlice_ + SliceTime;
+    using Clock = std::chrono::steady_clock;
+    lastSlice_ = Clock::now();
+    bool first = true;
     try {
         while (!ended_) {
+            // A block more would take about as long as the last one did.
+            if (!first && Clock::now() - lastSlice_ + blockTime_ > SliceTime) {
+                next_.start(); // the rest after the events that came meanwhile
+                return;
+            }
+            first = false;
             std::optional<TLogBlock> block = worker_->Log().Take();
             if (!block) {
                 if (worker_->Ended()) {
@@ -77,19 +96,17 @@ void TSearchRun::TakeLog() {
                     failure_ = worker_->FailureMessage();
                     End(worker_->Outcome());
                 }
-                return;
+                return; // the search wakes this run when it has pushed the next block
             }
+            const auto appendStart = Clock::now();
             box_.AppendLines(block->Text());
+            blockTime_ = Clock::now() - appendStart;
             bytesShown_ += block->size;
             linesShown_ += block->lines;
+            worker_->Log().Recycle(std::move(*block));
             if (WindowBytes(bytesShown_, linesShown_) + worker_->Log().QueuedBytes() >
                 memoryBudget_) {
                 throw std::bad_alloc();
-            }
-            if (std::chrono::steady_clock::now() >= sliceEnd) {
-                // The rest waits until the events that came meanwhile have been handled.
-                QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
-                return;
             }
         }
     } catch (const std::bad_alloc&) {
@@ -113,5 +130,6 @@ void TSearchRun::End(TRunOutcome outcome) {
     ended_ = true;
     outcome_ = outcome;
     poll_.stop();
+    next_.stop();
     emit RunEnded();
 }

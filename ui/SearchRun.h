@@ -51,9 +51,10 @@ public:
         return std::chrono::steady_clock::now() - start_;
     }
 
-    // The longest the window's thread spends on one slice of the log before it handles its
-    // events again.
-    static constexpr std::chrono::milliseconds SliceTime{25};
+    // About the longest the window's thread spends on one slice of the log before it handles
+    // its events again: a slice takes no further block when that block would likely end past
+    // it, but always takes one.
+    static constexpr std::chrono::milliseconds SliceTime{30};
 
 signals:
     void RunEnded();
@@ -74,7 +75,10 @@ private:
     TRunOutcome outcome_ = TRunOutcome::Failed;
     std::string failure_;
     std::chrono::steady_clock::time_point lastSlice_;
+    std::chrono::steady_clock::duration blockTime_{}; // the last block's time in the box
     // Looks for log now and then, should a wake from the search's thread have been lost.
     QTimer poll_;
+    // The next slice, after the events that came meanwhile.
+    QTimer next_;
     std::unique_ptr<TSearchWorker> worker_; // last: its thread posts to this object
 };
