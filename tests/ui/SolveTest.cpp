@@ -89,6 +89,43 @@ const QString NinetyNineResult = QStringLiteral(
     "1 1 2 1 2 1 3 2 3 2 1 2 2 2 2 2 3 3 3 1 3 2 1 3 3 2 2 2 1 3 3 3 3 2 1 3 2 2 2 2 1 2 3 3 2 "
     "1 2 3 3 2 1 3 2 1 3 2 1 3 2 1 2 1 3 3 3 3 3 3 3 2 1 2 1 2 1 3 3 3 2");
 
+// Records, while it lives, the longest time between two ticks of a fast timer and whether the
+// window was painted: the window's thread handled its events that often.
+class TEventProbe : public QObject {
+public:
+    explicit TEventProbe(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+        clock_.start();
+        connect(&tick_, &QTimer::timeout, this,
+                [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(5);
+    }
+    ~TEventProbe() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TEventProbe(const TEventProbe&) = delete;
+    TEventProbe& operator=(const TEventProbe&) = delete;
+    TEventProbe(TEventProbe&&) = delete;
+    TEventProbe& operator=(TEventProbe&&) = delete;
+
+    [[nodiscard]] qint64 Longest() const { return longest_; }
+    [[nodiscard]] int Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+    int paints_ = 0;
+};
+
 } // namespace
 
 class SolveTest : public QObject {
@@ -217,7 +254,7 @@ private slots:
                  NoBreak(QStringLiteral(
                      "Полный перебор даст перестановок: не меньше 2,8_·_10¹⁰⁸.\n"
                      "Его журнал — не меньше 6,9_·_10¹¹⁰_байт текста; окну для него нужно не "
-                     "меньше 3,5_·_10¹¹¹_байт памяти, а доступно 16,0_ГБ.\n\n"
+                     "меньше 1,3_·_10¹¹¹_байт памяти, а доступно 16,0_ГБ.\n\n"
                      "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.")));
         QCOMPARE(question.title, Title);
@@ -256,7 +293,8 @@ private slots:
         std::optional<TSeenBox> atOnce;
         TBottleArray atOnceOrder{};
         // The full search shows no progress dialog, however slow the machine.
-        const TSolveSettingsOverride noDialog({.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
+        const TSolveSettingsOverride noDialog(
+            {.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
         {
             const TSolveSettingsOverride settings(
                 {.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
@@ -299,7 +337,7 @@ private slots:
                  NoBreak(QStringLiteral(
                      "Полный перебор даст перестановок: не меньше 597.\n"
                      "Его журнал — не меньше 57,7_КБ текста; окну для него нужно не меньше "
-                     "96,5_МБ памяти, а доступно 16,0_ГБ.\n\n"
+                     "32,0_МБ памяти, а доступно 16,0_ГБ.\n\n"
                      "Точное число перестановок заранее неизвестно. Если журнал не поместится "
                      "в памяти, перебор остановится.\n\n"
                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
@@ -325,13 +363,45 @@ private slots:
                  NoBreak(QStringLiteral(
                      "Полный перебор даст перестановок: не меньше 1,1_·_10²⁵.\n"
                      "Его журнал — не меньше 1,3_·_10²⁷_байт текста; окну для него нужно не "
-                     "меньше 1,1_·_10²⁸_байт памяти, а доступно 16,0_ГБ.\n\n"
+                     "меньше 2,4_·_10²⁷_байт памяти, а доступно 16,0_ГБ.\n\n"
                      "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
                      "Сразу найти лучшую перестановку нельзя: сумма времён этой задачи больше "
                      "2147483647, и время линии может выйти за пределы 32-битного числа.\n"
                      "Решить эту задачу в окне нельзя.")));
         QCOMPARE(window_->Memo().toPlainText(), exampleLog);
         QCOMPARE(BestTime, 13);
+    }
+
+    // While a long search runs, the window repaints after a resize and its thread keeps
+    // handling events: the longest pause between two ticks of a 5 ms timer is a small part of
+    // the time the search ran.
+    void windowHandlesItsEventsWhileTheSearchRuns() {
+        const TSolveSettingsOverride settings({.memoryAvailable = 1024 * Gigabyte});
+        OpenList(Mixed(12));
+        qint64 probed = 0;
+        qint64 longest = 0;
+        int paints = 0;
+        bool running = false;
+        const auto probe = [&](QDialog& dialog) {
+            const TEventProbe events(window_->Form());
+            QElapsedTimer clock;
+            clock.start();
+            window_->Form().resize(window_->Form().size() + QSize(16, 16));
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return clock.elapsed() >= 1000 || !dialog.isVisible(); }, 5000));
+            running = dialog.isVisible();
+            probed = clock.elapsed();
+            longest = events.Longest();
+            paints = events.Paints();
+        };
+        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
+
+        static_cast<void>(window_->Solve());
+
+        QCOMPARE(running, true);
+        QVERIFY2(paints > 0, "the window did not repaint after the resize");
+        QVERIFY2(longest * 3 < probed,
+                 qPrintable(QStringLiteral("%1 ms of %2 ms").arg(longest).arg(probed)));
     }
 
     // A failed allocation of the log ends Solve with the error box: the log box is empty, the
