@@ -41,12 +41,15 @@ TSearchResult Solve(const TSolveOptions& options, const TTask& task, Log& log,
     if (!options.best) {
         return RunSearch(task, log);
     }
-    const std::string_view notice = WalkFallbackNotice(CheckWalkPremise(task));
-    if (!notice.empty()) {
-        WriteMessage(err, options.fileName, notice);
-        err.Flush(); // the full search may take long: say why before it starts
+    const TWrapPremise premise = CheckWrapPremise(task);
+    if (premise == TWrapPremise::Holds) {
+        return RunBestSearch(task);
     }
-    return RunBestSearch(task);
+    WriteMessage(err, options.fileName,
+                 std::string(WrapNotice(premise)) +
+                     ": быстрый точный расчёт неприменим, идёт полный перебор порядков");
+    err.Flush(); // the full search may take long: say why before it starts
+    return RunUnloggedSearch(task);
 }
 
 // A picture only makes sense for times that run forward and do not wrap around; for other tasks
@@ -54,15 +57,12 @@ TSearchResult Solve(const TSolveOptions& options, const TTask& task, Log& log,
 bool DrawGantt(const TSolveOptions& options, const TTask& task, const TSchedule& schedule,
                TBufferedWriter& err) {
     const std::string& picture = *options.ganttFile;
-    switch (CheckWalkPremise(task)) {
-    case TWalkPremise::Holds:
-        break;
-    case TWalkPremise::NegativeTime:
-        WriteMessage(err, picture, "рисунок не записан: в таблице есть отрицательное время");
+    if (const TWrapPremise premise = CheckWrapPremise(task); premise != TWrapPremise::Holds) {
+        WriteMessage(err, picture, "рисунок не записан: " + std::string(WrapNotice(premise)));
         return false;
-    case TWalkPremise::SumsMayWrap:
-        WriteMessage(err, picture,
-                     "рисунок не записан: сумма времён всех бутылок больше 2147483647");
+    }
+    if (HasNegativeTime(task)) {
+        WriteMessage(err, picture, "рисунок не записан: в таблице есть отрицательное время");
         return false;
     }
     // Never over the task file itself, whatever name or link leads to it.

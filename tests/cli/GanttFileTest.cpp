@@ -73,8 +73,8 @@ TEST(GanttFile, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
         const SolveRun run =
             RunSolveCommandLine({"--best", "--gantt", picture.string(), task.Path()});
         EXPECT_EQ(run.status, 3);
-        EXPECT_TRUE(run.err.starts_with("bottles-solve: " + picture.string() +
-                                        ": рисунок не записан: "))
+        EXPECT_TRUE(
+            run.err.starts_with("bottles-solve: " + picture.string() + ": рисунок не записан: "))
             << run.err;
         EXPECT_EQ(FolderEntries(task.Folder()),
                   (std::vector<std::string>{"chart.svg", "task.txt"}));

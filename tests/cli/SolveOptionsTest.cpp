@@ -177,15 +177,29 @@ TEST_P(BestFallbackTest, SaysSoAndGivesTheFullSearchsResult) {
 }
 
 const FallbackCase fallbackCases[] = {
-    {"a negative time", "1 2 3 2\r\n3 -5 2\r\n4 1 6\r\n",
-     "в таблице есть отрицательное время, быстрый точный расчёт неприменим: идёт полный "
-     "перебор порядков"},
-    {"sums that could wrap", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
-     "сумма времён всех бутылок больше 2147483647, быстрый точный расчёт неприменим: идёт "
-     "полный перебор порядков"},
+    {"sums that wrap above", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
+     "суммы времён некоторых порядков больше 2147483647 и переполняются: быстрый точный расчёт "
+     "неприменим, идёт полный перебор порядков"},
+    {"sums that wrap below", "1 1\r\n-1500000000 0 0\r\n-1 0 0\r\n",
+     "суммы времён некоторых порядков меньше -2147483648 и переполняются: быстрый точный расчёт "
+     "неприменим, идёт полный перебор порядков"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RuleName());
+
+// Tasks the walk answers now that only wrapping sums send --best to the full search.
+TEST(SolveOptions, BestAnswersNegativeAndLargeTimesWithoutTheFullSearch) {
+    for (const char* task : {"1 2 3 2\r\n3 -5 2\r\n4 1 6\r\n",
+                             "1 2\r\n700000000 500000000 0\r\n600000000 700000000 0\r\n"}) {
+        SCOPED_TRACE(task);
+        const TempTaskFile file(task);
+        const SolveRun full = RunSolveCommandLine({file.Path()});
+        const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
+        EXPECT_EQ(best.status, 0);
+        EXPECT_EQ(best.out, LastLine(full.out) + "\n");
+        EXPECT_EQ(best.err, "");
+    }
+}
 
 TEST(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
     const SolveRun run = RunSolveCommandLine({"--best", examplesDir + "/no-bottles.txt"});
