@@ -13,8 +13,11 @@
 namespace {
 
 constexpr int CarriageReturn = 13;
+constexpr int LineFeed = 10;
 constexpr int EndOfFileMark = 26;
 constexpr int Blank = 32;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -26,23 +29,35 @@ TTextReader::TTextReader(const std::string& fileName) {
     if (file_ < 0) {
         throw EInOutError(InOutCodeFromErrno(errno));
     }
-    // The destructor does not run for a constructor that throws, so close here.
-    const auto closeAndThrow = [this](int code) {
+    CheckIsNoFolder(true);
+}
+
+TTextReader::TTextReader(TOpenDescriptor file) : file_(file.descriptor), ownsFile_(false) {
+    CheckIsNoFolder(false);
+}
+
+TTextReader::~TTextReader() {
+    if (ownsFile_) {
         SystemCalls().Close(file_);
+    }
+}
+
+void TTextReader::CheckIsNoFolder(bool closeOnFailure) {
+    // The destructor does not run for a constructor that throws, so close here.
+    const auto fail = [this, closeOnFailure](int code) {
+        if (closeOnFailure) {
+            SystemCalls().Close(file_);
+        }
         throw EInOutError(code);
     };
     struct stat status {};
     if (SystemCalls().Fstat(file_, &status) != 0) {
-        closeAndThrow(InOutCodeFromErrno(errno));
+        fail(InOutCodeFromErrno(errno));
     }
     // A folder opens on Linux, but it is no file to read.
     if (S_ISDIR(status.st_mode)) {
-        closeAndThrow(InOutCode::AccessDenied);
+        fail(InOutCode::AccessDenied);
     }
-}
-
-TTextReader::~TTextReader() {
-    SystemCalls().Close(file_);
 }
 
 int TTextReader::Refill() {
@@ -75,16 +90,30 @@ bool TTextReader::Eof() {
     return next == NoByte || next == EndOfFileMark;
 }
 
+void TTextReader::NoteSkipped(int byte) {
+    if (byte == CarriageReturn) {
+        lastRead_ |= CarriageReturnBit;
+    } else if (byte == LineFeed) {
+        lastRead_ |= LineFeedBit;
+    }
+}
+
 std::int32_t TTextReader::ReadInteger() {
+    lastRead_ = 0;
     int next = Peek();
     while (next != NoByte && next != EndOfFileMark && next <= Blank) {
+        if (next < Blank) {
+            NoteSkipped(next);
+        }
         Advance();
+        atFileStart_ = false;
         next = Peek();
     }
     if (next == NoByte || next == EndOfFileMark) {
         return 0;
     }
 
+    lastRead_ |= TokenBit;
     char token[MaxTokenLength];
     std::size_t length = 0;
     while (length < MaxTokenLength && next > Blank) {
@@ -92,7 +121,15 @@ std::int32_t TTextReader::ReadInteger() {
         Advance();
         next = Peek();
     }
-    const auto value = ParseIntegerToken(std::string_view(token, length));
+    const std::string_view text(token, length);
+    if (atFileStart_) {
+        atFileStart_ = false;
+        byteOrderMark_ = text.starts_with(ByteOrderMark);
+    }
+    if (next > Blank && !splitToken_) {
+        splitToken_ = std::string(text);
+    }
+    const auto value = ParseIntegerToken(text);
     if (!value) {
         throw EInOutError(InOutCode::InvalidNumericInput);
     }

@@ -3,21 +3,27 @@
 #include "TextReader.h"
 
 namespace {
+
 constexpr int MaxFileBottles = BottleSlots - 1;
-}
 
-bool LoadTask(const std::string& fileName, TTask& task) {
-    TTextReader reader(fileName);
-
+bool Load(TTextReader& reader, TTask& task, TFormatTraps* traps) {
     int slot = 1;
     // Eoln holds at the end of the file too, so this also stops there.
     while (!reader.Eoln() && slot <= MaxFileBottles) {
         const std::int32_t value = reader.ReadInteger();
+        if (traps != nullptr) {
+            if (reader.SkippedCarriageReturn()) {
+                traps->bottleLineRanOn = true;
+            } else if (reader.SkippedLineFeed()) {
+                traps->lineFeedLineEnd = true;
+            }
+        }
         if (value >= 1 && value <= BottleTypeCount) {
             task.bottles[slot++] = value;
         }
     }
     task.bottleCount = slot - 1;
+    const bool bottleLineGoesOn = slot > MaxFileBottles && !reader.Eoln();
 
     if (reader.Eof()) {
         return false;
@@ -25,7 +31,47 @@ bool LoadTask(const std::string& fileName, TTask& task) {
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         for (int type = 1; type <= BottleTypeCount; ++type) {
             task.times[conveyor][type] = reader.ReadInteger();
+            // The first time came from the rest of the bottle line when its read crossed no
+            // line break.
+            if (traps != nullptr && conveyor == 1 && type == 1 && bottleLineGoesOn &&
+                reader.ReadToken() && !reader.SkippedCarriageReturn() &&
+                !reader.SkippedLineFeed()) {
+                traps->moreThan99Bottles = true;
+            }
         }
     }
     return true;
+}
+
+// Runs the load and copies the reader's own notes into traps, also when the load fails.
+bool LoadNoting(TTextReader& reader, TTask& task, TFormatTraps& traps) {
+    const auto note = [&] {
+        traps.byteOrderMark = reader.StartsWithByteOrderMark();
+        traps.splitToken = reader.FirstSplitToken();
+    };
+    try {
+        const bool loaded = Load(reader, task, &traps);
+        note();
+        return loaded;
+    } catch (...) {
+        note();
+        throw;
+    }
+}
+
+} // namespace
+
+bool LoadTask(const std::string& fileName, TTask& task) {
+    TTextReader reader(fileName);
+    return Load(reader, task, nullptr);
+}
+
+bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps) {
+    TTextReader reader(fileName);
+    return LoadNoting(reader, task, traps);
+}
+
+bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps) {
+    TTextReader reader(TTextReader::TOpenDescriptor{descriptor});
+    return LoadNoting(reader, task, traps);
 }
