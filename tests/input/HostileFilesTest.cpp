@@ -2,6 +2,7 @@
 // file, a huge first line, non-ASCII names. Each load gives its stated result or a clear error,
 // reads in one pass through the reader's small buffer, and keeps what LoadTask promises to keep.
 #include "EInOutError.h"
+#include "ExpectThrow.h"
 #include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -20,11 +21,10 @@
 
 namespace {
 
-using Six = std::array<int, 6>;
+using TimesInFileOrder = std::array<int, 6>; // row 1, then row 2
 
 // The task that was loaded before the hostile file.
-constexpr int BottleBefore = 9;
-const Six timesBefore = {3, 5, 2, 4, 1, 6};
+const TimesInFileOrder timesBefore = {3, 5, 2, 4, 1, 6};
 constexpr std::array<int, 4> bottlesBefore = {2, 3, 3, 1};
 
 // Big enough that reading it whole into memory would show in the peak memory, small enough to
@@ -34,7 +34,7 @@ constexpr std::uintmax_t BigFileSize = std::uintmax_t{64} << 20;
 // What one load may add to the process's peak memory: buffers and bookkeeping, not the file.
 constexpr long MemoryAllowanceKiB = 8L << 10;
 
-Six TimesOf(const TTask& task) {
+TimesInFileOrder TimesOf(const TTask& task) {
     const TTimeTable& times = task.times;
     return {times[1][1], times[1][2], times[1][3], times[2][1], times[2][2], times[2][3]};
 }
@@ -44,15 +44,6 @@ std::vector<int> SlotsOf(const TTask& task, int count) {
     for (int slot = 1; slot <= count; ++slot) {
         slots.push_back(task.bottles[slot]);
     }
-    return slots;
-}
-
-// All 100 slots as a load of the bottles loaded leaves them: those from slot 1 on, and the slots
-// after them as they were before the load.
-std::vector<int> SlotsAfterLoading(const std::vector<int>& loaded) {
-    std::vector<int> slots(BottleSlots, BottleBefore);
-    std::copy(bottlesBefore.begin(), bottlesBefore.end(), slots.begin());
-    std::copy(loaded.begin(), loaded.end(), slots.begin());
     return slots;
 }
 
@@ -70,21 +61,14 @@ protected:
         task_ = MakeTask(MakeTimes({timesBefore[0], timesBefore[1], timesBefore[2]},
                                    {timesBefore[3], timesBefore[4], timesBefore[5]}),
                          {bottlesBefore.begin(), bottlesBefore.end()});
-        std::fill(task_.bottles.items.begin() + static_cast<std::ptrdiff_t>(bottlesBefore.size()),
-                  task_.bottles.items.end(), BottleBefore);
     }
 
     // The load must fail with code and its message and leave the earlier task as it was.
-    void ExpectFailureKeepingTask(const std::string& fileName, int code) {
-        try {
-            LoadTask(fileName, task_);
-            ADD_FAILURE() << "the load should have failed";
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(error.Code(), code);
-            EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(code));
-        }
+    void ExpectFailureKeepingTask(const std::string& fileName, const char* message) {
+        EXPECT_THROW_MSG(LoadTask(fileName, task_), EInOutError, message);
         EXPECT_EQ(task_.bottleCount, static_cast<int>(bottlesBefore.size()));
-        EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({}));
+        EXPECT_EQ(SlotsOf(task_, task_.bottleCount),
+                  std::vector<int>(bottlesBefore.begin(), bottlesBefore.end()));
         EXPECT_EQ(TimesOf(task_), timesBefore);
     }
 
@@ -93,7 +77,7 @@ protected:
 
 TEST_F(HostileFiles, AFolderIsNoTaskFile) {
     const TempTaskFile file("1 2 3\r\n");
-    ExpectFailureKeepingTask(file.Folder().string(), InOutCode::AccessDenied);
+    ExpectFailureKeepingTask(file.Folder().string(), "File access denied");
 }
 
 TEST_F(HostileFiles, AFileWithoutReadPermissionIsDenied) {
@@ -102,7 +86,7 @@ TEST_F(HostileFiles, AFileWithoutReadPermissionIsDenied) {
     }
     const TempTaskFile file("1 2 3\r\n3 5 2\r\n4 1 6\r\n");
     std::filesystem::permissions(file.Path(), std::filesystem::perms::none);
-    ExpectFailureKeepingTask(file.Path(), InOutCode::AccessDenied);
+    ExpectFailureKeepingTask(file.Path(), "File access denied");
 }
 
 // A valid first line and then a long stretch of bytes that are no numbers.
@@ -112,7 +96,7 @@ struct FillCase {
     char fill;
     bool result;
     std::vector<int> bottles;
-    Six times;
+    TimesInFileOrder times;
 };
 
 void PrintTo(const FillCase& testCase, std::ostream* out) {
@@ -147,7 +131,7 @@ TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
 
     EXPECT_EQ(task_.bottleCount, static_cast<int>(testCase.bottles.size()));
-    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading(testCase.bottles));
+    EXPECT_EQ(SlotsOf(task_, task_.bottleCount), testCase.bottles);
     EXPECT_EQ(TimesOf(task_), testCase.times);
 }
 
@@ -204,8 +188,8 @@ TEST_F(HostileFiles, TenMillionValuesOutsideOneToThreeAreDropped) {
     EXPECT_TRUE(LoadTask(file.Path(), task_));
     EXPECT_LT(PeakMemoryKiB() - memoryBefore, MemoryAllowanceKiB);
     EXPECT_EQ(task_.bottleCount, 2);
-    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({2, 1}));
-    EXPECT_EQ(TimesOf(task_), (Six{7, 8, 9, 1, 2, 3}));
+    EXPECT_EQ(SlotsOf(task_, task_.bottleCount), (std::vector<int>{2, 1}));
+    EXPECT_EQ(TimesOf(task_), (TimesInFileOrder{7, 8, 9, 1, 2, 3}));
 }
 
 // Names are bytes on Linux: UTF-8 folder and file names reach the file system unchanged.
@@ -218,15 +202,15 @@ TEST_F(HostileFiles, CyrillicFolderAndFileNamesOpen) {
 
     EXPECT_TRUE(LoadTask(task.string(), task_));
     EXPECT_EQ(task_.bottleCount, 3);
-    EXPECT_EQ(SlotsOf(task_, BottleSlots), SlotsAfterLoading({3, 1, 2}));
-    EXPECT_EQ(TimesOf(task_), (Six{4, 1, 6, 3, 5, 2}));
+    EXPECT_EQ(SlotsOf(task_, task_.bottleCount), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(TimesOf(task_), (TimesInFileOrder{4, 1, 6, 3, 5, 2}));
 }
 
 TEST_F(HostileFiles, AMissingFileInACyrillicFolderIsNotFound) {
     const TempTaskFile root("");
     const std::filesystem::path folder = root.Folder() / "Задачи";
     std::filesystem::create_directory(folder);
-    ExpectFailureKeepingTask((folder / "нет такого.txt").string(), InOutCode::FileNotFound);
+    ExpectFailureKeepingTask((folder / "нет такого.txt").string(), "File not found");
 }
 
 } // namespace

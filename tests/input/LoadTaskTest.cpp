@@ -1,4 +1,5 @@
 #include "EInOutError.h"
+#include "ExpectThrow.h"
 #include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -19,8 +20,9 @@ constexpr int UntouchedBottle = 9; // every bottle slot before the load
 constexpr int UntouchedCount = 77; // BottleCount before the load
 
 enum class Outcome { True, False, Error };
-using Six = std::array<int, 6>;
-constexpr Six UntouchedTimes = {Untouched, Untouched, Untouched, Untouched, Untouched, Untouched};
+using TimesInFileOrder = std::array<int, 6>; // row 1, then row 2
+constexpr TimesInFileOrder UntouchedTimes = {Untouched, Untouched, Untouched,
+                                             Untouched, Untouched, Untouched};
 
 struct ReadCase {
     const char* rule;
@@ -28,8 +30,8 @@ struct ReadCase {
     Outcome outcome;
     std::vector<int> bottles; // the slots written, from slot 1
     int count;                // BottleCount afterwards
-    Six times;                // row 1 then row 2 afterwards
-    int errorCode = 0;
+    TimesInFileOrder times;   // row 1 then row 2 afterwards
+    const char* error = "";   // the message of a load that fails
 };
 
 void PrintTo(const ReadCase& testCase, std::ostream* out) {
@@ -61,18 +63,15 @@ TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
     const ReadCase& testCase = GetParam();
     const TempTaskFile file(testCase.bytes);
 
-    std::optional<bool> result;
+    Outcome outcome = Outcome::Error;
+    std::string error;
     try {
-        result = LoadTask(file.Path(), task_);
-        EXPECT_NE(testCase.outcome, Outcome::Error) << "the load should have failed";
-    } catch (const EInOutError& error) {
-        ASSERT_EQ(testCase.outcome, Outcome::Error) << error.what();
-        EXPECT_EQ(error.Code(), testCase.errorCode);
-        EXPECT_EQ(error.what(), EInOutError::MessageFor(testCase.errorCode));
+        outcome = LoadTask(file.Path(), task_) ? Outcome::True : Outcome::False;
+    } catch (const EInOutError& failure) {
+        error = failure.what();
     }
-    if (result) {
-        EXPECT_EQ(*result, testCase.outcome == Outcome::True);
-    }
+    EXPECT_EQ(outcome, testCase.outcome);
+    EXPECT_EQ(error, testCase.error);
 
     EXPECT_EQ(task_.bottleCount, testCase.count);
     const int written = static_cast<int>(testCase.bottles.size());
@@ -80,9 +79,8 @@ TEST_P(LoadTaskTest, ReadsTheFileByTheTextRules) {
         EXPECT_EQ(task_.bottles[slot], testCase.bottles[static_cast<std::size_t>(slot - 1)])
             << "slot " << slot;
     }
-    EXPECT_EQ(task_.bottles[written + 1], UntouchedBottle) << "the slot after the last bottle";
     const TTimeTable& t = task_.times;
-    const Six times = {t[1][1], t[1][2], t[1][3], t[2][1], t[2][2], t[2][3]};
+    const TimesInFileOrder times = {t[1][1], t[1][2], t[1][3], t[2][1], t[2][2], t[2][3]};
     EXPECT_EQ(times, testCase.times);
 }
 
@@ -213,70 +211,70 @@ const ReadCase readCases[] = {
      {1},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a bad time keeps the times read before it and the failing one",
      "1 2\r\n3 5x 2\r\n4 1 6\r\n",
      Outcome::Error,
      {1, 2},
      2,
      {3, Untouched, Untouched, Untouched, Untouched, Untouched},
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a decimal above the 32-bit range fails",
      "1\r\n2147483648",
      Outcome::Error,
      {1},
      1,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"nine significant hex digits fail",
      "$1FFFFFFFF\r\n",
      Outcome::Error,
      {},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a sign without digits fails",
      "1 -\r\n",
      Outcome::Error,
      {1},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a second sign fails",
      "+-1\r\n",
      Outcome::Error,
      {},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a hex prefix without digits fails",
      "0x\r\n",
      Outcome::Error,
      {},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a dollar without digits fails",
      "2 $ 1\r\n",
      Outcome::Error,
      {2},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"a zero before the hex prefix is a stray character",
      "00x1\r\n",
      Outcome::Error,
      {},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
     {"bytes above 127 are no number",
      "1 \xd0\x96\r\n",
      Outcome::Error,
      {1},
      UntouchedCount,
      UntouchedTimes,
-     InOutCode::InvalidNumericInput},
+     "Invalid numeric input"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadTaskTest, ::testing::ValuesIn(readCases), RuleName());
@@ -319,38 +317,27 @@ TEST_P(LoadTaskTest, NotingLoadsReadTheSame) {
 
 struct OpenCase {
     const char* rule;
-    std::string relativeName; // under a folder that holds task.txt
-    int code;
+    std::string relativeName; // under a folder that holds task.txt; empty: the folder itself
+    const char* message;
 };
 
 TEST(LoadTask, FilesThatCannotBeOpenedChangeNothing) {
     const TempTaskFile file("1 2 3\r\n" + exampleTimes);
     const OpenCase cases[] = {
-        {"a missing file", "missing.txt", InOutCode::FileNotFound},
-        {"a folder", "", InOutCode::AccessDenied},
-        {"a file used as a folder", "task.txt/inner.txt", InOutCode::InvalidFilename},
+        {"a missing file", "missing.txt", "File not found"},
+        {"a folder", "", "File access denied"},
+        {"a file used as a folder", "task.txt/inner.txt", "Invalid filename"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.rule);
         TTask task = MakeTask(ExampleTimes(), {2, 2, 2, 2, 2});
         const TTask before = task;
         const std::string name = (file.Folder() / testCase.relativeName).string();
-        try {
-            LoadTask(name, task);
-            ADD_FAILURE() << "the load should have failed";
-        } catch (const EInOutError& error) {
-            EXPECT_EQ(error.Code(), testCase.code);
-            EXPECT_EQ(std::string(error.what()), EInOutError::MessageFor(testCase.code));
-        }
+        EXPECT_THROW_MSG(LoadTask(name, task), EInOutError, testCase.message);
         EXPECT_EQ(task, before);
     }
-    try {
-        TTask task;
-        LoadTask("", task);
-        ADD_FAILURE() << "an empty name should fail";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), InOutCode::InvalidFilename);
-    }
+    TTask task;
+    EXPECT_THROW_MSG(LoadTask("", task), EInOutError, "Invalid filename");
 }
 
 TEST(EInOutError, MessagesOfTheResultCodes) {

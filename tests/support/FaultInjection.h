@@ -8,7 +8,7 @@
 #include <utility>
 
 // The system calls that a test can make fail.
-enum class TCall { Read, Write, Fsync, Close, RenameAt, OpenAt };
+enum class TCall { Open, Read, Write, Fsync, Close, RenameAt, OpenAt };
 
 // One failure to inject: the call, how many of its calls go through first, and then either an
 // error (errorNumber, for `times` calls in a row) or, with errorNumber 0, transfers of at most
@@ -49,6 +49,9 @@ public:
     }
     int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
         return Fails(TCall::RenameAt) ? -1 : TSystemCalls::RenameAt(fromFolder, from, toFolder, to);
+    }
+    int Open(const char* path, int flags, mode_t mode) override {
+        return Fails(TCall::Open) ? -1 : TSystemCalls::Open(path, flags, mode);
     }
     int OpenAt(int folder, const char* path, int flags, mode_t mode) override {
         return Fails(TCall::OpenAt) ? -1 : TSystemCalls::OpenAt(folder, path, flags, mode);

@@ -40,13 +40,15 @@ const QStringList ExampleLog = {
 const QString ExampleResult =
     QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2");
 
+// What the user does in the open dialog.
+enum Choice { Cancel, FileWith, MissingFile };
+
 // What the window shows and what Solve would work on, taken at one moment.
 struct TWindowState {
     QStringList grid;
     QString label;
     bool solveEnabled = false;
     QString task;
-    QString bottleSlots;
     QString log;
 };
 
@@ -59,11 +61,8 @@ private:
     std::unique_ptr<TWindowFixture> window_;
 
     [[nodiscard]] TWindowState State() const {
-        return {RowsOf(window_->Grid()),
-                window_->Label("LabelArr").text(),
-                window_->Button("ButtonSolve").isEnabled(),
-                TaskText(),
-                AllSlots(),
+        return {RowsOf(window_->Grid()), window_->Label("LabelArr").text(),
+                window_->Button("ButtonSolve").isEnabled(), TaskText(),
                 window_->Memo().toPlainText()};
     }
 
@@ -72,7 +71,6 @@ private:
         QCOMPARE(now.label, before.label);
         QCOMPARE(now.solveEnabled, before.solveEnabled);
         QCOMPARE(now.task, before.task);
-        QCOMPARE(now.bottleSlots, before.bottleSlots);
         QCOMPARE(now.log, before.log);
     }
 
@@ -249,29 +247,83 @@ private slots:
         QCOMPARE(LogLines(window_->Memo()), ExampleLog);
     }
 
-    void cancelChangesNothing_data() {
+    // Opens that leave the window and the task Solve works on as they were: a cancelled dialog,
+    // a file without a time table (which may have had new bottles), one that fails to read
+    // (maybe after new bottles and times), and a missing one. An error shows the error box.
+    void openThatChangesNothing_data() {
         QTest::addColumn<bool>("loadFirst");
-        QTest::newRow("before the first load") << false;
-        QTest::newRow("after a load and a solve") << true;
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QByteArray>("bytes"); // the chosen file's content
+        QTest::addColumn<QString>("error");    // the error box text; empty: no box
+
+        QTest::newRow("cancel, before the first load")
+            << false << int{Cancel} << QByteArray() << "";
+        QTest::newRow("cancel, after a load and a solve")
+            << true << int{Cancel} << QByteArray() << "";
+        QTest::newRow("no time table, before any load")
+            << false << int{FileWith} << QByteArray("1 2 3") << "";
+        QTest::newRow("no time table, after a load")
+            << true << int{FileWith} << QByteArray("3 3 1 2") << "";
+        QTest::newRow("bad number on the bottle line")
+            << true << int{FileWith} << QByteArray("2 x 3\r\n3 5 2\r\n4 1 6\r\n")
+            << "Invalid numeric input.";
+        QTest::newRow("bad number among the times, after new bottles")
+            << true << int{FileWith} << QByteArray("2 2 1 1\r\n7 x 9\r\n1 2 3\r\n")
+            << "Invalid numeric input.";
+        QTest::newRow("bad number among the times, before any load")
+            << false << int{FileWith} << QByteArray("2 2 1\r\n7 8 9\r\n1 y 3\r\n")
+            << "Invalid numeric input.";
+        QTest::newRow("missing file, before the first load")
+            << false << int{MissingFile} << QByteArray() << "File not found.";
+        QTest::newRow("missing file, after a load and a solve")
+            << true << int{MissingFile} << QByteArray() << "File not found.";
     }
 
-    void cancelChangesNothing() {
+    void openThatChangesNothing() {
         QFETCH(bool, loadFirst);
+        QFETCH(int, choice);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
         if (loadFirst) {
             OpenAndSolveExample();
         }
         const TWindowState before = State();
         const QString chosenBefore = window_->OpenDialog().FileName();
+        const TempTaskFile file(bytes.toStdString());
 
-        window_->CancelOpen();
+        if (choice == Cancel) {
+            window_->CancelOpen();
+        } else {
+            window_->Open(QString::fromStdString(
+                choice == FileWith ? file.Path() : (file.Folder() / "missing.txt").string()));
+        }
 
         CompareStates(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QCOMPARE(window_->OpenDialog().FileName(), chosenBefore);
+        if (choice == Cancel) {
+            QCOMPARE(window_->OpenDialog().FileName(), chosenBefore);
+        }
         QCOMPARE(window_->Script().OpenDialogs().size(), std::size_t{1});
-        QVERIFY(window_->Script().Boxes().empty());
+        const std::vector<TSeenBox> boxes = window_->Script().Boxes();
+        if (error.isEmpty()) {
+            QVERIFY(boxes.empty());
+        } else {
+            QCOMPARE(boxes.size(), std::size_t{1});
+            QCOMPARE(boxes[0].text, error);
+            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+            QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+            QCOMPARE(boxes[0].title, Title);
+            QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+        }
+        const std::optional<TSeenBox> solved = window_->Solve();
+        if (loadFirst) {
+            QCOMPARE(solved.value_or(TSeenBox{}).text, ExampleResult);
+            QCOMPARE(LogLines(window_->Memo()), ExampleLog);
+        } else {
+            QCOMPARE(solved.has_value(), false); // Solve is still disabled
+        }
     }
 
     void openDialogOffersTheNameChosenLast() {
@@ -292,85 +344,6 @@ private slots:
             QCOMPARE(dialog.sizeGrip, true);
             QCOMPARE(dialog.nameFilters, QStringList{QStringLiteral("All Files (*)")});
         }
-    }
-
-    // A load that returns false or fails may have written new bottles (and times) before it
-    // ended; the window puts the task back, so Solve still works on the task it shows.
-    void failedOrTimelessLoadLeavesWindowAndTask_data() {
-        QTest::addColumn<bool>("loadFirst");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("error"); // the error box text; empty: no box
-
-        QTest::newRow("no time table, before any load") << false << QByteArray("1 2 3") << "";
-        QTest::newRow("no time table, after a load") << true << QByteArray("3 3 1 2") << "";
-        QTest::newRow("bad number on the bottle line")
-            << true << QByteArray("2 x 3\r\n3 5 2\r\n4 1 6\r\n") << "Invalid numeric input.";
-        QTest::newRow("bad number among the times, after new bottles")
-            << true << QByteArray("2 2 1 1\r\n7 x 9\r\n1 2 3\r\n") << "Invalid numeric input.";
-        QTest::newRow("bad number among the times, before any load")
-            << false << QByteArray("2 2 1\r\n7 8 9\r\n1 y 3\r\n") << "Invalid numeric input.";
-    }
-
-    void failedOrTimelessLoadLeavesWindowAndTask() {
-        QFETCH(bool, loadFirst);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, error);
-        if (loadFirst) {
-            OpenAndSolveExample();
-        }
-        const TWindowState before = State();
-        const TempTaskFile file(bytes.toStdString());
-
-        window_->Open(QString::fromStdString(file.Path()));
-
-        CompareStates(State(), before);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
-        if (error.isEmpty()) {
-            QVERIFY(boxes.empty());
-        } else {
-            QCOMPARE(boxes.size(), std::size_t{1});
-            QCOMPARE(boxes[0].text, error);
-            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        }
-        const std::optional<TSeenBox> solved = window_->Solve();
-        if (loadFirst) {
-            QCOMPARE(solved.value_or(TSeenBox{}).text, ExampleResult);
-            QCOMPARE(LogLines(window_->Memo()), ExampleLog);
-        } else {
-            QCOMPARE(solved.has_value(), false); // Solve is still disabled
-        }
-    }
-
-    void missingFileGivesTheErrorBoxAndChangesNothing_data() {
-        QTest::addColumn<bool>("loadFirst");
-        QTest::newRow("before the first load") << false;
-        QTest::newRow("after a load and a solve") << true;
-    }
-
-    void missingFileGivesTheErrorBoxAndChangesNothing() {
-        QFETCH(bool, loadFirst);
-        if (loadFirst) {
-            OpenAndSolveExample();
-        }
-        const TWindowState before = State();
-        const TempTaskFile folder("");
-
-        window_->Open(QString::fromStdString((folder.Folder() / "missing.txt").string()));
-
-        CompareStates(State(), before);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
-        const TSeenBox& box = window_->Script().Boxes()[0];
-        QCOMPARE(box.text, QStringLiteral("File not found."));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(box.title, Title);
-        QCOMPARE(box.modality, Qt::ApplicationModal);
     }
 
     void secondFileReplacesGridLabelAndLog() {

@@ -2,6 +2,7 @@
 // window, the task data and the search checked against each other after every step; and a task
 // file in a Cyrillic folder with a Cyrillic name.
 #include "OrderSearch.h"
+#include "RandomTasks.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -145,7 +145,7 @@ public:
     }
 
 private:
-    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int Pick(int low, int high) { return random_.Between(low, high); }
 
     // The bottles with now and then a value that is read and dropped.
     QByteArray BottleLine(const std::vector<int>& bottles) {
@@ -170,7 +170,7 @@ private:
         return text;
     }
 
-    std::mt19937 random_;
+    TRandomTasks random_;
 };
 
 constexpr int FileCount = 200;
@@ -328,22 +328,32 @@ private slots:
             heap.push_back(HeapInUse());
         }
 
-        qInfo("kinds: %d good, %d without bottles, %d without times, %d bad bottle line, %d bad "
-              "times, %d missing",
-              kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5]);
         const auto roundEnd = [&heap](int round) {
             return heap[static_cast<std::size_t>(round * Round - 1)];
         };
-        qInfo("heap in use after each round of %d files: %zu, %zu, %zu, %zu bytes", Round,
-              roundEnd(1), roundEnd(2), roundEnd(3), roundEnd(4));
-        qInfo("largest heap in use: %zu bytes", *std::max_element(heap.begin(), heap.end()));
         // Rounds two to four repeat the same steps; once the first round has filled Qt's caches,
         // a round that leaves more behind than the one before is growth without bound.
         constexpr std::size_t Allowance = std::size_t{64} * 1024;
-        QVERIFY2(roundEnd(4) <= roundEnd(2) + Allowance,
-                 qPrintable(QStringLiteral("the heap grew by %1 bytes over rounds three and four")
-                                .arg(static_cast<qint64>(roundEnd(4)) -
-                                     static_cast<qint64>(roundEnd(2)))));
+        QVERIFY2(
+            roundEnd(4) <= roundEnd(2) + Allowance,
+            qPrintable(QStringLiteral("the heap grew by %1 bytes over rounds three and four; "
+                                      "in use after each round of %2 files: %3, %4, %5, %6 "
+                                      "bytes, at most %7; files: %8 good, %9 without bottles, "
+                                      "%10 without times, %11 bad bottle line, %12 bad "
+                                      "times, %13 missing")
+                           .arg(static_cast<qint64>(roundEnd(4)) - static_cast<qint64>(roundEnd(2)))
+                           .arg(Round)
+                           .arg(roundEnd(1))
+                           .arg(roundEnd(2))
+                           .arg(roundEnd(3))
+                           .arg(roundEnd(4))
+                           .arg(*std::max_element(heap.begin(), heap.end()))
+                           .arg(kinds[0])
+                           .arg(kinds[1])
+                           .arg(kinds[2])
+                           .arg(kinds[3])
+                           .arg(kinds[4])
+                           .arg(kinds[5])));
     }
 
     void cyrillicFolderAndFileNameOpen() {

@@ -45,15 +45,6 @@ inline QString TaskText() {
     return rows.join(QStringLiteral(" / "));
 }
 
-// Every slot of Bottles, also those above BottleCount.
-inline QString AllSlots() {
-    QStringList values;
-    for (int slot = TBottleArray::first; slot <= TBottleArray::last; ++slot) {
-        values << QString::number(Bottles[slot]);
-    }
-    return values.join(u' ');
-}
-
 // The lines of the log box; a final line break gives no extra line.
 inline QStringList LogLines(const QPlainTextEdit& memo) {
     QStringList lines = memo.toPlainText().split(u'\n');

@@ -1,0 +1,372 @@
+#include "OrderCount.h"
+
+#include "DecimalText.h"
+#include "OrderSearch.h"
+#include "TaskMaking.h"
+#include "TestName.h"
+#include "TextBuffer.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using List = std::vector<int>;
+
+TBottleArray ToBottles(const List& list) {
+    TBottleArray bottles{};
+    int slot = 1;
+    for (const int type : list) {
+        bottles[slot++] = type;
+    }
+    return bottles;
+}
+
+} // namespace
+
+void PrintTo(const TOrderCount& count, std::ostream* out) {
+    *out << count.produced << (count.exact ? " exactly" : " at least") << ", " << count.distinct
+         << " distinct";
+}
+
+namespace {
+
+std::string ListText(const List& list) {
+    std::string text;
+    for (const int type : list) {
+        text += std::to_string(type);
+        text += ' ';
+    }
+    return text;
+}
+
+// ---- The search's rule, enumerated plainly ----
+
+constexpr int MaxEnumeratedBottles = 12;
+constexpr int MaxMarkedBottles = 8; // orders of up to this many bottles are told apart
+
+// Positions 1..MaxEnumeratedBottles; each level of the enumeration gets its own copy.
+using Order = std::array<int, MaxEnumeratedBottles + 1>;
+
+struct Enumeration {
+    std::uint64_t produced = 0;
+    std::vector<bool> seen; // by order code, for up to MaxMarkedBottles bottles
+};
+
+void Produce(const Order& order, int n, Enumeration& out) {
+    ++out.produced;
+    if (n <= MaxMarkedBottles) {
+        std::size_t code = 0;
+        for (int k = 1; k <= n; ++k) {
+            code = code * 4 + static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
+        }
+        out.seen[code] = true;
+    }
+}
+
+// Position k keeps its bottle first, then takes in turn each later bottle of another type.
+void Enumerate(Order order, int k, int n, Enumeration& out) {
+    if (k == n) {
+        Produce(order, n, out);
+        return;
+    }
+    Enumerate(order, k + 1, n, out);
+    for (int i = k + 1; i <= n; ++i) {
+        auto& at = order[static_cast<std::size_t>(k)];
+        auto& other = order[static_cast<std::size_t>(i)];
+        if (at != other) {
+            std::swap(at, other);
+            Enumerate(order, k + 1, n, out);
+            std::swap(at, other);
+        }
+    }
+}
+
+Enumeration EnumerateOrders(const List& list) {
+    const int n = static_cast<int>(list.size());
+    Enumeration out;
+    if (n <= MaxMarkedBottles) {
+        out.seen.assign(std::size_t{1} << (2 * n), false);
+    }
+    Order order{};
+    std::copy(list.begin(), list.end(), order.begin() + 1);
+    Enumerate(order, 1, n, out);
+    return out;
+}
+
+TOrderCount Count(const List& list, int exactUpTo = ExactCountBottles) {
+    return CountOrders(ToBottles(list), static_cast<std::int32_t>(list.size()), exactUpTo);
+}
+
+// Every list of 1 to 7 bottles: the exact count is the enumerated one, `distinct` is the number
+// of different orders the enumeration produced (so every order does come), and the lower bound
+// on its own (nothing counted exactly) lies between `distinct` and the true count.
+TEST(OrderCountTest, EveryShortListCountsAsEnumerated) {
+    for (int n = 1; n <= 7; ++n) {
+        List list(static_cast<std::size_t>(n), 1);
+        for (bool more = true; more;) {
+            const Enumeration enumerated = EnumerateOrders(list);
+            const auto distinct = std::count(enumerated.seen.begin(), enumerated.seen.end(), true);
+
+            const TOrderCount exact = Count(list);
+            ASSERT_TRUE(exact.exact) << ListText(list);
+            ASSERT_EQ(exact.produced, enumerated.produced) << ListText(list);
+            ASSERT_EQ(exact.distinct, distinct) << ListText(list);
+
+            const TOrderCount bound = Count(list, 0);
+            ASSERT_EQ(bound.distinct, distinct) << ListText(list);
+            ASSERT_LE(bound.produced, enumerated.produced) << ListText(list);
+            ASSERT_GE(bound.produced, distinct) << ListText(list);
+            if (bound.exact) {
+                ASSERT_EQ(bound.produced, enumerated.produced) << ListText(list);
+            }
+
+            more = false; // next list: count up in base 3 with digits 1..3
+            for (int& type : list) {
+                if (type < 3) {
+                    ++type;
+                    more = true;
+                    break;
+                }
+                type = 1;
+            }
+        }
+    }
+}
+
+struct ListCase {
+    const char* rule;
+    List list;
+};
+
+void PrintTo(const ListCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class OrderCountMatchesEnumeration : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(OrderCountMatchesEnumeration, ExactCountAndBound) {
+    const List& list = GetParam().list;
+    const Enumeration enumerated = EnumerateOrders(list);
+
+    const TOrderCount exact = Count(list);
+    EXPECT_TRUE(exact.exact);
+    EXPECT_EQ(exact.produced, enumerated.produced);
+
+    const TOrderCount bound = Count(list, 0);
+    EXPECT_FALSE(bound.exact);
+    EXPECT_LE(bound.produced, enumerated.produced);
+    EXPECT_GE(bound.produced, bound.distinct);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongerLists, OrderCountMatchesEnumeration,
+    ::testing::Values(
+        ListCase{"nine bottles in runs of each type", {1, 1, 1, 2, 2, 2, 3, 3, 3}},
+        ListCase{"nine bottles, runs in falling order", {3, 3, 3, 2, 2, 2, 1, 1, 1}},
+        ListCase{"nine bottles of two types alternating", {1, 2, 1, 2, 1, 2, 1, 2, 1}},
+        ListCase{"ten bottles, one odd bottle at the front", {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        ListCase{"ten bottles, one odd bottle at the back", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        ListCase{"ten bottles mixed", {3, 1, 2, 2, 3, 1, 1, 3, 2, 1}},
+        ListCase{"eleven bottles, mostly one type", {1, 1, 2, 1, 1, 3, 1, 1, 1, 1, 1}},
+        ListCase{"eleven bottles, mostly the last type", {3, 3, 1, 3, 2, 3, 3, 1, 3, 3, 2}},
+        ListCase{"eleven bottles, rare types at both ends", {1, 2, 3, 3, 3, 3, 3, 3, 3, 2, 1}},
+        ListCase{"eleven bottles, two types in pairs", {1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2}}),
+    RuleName());
+
+struct FigureCase {
+    const char* rule;
+    List list;
+    std::uint64_t produced;
+};
+
+void PrintTo(const FigureCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class OrderCountFigures : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(OrderCountFigures, ExactCount) {
+    const FigureCase& testCase = GetParam();
+    TTask task;
+    task.bottles = ToBottles(testCase.list);
+    task.bottleCount = static_cast<std::int32_t>(testCase.list.size());
+    const TOrderCount counted = task.bottleCount <= ExactCountBottles
+                                    ? CountOrders(task)
+                                    : Count(testCase.list, MaxExactCountBottles);
+    EXPECT_TRUE(counted.exact);
+    EXPECT_EQ(counted.produced, testCase.produced);
+}
+
+List Mixed(int n) {
+    List list;
+    for (int i = 0; i < n; ++i) {
+        list.push_back(i % 3 + 1);
+    }
+    return list;
+}
+
+// The larger figures come from a separate plain memoised count over whole suffixes.
+INSTANTIATE_TEST_SUITE_P(
+    KnownCounts, OrderCountFigures,
+    ::testing::Values(FigureCase{"an empty list produces nothing", {}, 0},
+                      FigureCase{"one bottle, one order", {2}, 1},
+                      FigureCase{"one type never swaps", {3, 3, 3, 3, 3}, 1},
+                      FigureCase{"three types give all six orders", {1, 2, 3}, 6},
+                      FigureCase{"a first bottle of its own type makes repeats", {1, 2, 2}, 5},
+                      FigureCase{"a pair in front makes none", {2, 2, 1}, 3},
+                      FigureCase{"ten mixed bottles", Mixed(10), 377'096},
+                      FigureCase{"eleven mixed bottles", Mixed(11), 3'024'499},
+                      FigureCase{"twelve mixed bottles", Mixed(12), 27'884'865},
+                      FigureCase{"fourteen mixed bottles pass 32 bits", Mixed(14), 2'290'108'174},
+                      FigureCase{"sixteen mixed bottles", Mixed(16), 262'777'968'842},
+                      FigureCase{"sixteen bottles in runs",
+                                 {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+                                 80'431'097'660},
+                      FigureCase{"seventeen bottles mixed at random",
+                                 {3, 1, 1, 2, 3, 3, 2, 1, 2, 2, 3, 1, 1, 3, 2, 1, 3},
+                                 3'113'455'156'209}),
+    RuleName());
+
+// Past the exact count the bound stands in; it must not claim more orders than there are.
+TEST(OrderCountTest, BoundPastTheExactCountStaysBelowIt) {
+    for (const List& list :
+         {Mixed(ExactCountBottles + 1), List{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1},
+          List{3, 1, 1, 2, 3, 3, 2, 1, 2, 2, 3, 1, 1, 3, 2, 1, 3}}) {
+        const TOrderCount bound = Count(list);
+        const TOrderCount exact = Count(list, MaxExactCountBottles);
+        ASSERT_TRUE(exact.exact);
+        EXPECT_FALSE(bound.exact) << ListText(list);
+        EXPECT_LE(bound.produced, exact.produced) << ListText(list);
+        EXPECT_GT(bound.produced, bound.distinct) << ListText(list);
+        EXPECT_EQ(bound.distinct, exact.distinct) << ListText(list);
+    }
+}
+
+struct DistinctCase {
+    const char* rule;
+    std::array<int, 3> perType;
+    const char* distinct;
+};
+
+void PrintTo(const DistinctCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class OrderCountDistinct : public ::testing::TestWithParam<DistinctCase> {};
+
+// The list holds perType[t - 1] bottles of type t, interleaved.
+TEST_P(OrderCountDistinct, Multinomial) {
+    const DistinctCase& testCase = GetParam();
+    List list;
+    std::array<int, 3> left = testCase.perType;
+    while (left != std::array<int, 3>{}) {
+        for (int type = 1; type <= 3; ++type) {
+            int& count = left[static_cast<std::size_t>(type - 1)];
+            if (count > 0) {
+                list.push_back(type);
+                --count;
+            }
+        }
+    }
+    const TOrderCount counted = Count(list);
+    EXPECT_EQ(counted.distinct, TBigCount(testCase.distinct));
+    EXPECT_LE(counted.distinct, counted.produced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OrderCountDistinct,
+    ::testing::Values(DistinctCase{"three types once each", {1, 1, 1}, "6"},
+                      DistinctCase{"one pair", {1, 2, 0}, "3"},
+                      DistinctCase{"twelve bottles, four of each", {4, 4, 4}, "34650"},
+                      DistinctCase{"ninety-nine of one type", {0, 99, 0}, "1"},
+                      DistinctCase{
+                          "ninety-nine of two types", {50, 0, 49}, "50445672272782096667406248628"},
+                      DistinctCase{"ninety-nine, thirty-three of each",
+                                   {33, 33, 33},
+                                   "1425432294246982705017331107505766145041177820"}),
+    RuleName());
+
+TBigCount Factorial(int n) {
+    TBigCount result = 1;
+    for (int i = 2; i <= n; ++i) {
+        result *= i;
+    }
+    return result;
+}
+
+// The search produces at most n! orders (one per choice of a bottle for each position), so a
+// bound above it would be a fault; for 99 bottles it must still be far above `distinct`.
+TEST(OrderCountTest, NinetyNineBottlesGetABoundBetweenDistinctAndFactorial) {
+    for (const List& list : {Mixed(99), [] {
+                                 List sorted = Mixed(99);
+                                 std::sort(sorted.begin(), sorted.end());
+                                 return sorted;
+                             }()}) {
+        const TOrderCount counted = Count(list);
+        EXPECT_FALSE(counted.exact);
+        EXPECT_GT(counted.produced, counted.distinct * 1'000'000);
+        EXPECT_LT(counted.produced, Factorial(99));
+    }
+}
+
+TEST(OrderCountTest, OneTypeIsExactAtAnyLength) {
+    const TOrderCount counted = Count(List(99, 2));
+    EXPECT_TRUE(counted.exact);
+    EXPECT_EQ(counted.produced, 1);
+    EXPECT_EQ(counted.distinct, 1);
+}
+
+// LoadTask never leaves such a list; the count still says nothing false about it.
+TEST(OrderCountTest, FourKindsOfValueGetOnlyTheDistinctOrders) {
+    const TOrderCount counted = Count({1, 2, 3, 7});
+    EXPECT_FALSE(counted.exact);
+    EXPECT_EQ(counted.produced, 24);
+    EXPECT_EQ(counted.distinct, 24);
+}
+
+TEST(OrderCountTest, CountOutsideTheSlotsIsClamped) {
+    const TBottleArray bottles = ToBottles({1, 2, 2});
+    EXPECT_EQ(CountOrders(bottles, -5), (TOrderCount{0, true, 0}));
+}
+
+// ---- Log size ----
+
+struct LogCase {
+    const char* rule;
+    List bottles;
+};
+
+void PrintTo(const LogCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class LogBytesTest : public ::testing::TestWithParam<LogCase> {};
+
+// With every time 2, every order of n bottles finishes at 2 (n + 1), so every time in the log
+// has the same number of digits.
+TEST_P(LogBytesTest, MatchesTheSearchLog) {
+    const List& list = GetParam().bottles;
+    const TTask task = MakeTask(MakeTimes({2, 2, 2}, {2, 2, 2}), list);
+    const std::int32_t n = task.bottleCount;
+    const auto timeDigits = static_cast<int>(DecimalText(2 * (n + 1)).size());
+
+    TTextBuffer log;
+    RunSearch(task, log);
+
+    EXPECT_EQ(LogBytes(CountOrders(task.bottles, n).produced, n, timeDigits), log.View().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, LogBytesTest,
+    ::testing::Values(LogCase{"no bottles write no log", {}}, LogCase{"one bottle", {3}},
+                      LogCase{"repeated types, one-digit times", {1, 2, 2}},
+                      LogCase{"two-digit times", {2, 1, 3, 3, 1}},
+                      LogCase{"eight mixed bottles", {1, 2, 3, 1, 2, 3, 1, 2}}),
+    RuleName());
+
+} // namespace
