@@ -1,6 +1,5 @@
 #include "BestSearch.h"
 
-#include "BestOrderWalk.h"
 #include "OrderSearch.h"
 #include "SearchLog.h"
 
@@ -26,10 +25,6 @@ std::string_view WrapNotice(TWrapPremise premise) {
         return "в списке есть бутылка неизвестного типа";
     }
     return {};
-}
-
-TSearchResult RunBestSearch(const TTask& task) {
-    return RunBestOrderWalk(task);
 }
 
 TSearchResult RunUnloggedSearch(const TTask& task) {

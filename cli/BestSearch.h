@@ -6,12 +6,9 @@
 
 #include <string_view>
 
-// Why the exact walk cannot answer a task whose premise fails (one line, without the program
-// and file name); empty when it can.
+// Why the exact walk (and Explain, and the picture) cannot answer a task whose premise fails:
+// part of a line, without the program and file name; empty when it can.
 std::string_view WrapNotice(TWrapPremise premise);
-
-// The result of the full search over task, found by the exact walk. Needs SumsCannotWrap(task).
-TSearchResult RunBestSearch(const TTask& task);
 
 // The result of the full search over task with its log discarded, for a task the walk cannot
 // answer.
