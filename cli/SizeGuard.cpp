@@ -24,8 +24,8 @@ std::string RefusalText(const TSearchSize& size, const TBigCount& maxOrders, TWr
         text += "--best идёт здесь полным перебором, потому что " +
                 std::string(WrapNotice(premise)) + "; ";
     }
-    text += "порядков в нём - " + CountText(size.orders.produced, size.orders.exact) +
-            ", журнал - " + ByteSizeText(size.logBytes, size.logBytesExact);
+    text += "порядков в нём - " + ShortCountText(size.orders.produced, size.orders.exact) +
+            ", журнал - " + ShortByteSizeText(size.logBytes, size.logBytesExact);
     if (size.orders.produced <= maxOrders) {
         text += ", и для списка длиннее " + std::to_string(MaxExactCountBottles) +
                 " бутылок нельзя заранее убедиться, что их не больше предела " +

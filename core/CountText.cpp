@@ -15,7 +15,8 @@ struct TRounded {
     std::size_t length = 0;
 };
 
-TRounded RoundedToThreeDigits(const TBigCount& value) {
+// Rounded half up, or down (for a lower bound, which must stay one).
+TRounded RoundedToThreeDigits(const TBigCount& value, bool down = false) {
     const std::string text = value.str();
     if (text.size() <= 3) {
         return {text, text.size()};
@@ -24,7 +25,7 @@ TRounded RoundedToThreeDigits(const TBigCount& value) {
     for (std::size_t power = 3; power < text.size(); ++power) {
         scale *= 10;
     }
-    const TBigCount leading = (value + scale / 2) / scale; // half up
+    const TBigCount leading = (down ? value : value + scale / 2) / scale;
     std::string digits = leading.str();
     std::size_t length = text.size();
     if (digits.size() > 3) { // 999.5 rounded up to 1000
@@ -48,16 +49,22 @@ std::string WithComma(const std::string& digits, std::size_t whole) {
     return text;
 }
 
-std::string ApproximateBytes(const TBigCount& bytes) {
+// "2,82·10^108": three significant digits and the power of ten.
+std::string PowerOfTenText(const TRounded& rounded) {
+    return WithComma(rounded.digits, 1) + "·10^" + std::to_string(rounded.length - 1);
+}
+
+// The bytes in a decimal unit, or with a power of ten past the largest one, after "около ";
+// a lower bound is rounded down instead and has no "около ".
+std::string ApproximateBytes(const TBigCount& bytes, bool lowerBound = false) {
     constexpr std::array<std::string_view, 7> Units = {"байт", "КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ"};
-    const TRounded rounded = RoundedToThreeDigits(bytes);
+    const TRounded rounded = RoundedToThreeDigits(bytes, lowerBound);
     const std::size_t unit = (rounded.length - 1) / 3;
     if (unit < Units.size()) {
         return WithComma(rounded.digits, rounded.length - 3 * unit) + " " +
                std::string(Units[unit]);
     }
-    return "около " + WithComma(rounded.digits, 1) + "·10^" + std::to_string(rounded.length - 1) +
-           " байт";
+    return (lowerBound ? "" : "около ") + PowerOfTenText(rounded) + " байт";
 }
 
 } // namespace
@@ -82,7 +89,23 @@ std::string CountText(const TBigCount& value, bool exact) {
 std::string ByteSizeText(const TBigCount& bytes, bool exact) {
     std::string text = CountText(bytes, exact) + " байт";
     if (bytes >= 1000) {
-        text += " (" + ApproximateBytes(bytes) + ")";
+        text += " (" + ApproximateBytes(bytes, !exact) + ")";
     }
     return text;
+}
+
+std::string ShortCountText(const TBigCount& value, bool exact) {
+    constexpr std::size_t LongestInFull = 15;
+    if (value.str().size() <= LongestInFull) {
+        return CountText(value, exact);
+    }
+    return (exact ? "около " : std::string(AtLeast)) +
+           PowerOfTenText(RoundedToThreeDigits(value, !exact));
+}
+
+std::string ShortByteSizeText(const TBigCount& bytes, bool exact) {
+    if (bytes < 1000) {
+        return CountText(bytes, exact) + " байт";
+    }
+    return (exact ? "" : std::string(AtLeast)) + ApproximateBytes(bytes, !exact);
 }

@@ -62,8 +62,10 @@ struct TextCase {
     const char* rule;
     TBigCount value;
     bool exact;
-    std::string count;
-    std::string bytes;
+    std::string count;      // CountText
+    std::string bytes;      // ByteSizeText
+    std::string shortCount; // ShortCountText
+    std::string shortBytes; // ShortByteSizeText
 };
 
 void PrintTo(const TextCase& testCase, std::ostream* out) {
@@ -76,6 +78,8 @@ TEST_P(CountTextTest, Reads) {
     const auto& testCase = GetParam();
     EXPECT_EQ(CountText(testCase.value, testCase.exact), testCase.count);
     EXPECT_EQ(ByteSizeText(testCase.value, testCase.exact), testCase.bytes);
+    EXPECT_EQ(ShortCountText(testCase.value, testCase.exact), testCase.shortCount);
+    EXPECT_EQ(ShortByteSizeText(testCase.value, testCase.exact), testCase.shortBytes);
 }
 
 TBigCount PowerOfTen(int power) {
@@ -86,36 +90,39 @@ TBigCount PowerOfTen(int power) {
     return value;
 }
 
+std::string Nines(int groups) {
+    std::string text;
+    for (int group = 0; group < groups; ++group) {
+        text += " 999";
+    }
+    return text;
+}
+
 const TextCase textCases[] = {
-    {"zero", 0, true, "0", "0 байт"},
-    {"three digits have no groups and no brackets", 999, true, "999", "999 байт"},
-    {"a thousand is a group and a kilobyte", 1000, true, "1 000", "1 000 байт (1 КБ)"},
+    {"zero", 0, true, "0", "0 байт", "0", "0 байт"},
+    {"three digits have no groups and no brackets", 999, true, "999", "999 байт", "999",
+     "999 байт"},
+    {"a thousand is a group and a kilobyte", 1000, true, "1 000", "1 000 байт (1 КБ)", "1 000",
+     "1 КБ"},
     {"a lower bound says so", 27'884'865, false, "не меньше 27 884 865",
-     "не меньше 27 884 865 байт (27,9 МБ)"},
-    {"three significant digits", 1'046'332'485, true, "1 046 332 485",
-     "1 046 332 485 байт (1,05 ГБ)"},
-    {"rounding up to the next unit", 999'500, true, "999 500", "999 500 байт (1 МБ)"},
-    {"rounding down stays in its unit", 999'499, true, "999 499", "999 499 байт (999 КБ)"},
+     "не меньше 27 884 865 байт (27,8 МБ)", "не меньше 27 884 865", "не меньше 27,8 МБ"},
+    {"three significant digits, rounded", 1'046'332'485, true, "1 046 332 485",
+     "1 046 332 485 байт (1,05 ГБ)", "1 046 332 485", "1,05 ГБ"},
+    {"rounding up to the next unit", 999'500, true, "999 500", "999 500 байт (1 МБ)", "999 500",
+     "1 МБ"},
+    {"rounding down stays in its unit", 999'499, true, "999 499", "999 499 байт (999 КБ)",
+     "999 499", "999 КБ"},
+    {"a lower bound is rounded down", 999'999, false, "не меньше 999 999",
+     "не меньше 999 999 байт (999 КБ)", "не меньше 999 999", "не меньше 999 КБ"},
     {"exabytes are the last unit", PowerOfTen(20) * 5, true, "500 000 000 000 000 000 000",
-     "500 000 000 000 000 000 000 байт (500 ЭБ)"},
-    {"beyond them a power of ten", PowerOfTen(158) * 4 - 1, false,
-     "не меньше 399" +
-         [] {
-             std::string rest;
-             for (int group = 0; group < 52; ++group) {
-                 rest += " 999";
-             }
-             return rest;
-         }(),
-     "не меньше 399" +
-         [] {
-             std::string rest;
-             for (int group = 0; group < 52; ++group) {
-                 rest += " 999";
-             }
-             return rest;
-         }() +
-         " байт (около 4·10^158 байт)"},
+     "500 000 000 000 000 000 000 байт (500 ЭБ)", "около 5·10^20", "500 ЭБ"},
+    {"beyond them a power of ten", PowerOfTen(158) * 4 - 1, true, "399" + Nines(52),
+     "399" + Nines(52) + " байт (около 4·10^158 байт)", "около 4·10^158", "около 4·10^158 байт"},
+    {"a long lower bound", PowerOfTen(158) * 4 - 1, false, "не меньше 399" + Nines(52),
+     "не меньше 399" + Nines(52) + " байт (3,99·10^158 байт)", "не меньше 3,99·10^158",
+     "не меньше 3,99·10^158 байт"},
+    {"fifteen digits stay whole", PowerOfTen(15) - 1, true, "999" + Nines(4),
+     "999" + Nines(4) + " байт (1 ПБ)", "999" + Nines(4), "1 ПБ"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CountTextTest, ::testing::ValuesIn(textCases), RuleName());
