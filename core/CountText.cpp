@@ -67,6 +67,15 @@ std::string ApproximateBytes(const TBigCount& bytes, bool lowerBound = false) {
     return (lowerBound ? "" : "около ") + PowerOfTenText(rounded) + " байт";
 }
 
+// " байт" or " байта" after an exact count of bytes, as Russian agrees the word with the
+// number's last digits (2, 3 or 4, but not 12, 13 or 14, take "байта"); after "не меньше" the
+// word stays "байт".
+std::string BytesWord(const TBigCount& bytes, bool exact) {
+    const auto lastTwo = static_cast<int>(bytes % 100);
+    const bool few = lastTwo % 10 >= 2 && lastTwo % 10 <= 4 && (lastTwo < 12 || lastTwo > 14);
+    return exact && few ? " байта" : " байт";
+}
+
 } // namespace
 
 std::string GroupedDigits(const TBigCount& value) {
@@ -87,7 +96,7 @@ std::string CountText(const TBigCount& value, bool exact) {
 }
 
 std::string ByteSizeText(const TBigCount& bytes, bool exact) {
-    std::string text = CountText(bytes, exact) + " байт";
+    std::string text = CountText(bytes, exact) + BytesWord(bytes, exact);
     if (bytes >= 1000) {
         text += " (" + ApproximateBytes(bytes, !exact) + ")";
     }
@@ -105,7 +114,7 @@ std::string ShortCountText(const TBigCount& value, bool exact) {
 
 std::string ShortByteSizeText(const TBigCount& bytes, bool exact) {
     if (bytes < 1000) {
-        return CountText(bytes, exact) + " байт";
+        return CountText(bytes, exact) + BytesWord(bytes, exact);
     }
     return (exact ? "" : std::string(AtLeast)) + ApproximateBytes(bytes, !exact);
 }

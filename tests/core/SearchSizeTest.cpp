@@ -100,6 +100,10 @@ std::string Nines(int groups) {
 
 const TextCase textCases[] = {
     {"zero", 0, true, "0", "0 байт", "0", "0 байт"},
+    {"two, three and four bytes agree", 324, true, "324", "324 байта", "324", "324 байта"},
+    {"twelve to fourteen do not", 213, true, "213", "213 байт", "213", "213 байт"},
+    {"after \"не меньше\" the word stays", 3, false, "не меньше 3", "не меньше 3 байт",
+     "не меньше 3", "не меньше 3 байт"},
     {"three digits have no groups and no brackets", 999, true, "999", "999 байт", "999",
      "999 байт"},
     {"a thousand is a group and a kilobyte", 1000, true, "1 000", "1 000 байт (1 КБ)", "1 000",
