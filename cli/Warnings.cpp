@@ -51,14 +51,16 @@ std::vector<TWarning> WrapWarnings(const TTask& task, TWrapPremise premise,
     const std::int64_t trueBest = BestTimeOf(task.times, CountTypes(task));
     const std::int64_t named = ExactLineTime(task, result.bestOrder);
     if (result.bestTime != trueBest || named != trueBest) {
-        warnings.push_back(
-            {"wrapped-result",
-             "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано "
-             "время " +
-                 std::to_string(result.bestTime) + ", а у названной перестановки оно на деле " +
-                 std::to_string(named) + ", наименьшее же время порядков " +
-                 std::to_string(trueBest) +
-                 "; уменьшите времена (например, возьмите единицу времени крупнее)"});
+        std::string message =
+            "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано "
+            "время " +
+            std::to_string(result.bestTime) + ", а ";
+        message += named == trueBest
+                       ? "на деле оно " + std::to_string(named)
+                       : "у названной перестановки оно на деле " + std::to_string(named) +
+                             ", наименьшее же время порядков " + std::to_string(trueBest);
+        message += "; уменьшите времена (например, возьмите единицу времени крупнее)";
+        warnings.push_back({"wrapped-result", message});
     }
     if (parts.log) {
         warnings.push_back({"wrapped-log",
