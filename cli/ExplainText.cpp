@@ -47,9 +47,11 @@ std::string ExplanationText(const TTask& task, const std::optional<TExplanation>
     text += "Критическая бутылка: место " + std::to_string(k) + " (тип " + std::to_string(best[k]) +
             "): до неё темп задаёт конвейер 1, с неё конвейер 2 работает без перерыва до конца\n";
     text += BoundLine(*explanation);
-    text += "Худшее время: " + std::to_string(explanation->worstTime) + ", например у порядка " +
-            SequenceToText(explanation->worstOrder, n) + "; лучший порядок быстрее на " +
-            std::to_string(explanation->worstTime - explanation->bestTime) + "\n";
+    const std::int64_t spread = explanation->worstTime - explanation->bestTime;
+    text += "Худшее время: " + std::to_string(explanation->worstTime);
+    text += spread == 0 ? " - такое же, как лучшее: все порядки одинаково быстры\n"
+                        : ", например у порядка " + SequenceToText(explanation->worstOrder, n) +
+                              "; лучший порядок быстрее на " + std::to_string(spread) + "\n";
     const bool all = explanation->optimalOrders <= explanation->optimalExamples.size();
     text += "Порядков с лучшим временем: " + GroupedDigits(explanation->optimalOrders) + ", " +
             (all ? "" : "первые " + std::to_string(explanation->optimalExamples.size()) + " ") +
