@@ -73,6 +73,10 @@ int TTextReader::Refill() {
     }
     position_ = 0;
     filled_ = static_cast<std::size_t>(count);
+    // The file's first bytes, however few each read gives, for StartsWithByteOrderMark.
+    for (std::size_t at = 0; at < filled_ && firstBytes_.size() < ByteOrderMark.size(); ++at) {
+        firstBytes_ += static_cast<char>(buffer_[at]);
+    }
     if (count == 0) {
         ended_ = true;
         return NoByte;
@@ -90,30 +94,38 @@ bool TTextReader::Eof() {
     return next == NoByte || next == EndOfFileMark;
 }
 
-void TTextReader::NoteSkipped(int byte) {
-    if (byte == CarriageReturn) {
-        lastRead_ |= CarriageReturnBit;
-    } else if (byte == LineFeed) {
-        lastRead_ |= LineFeedBit;
-    }
+std::int32_t TTextReader::ReadInteger() {
+    return Read<false>();
 }
 
-std::int32_t TTextReader::ReadInteger() {
-    lastRead_ = 0;
+std::int32_t TTextReader::ReadIntegerNoting() {
+    return Read<true>();
+}
+
+template <bool Noting> std::int32_t TTextReader::Read() {
+    [[maybe_unused]] unsigned met = 0;
     int next = Peek();
     while (next != NoByte && next != EndOfFileMark && next <= Blank) {
-        if (next < Blank) {
-            NoteSkipped(next);
+        if constexpr (Noting) {
+            if (next == CarriageReturn) {
+                met |= CarriageReturnBit;
+            } else if (next == LineFeed) {
+                met |= LineFeedBit;
+            }
         }
         Advance();
-        atFileStart_ = false;
         next = Peek();
     }
     if (next == NoByte || next == EndOfFileMark) {
+        if constexpr (Noting) {
+            lastRead_ = met;
+        }
         return 0;
     }
+    if constexpr (Noting) {
+        lastRead_ = met | TokenBit;
+    }
 
-    lastRead_ |= TokenBit;
     char token[MaxTokenLength];
     std::size_t length = 0;
     while (length < MaxTokenLength && next > Blank) {
@@ -122,12 +134,10 @@ std::int32_t TTextReader::ReadInteger() {
         next = Peek();
     }
     const std::string_view text(token, length);
-    if (atFileStart_) {
-        atFileStart_ = false;
-        byteOrderMark_ = text.starts_with(ByteOrderMark);
-    }
-    if (next > Blank && !splitToken_) {
-        splitToken_ = std::string(text);
+    if constexpr (Noting) {
+        if (length == MaxTokenLength && next > Blank && !splitToken_) {
+            splitToken_ = std::string(text);
+        }
     }
     const auto value = ParseIntegerToken(text);
     if (!value) {

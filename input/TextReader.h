@@ -40,17 +40,21 @@ public:
     // 32 bytes above 32 and converts it. At the end of the file the value is 0, without error.
     // A token that is no integer fails with "Invalid numeric input" (code 106).
     std::int32_t ReadInteger();
+    // ReadInteger that also notes what it meets, for the accessors below; ReadInteger itself
+    // notes nothing, so that the plain load pays nothing for them.
+    std::int32_t ReadIntegerNoting();
 
-    // What the last ReadInteger skipped before its token (or before the end).
+    // What the last ReadIntegerNoting skipped before its token (or before the end).
     [[nodiscard]] bool SkippedCarriageReturn() const {
         return (lastRead_ & CarriageReturnBit) != 0;
     }
     [[nodiscard]] bool SkippedLineFeed() const { return (lastRead_ & LineFeedBit) != 0; }
-    // The last ReadInteger read a token (it did not meet the end of the file).
+    // The last ReadIntegerNoting read a token (it did not meet the end of the file).
     [[nodiscard]] bool ReadToken() const { return (lastRead_ & TokenBit) != 0; }
     // The file's first bytes are the UTF-8 byte-order mark EF BB BF.
-    [[nodiscard]] bool StartsWithByteOrderMark() const { return byteOrderMark_; }
-    // The first 32 bytes of the first run of more than 32 bytes above 32 that a read split.
+    [[nodiscard]] bool StartsWithByteOrderMark() const { return firstBytes_ == "\xEF\xBB\xBF"; }
+    // The first 32 bytes of the first run of more than 32 bytes above 32 that ReadIntegerNoting
+    // split.
     [[nodiscard]] const std::optional<std::string>& FirstSplitToken() const { return splitToken_; }
 
 private:
@@ -63,17 +67,16 @@ private:
     // The next byte without taking it, or NoByte at the end. Inline: it runs once per byte.
     int Peek() { return position_ < filled_ ? buffer_[position_] : Refill(); }
     int Refill();
+    template <bool Noting> std::int32_t Read();
     void Advance() { ++position_; }
-    void NoteSkipped(int byte);
 
     int file_ = -1;
     bool ownsFile_ = true;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     bool ended_ = false;
-    bool atFileStart_ = true; // nothing taken yet
-    bool byteOrderMark_ = false;
-    unsigned lastRead_ = 0; // what the last ReadInteger met, by the bits above
+    std::string firstBytes_; // up to three
+    unsigned lastRead_ = 0;  // what the last ReadInteger met, by the bits above
     std::optional<std::string> splitToken_;
     unsigned char buffer_[BufferSize]{};
 };
