@@ -1,5 +1,5 @@
 // A failed write to standard output ends the run at once: the search lets the writer's exception
-// pass, so the first failed write stops it. The tasks here have 13 bottles, some 300 million
+// pass, so the first failed write stops it. The tasks here have 13 bottles, 229 844 877
 // orders that would take minutes to write: a run that went on would meet the test's time limit.
 #include "FaultInjection.h"
 #include "SolveRun.h"

@@ -20,8 +20,8 @@ std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
-// 13 bottles: about 300 million orders, which would take minutes to write. The run stops at the
-// first failed write instead (a test that keeps going runs into its time limit).
+// 13 bottles: 229 844 877 orders, 17 GB of log, which would take minutes to write. The run stops at
+// the first failed write instead (a test that keeps going runs into its time limit).
 const std::string thirteenBottles = "1 2 3 1 2 3 1 2 3 1 2 3 1\r\n3 5 2\r\n4 1 6\r\n";
 
 // A descriptor that is closed with the test.
