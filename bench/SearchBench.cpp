@@ -1,7 +1,6 @@
 // The search with its log written into memory, against the floor: copying the same log lines,
 // already made, into the same kind of buffer.
 #include "OrderSearch.h"
-#include "ReusedBuffer.h"
 #include "SearchLog.h"
 #include "TaskSetup.h"
 #include "TextBuffer.h"
@@ -42,8 +41,9 @@ void SearchWithLog(benchmark::State& state) {
     const int bottles = static_cast<int>(state.range(0));
     const ReadyLog& ready = ReadyLogFor(bottles);
     const TTask task = BenchTask(MixedBottles(bottles));
-    // Room for the log and the search's line of slack behind it.
-    TReusedBuffer log(ready.text.size() + 4096);
+    TTextBuffer log;
+    log.Reserve(ready.text.size());
+    RunSearch(task, log); // touches the buffer's pages once, outside the timing
     for (auto _ : state) {
         log.Clear();
         benchmark::DoNotOptimize(RunSearch(task, log));
@@ -55,7 +55,9 @@ void SearchWithLog(benchmark::State& state) {
 
 void CopyReadyLines(benchmark::State& state) {
     const ReadyLog& ready = ReadyLogFor(static_cast<int>(state.range(0)));
-    TReusedBuffer buffer(ready.text.size());
+    TTextBuffer buffer;
+    buffer.Reserve(ready.text.size());
+    buffer.Append(ready.text); // touches the buffer's pages once, outside the timing
     for (auto _ : state) {
         buffer.Clear();
         for (const std::string_view line : ready.lines) {

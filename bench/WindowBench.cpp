@@ -1,7 +1,12 @@
-// Solve in the window, from the click to the result box, against the bare fill of the log box
-// with the same text: the toolkit's own floor for showing the log. Runs offscreen.
+// Solve in the window, from the click to the result box, against the bare fill of the window's
+// log box with the same text (the whole log already in memory, handed over in the slices the
+// window uses): what showing the log costs at the least. Runs offscreen. The peak resident size
+// is the process's, so each benchmark is meant to run in a process of its own
+// (--benchmark_filter), as bench/run does.
 #include "CurrentTask.h"
-#include "MemoFill.h"
+#include "HeapSetup.h"
+#include "LogBox.h"
+#include "LogBoxFeed.h"
 #include "ModalDialogHook.h"
 #include "OrderSearch.h"
 #include "TaskSetup.h"
@@ -9,15 +14,21 @@
 #include "UMain.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int Bottles10 = 10;
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -25,15 +36,8 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-QString LogText() {
-    TTextBuffer log;
-    RunSearch(BenchTask(MixedBottles(Bottles10)), log);
-    const std::string_view text = log.View();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void SolveInWindow(benchmark::State& state) {
-    SetCurrentTask(BenchTask(MixedBottles(Bottles10)));
+    SetCurrentTask(BenchTask(MixedBottles(static_cast<int>(state.range(0)))));
     TFormMain form;
     auto* solve = form.findChild<QPushButton*>(QStringLiteral("ButtonSolve"));
     solve->setEnabled(true);
@@ -50,31 +54,65 @@ void SolveInWindow(benchmark::State& state) {
         const auto start = Clock::now();
         solve->click();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
-        QApplication::processEvents(); // lets the box's deferred deletions run, outside the timing
+        QApplication::processEvents(); // lets the box's deferred work run, outside the timing
     }
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
 }
 
 void FillLogBox(benchmark::State& state) {
-    const QString text = LogText();
+    TTextBuffer text;
+    RunSearch(BenchTask(MixedBottles(static_cast<int>(state.range(0)))), text);
     // The window's own log box, with its size, font and settings.
     TFormMain form;
     form.show();
     QApplication::processEvents();
+    TLogBox& box = *form.findChild<TLogBox*>(QStringLiteral("MemoMain"));
+    // The longest slice in wall-clock time, and in CPU time of the window's thread (which
+    // leaves out the time other programs on the machine take from it).
+    double longestSlice = 0;
+    double longestSliceCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        FillMemo(*form.findChild<QPlainTextEdit*>(QStringLiteral("MemoMain")), text);
+        box.Clear();
+        for (std::string_view rest = text.View(); !rest.empty();) {
+            // A slice of whole lines, as the window's feed hands them over.
+            std::size_t size = std::min(rest.size(), TLogBoxFeed::DefaultSliceBytes);
+            if (const std::size_t lineEnd = rest.rfind('\n', size - 1);
+                size < rest.size() && lineEnd != std::string_view::npos) {
+                size = lineEnd + 1;
+            }
+            QElapsedTimer slice;
+            slice.start();
+            const double cpuStart = ThreadCpuMs();
+            box.AppendLines(rest.substr(0, size));
+            longestSliceCpu = std::max(longestSliceCpu, ThreadCpuMs() - cpuStart);
+            longestSlice = std::max(longestSlice, static_cast<double>(slice.nsecsElapsed()) / 1e6);
+            rest.remove_prefix(size);
+        }
+        box.Finish();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        QApplication::processEvents();
     }
+    state.counters["longest_slice_ms"] = longestSlice;
+    state.counters["longest_slice_cpu_ms"] = longestSliceCpu;
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
 }
 
-BENCHMARK(SolveInWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(FillLogBox)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveInWindow)
+    ->Arg(10)
+    ->Arg(11)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+// 27.9 million lines, about 3 GB in the box: once.
+BENCHMARK(SolveInWindow)->Arg(12)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillLogBox)->Arg(10)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    SetUpHeapForLargeLogs(); // as the program does
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     const QApplication application(argc, argv);

@@ -103,7 +103,7 @@ public:
         Raw("<title>");
         Text(title);
         Raw("</title>\n");
-        Raw("<rect width='100%' height='100%' fill='#ffffff'/>\n");
+        Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
         TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
 
         WriteLegend();

@@ -1,9 +1,9 @@
 #include "UMain.h"
 
+#include "ChartWindow.h"
 #include "CurrentTask.h"
 #include "FormFont.h"
-#include "MemoFill.h"
-#include "MemoLog.h"
+#include "LogBoxFeed.h"
 #include "OpenDialog.h"
 #include "OrderSearch.h"
 #include "RunCommand.h"
@@ -16,7 +16,6 @@
 #include "ULoad.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -77,6 +76,10 @@ TFormMain::TFormMain(QWidget* parent)
     ButtonSolve->setText(QStringLiteral("Решить"));
     ButtonSolve->setEnabled(false);
 
+    ButtonChart = PlaceComponent<QPushButton>(canvas_, "ButtonChart", {192, 8, 75, 25});
+    ButtonChart->setText(QStringLiteral("График"));
+    ButtonChart->setEnabled(false);
+
     LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
                             QStringLiteral("Заданные значения времён для типов бутылок:"));
 
@@ -90,17 +93,15 @@ TFormMain::TFormMain(QWidget* parent)
                         QStringLiteral("Имеются бутылки следующих объемов:"));
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
 
-    MemoMain = PlaceComponent<QPlainTextEdit>(canvas_, "MemoMain", {16, 232, 593, 169});
-    MemoMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoMain->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
+    MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
 
     OD = new TOpenDialog(this);
     OD->setObjectName(QStringLiteral("OD"));
 
     setTabOrder(ButtonOpen, ButtonSolve);
-    setTabOrder(ButtonSolve, SGMain);
+    setTabOrder(ButtonSolve, ButtonChart);
+    setTabOrder(ButtonChart, SGMain);
     setTabOrder(SGMain, MemoMain);
     ButtonOpen->setFocus();
 
@@ -108,6 +109,7 @@ TFormMain::TFormMain(QWidget* parent)
 
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
+    connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
 }
 
 void TFormMain::ButtonOpenClick() {
@@ -116,6 +118,10 @@ void TFormMain::ButtonOpenClick() {
 
 void TFormMain::ButtonSolveClick() {
     RunCommand([this] { SolveTask(); });
+}
+
+void TFormMain::ButtonChartClick() {
+    RunCommand([this] { ShowChart(); });
 }
 
 void TFormMain::OpenTask() {
@@ -130,6 +136,7 @@ void TFormMain::OpenTask() {
         return;
     }
     SetCurrentTask(loaded);
+    ForgetSolvedTask();
 
     ShowTimeTable(*SGMain, Times);
     ButtonSolve->setEnabled(true);
@@ -138,12 +145,21 @@ void TFormMain::OpenTask() {
 
 // Not const: it rewrites the window's log box, which the window owns through a pointer.
 void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
-    MemoMain->clear();
-    // The whole log collects first and goes into the box in one update.
-    TMemoLog log;
-    const TSearchResult result = RunSearch(CurrentTask(), log);
+    // The log goes into the box while the search writes it, a slice at a time.
+    MemoMain->Clear();
+    const TTask task = CurrentTask();
+    TSearchResult result;
+    try {
+        TLogBoxFeed log(*MemoMain);
+        result = RunSearch(task, log);
+        log.Flush();
+    } catch (...) {
+        MemoMain->Finish(); // what came so far stays, and the box is editable again
+        throw;
+    }
+    MemoMain->Finish();
     KeepSearchResult(result);
-    FillMemo(*MemoMain, log.TakeText());
+    KeepSolvedTask(task, result);
     ShowMessage(QString::fromStdString(result.text));
 }
 
@@ -159,4 +175,32 @@ void TFormMain::UpdateScrollExtent() {
         extent |= component->geometry();
     }
     canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TFormMain::ForgetSolvedTask() {
+    shownTaskFile_ = OD->FileNameBytes();
+    solved_.reset();
+    ButtonChart->setEnabled(false);
+}
+
+void TFormMain::KeepSolvedTask(const TTask& task, const TSearchResult& result) {
+    if (!result.found) {
+        return;
+    }
+    solved_ = TSolvedTask{task, result, shownTaskFile_};
+    ButtonChart->setEnabled(true);
+}
+
+void TFormMain::ShowChart() {
+    if (!solved_) {
+        return;
+    }
+    if (chartWindow_ == nullptr) {
+        // Saving never replaces the file the open dialog names now either.
+        chartWindow_ = new TChartWindow([this] { return std::vector{OD->FileNameBytes()}; }, this);
+    }
+    chartWindow_->ShowSolved(*solved_);
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "LogBox.h"
+#include "SolvedTask.h"
+
 #include <QWidget>
+#include <optional>
+#include <string>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class TChartWindow;
 class TOpenDialog;
 class TStringGrid;
 
@@ -13,6 +18,9 @@ class TStringGrid;
 // Solve runs the order search, writes its log and shows the result. The components sit at fixed
 // places on a canvas inside a scroll area, so a bottle list wider than the window can be scrolled
 // into view.
+//
+// "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
+// it is enabled from a Solve that found one until the next Open that reads a time table.
 //
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
@@ -25,11 +33,18 @@ public:
 private:
     void ButtonOpenClick();
     void ButtonSolveClick();
+    void ButtonChartClick();
 
     void OpenTask();
     void SolveTask();
     void ShowBottleList(const QString& text);
     void UpdateScrollExtent();
+
+    // The chart's side of Open and Solve: a new task waits for its Solve, and a Solve that found
+    // its answer is what the chart shows from then on.
+    void ForgetSolvedTask();
+    void KeepSolvedTask(const TTask& task, const TSearchResult& result);
+    void ShowChart();
 
     // The window's scroll area and the canvas it scrolls, which holds the components.
     QScrollArea* scrollArea_;
@@ -38,10 +53,15 @@ private:
     // The components, owned by the window.
     QPushButton* ButtonOpen;
     QPushButton* ButtonSolve;
+    QPushButton* ButtonChart;
     QLabel* LabelTypes;
     TStringGrid* SGMain;
     QLabel* LabelV;
     QLabel* LabelArr;
-    QPlainTextEdit* MemoMain;
+    TLogBox* MemoMain;
     TOpenDialog* OD;
+
+    std::string shownTaskFile_;           // the file the shown task was read from
+    std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
+    TChartWindow* chartWindow_ = nullptr; // made at the first "График"
 };

@@ -1,3 +1,4 @@
+#include "HeapSetup.h"
 #include "TaskData.h"
 #include "UMain.h"
 
@@ -5,6 +6,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    SetUpHeapForLargeLogs();
     BestTime = NoTimeYet;
     // Qt takes its own platform options from the command line; the program reads nothing else.
     const QApplication application(argc, argv);

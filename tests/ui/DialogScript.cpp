@@ -12,14 +12,16 @@ TDialogScript::TDialogScript() : hook_([this](QDialog& dialog) { return Answer(d
 void TDialogScript::ClearSeen() {
     boxes_.clear();
     openDialogs_.clear();
+    saveDialogs_.clear();
 }
 
 int TDialogScript::Answer(QDialog& dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog); box != nullptr) {
         return AnswerBox(*box);
     }
-    if (qobject_cast<QFileDialog*>(&dialog) != nullptr) {
-        return AnswerOpen(dialog);
+    if (const auto* files = qobject_cast<QFileDialog*>(&dialog); files != nullptr) {
+        return files->acceptMode() == QFileDialog::AcceptSave ? AnswerSave(dialog)
+                                                              : AnswerOpen(dialog);
     }
     problems_ << QStringLiteral("unexpected dialog %1").arg(dialog.metaObject()->className());
     dialog.reject();
@@ -46,6 +48,28 @@ int TDialogScript::AnswerOpen(QDialog& dialog) {
     return open.result();
 }
 
+int TDialogScript::AnswerSave(QDialog& dialog) {
+    auto& save = static_cast<QFileDialog&>(dialog);
+    saveDialogs_.push_back({save.windowTitle(), save.selectedFiles(), save.nameFilters(),
+                            save.selectedNameFilter(), save.defaultSuffix(),
+                            !save.testOption(QFileDialog::DontConfirmOverwrite),
+                            save.isSizeGripEnabled()});
+    if (saveAnswers_.empty()) {
+        problems_ << QStringLiteral("a save dialog came up with no answer left");
+        save.reject();
+        return save.result();
+    }
+    const std::optional<QString> answer = saveAnswers_.front();
+    saveAnswers_.pop_front();
+    if (!answer) {
+        save.reject();
+        return save.result();
+    }
+    save.selectFile(*answer);
+    dialog.accept(); // QFileDialog::accept, which adds the default suffix as the Save button would
+    return save.result();
+}
+
 int TDialogScript::AnswerBox(QMessageBox& box) {
     box.show();
     TSeenBox seen;
@@ -69,14 +93,20 @@ int TDialogScript::AnswerBox(QMessageBox& box) {
     }
     boxes_.push_back(seen);
 
-    if (ok == nullptr) {
-        problems_ << QStringLiteral("a message box without an OK button: ") + seen.text;
+    QAbstractButton* answer = ok;
+    if (answer == nullptr && !questionAnswers_.empty()) {
+        answer = box.button(questionAnswers_.front());
+        questionAnswers_.pop_front();
+    }
+    if (answer == nullptr) {
+        problems_ << QStringLiteral("a message box without the button to click: ") + seen.text;
         box.done(QMessageBox::Cancel);
         return box.result();
     }
-    QTest::mouseClick(ok, Qt::LeftButton);
+    QTest::mouseClick(answer, Qt::LeftButton);
     if (box.isVisible()) {
-        problems_ << QStringLiteral("clicking OK did not close the box: ") + seen.text;
+        problems_ << QStringLiteral("clicking %1 did not close the box: ").arg(answer->text()) +
+                         seen.text;
         box.done(QMessageBox::Cancel);
     }
     return box.result();

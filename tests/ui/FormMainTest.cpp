@@ -102,6 +102,8 @@ private slots:
             << "ButtonOpen" << QPoint(32, 8) << QSize(75, 25) << "Открыть" << true;
         QTest::newRow("Solve button starts disabled")
             << "ButtonSolve" << QPoint(112, 8) << QSize(75, 25) << "Решить" << false;
+        QTest::newRow("Chart button starts disabled")
+            << "ButtonChart" << QPoint(192, 8) << QSize(75, 25) << "График" << false;
         QTest::newRow("label over the grid")
             << "LabelTypes" << QPoint(8, 40) << QSize()
             << "Заданные значения времён для типов бутылок:" << true;
@@ -150,7 +152,7 @@ private slots:
         QCOMPARE(window_->ScrollArea().geometry(), form.rect());
     }
 
-    void tabGoesOpenSolveGridLog() {
+    void tabGoesOpenSolveChartGridLog() {
         QWidget* const open = &window_->Button("ButtonOpen");
         QList<QWidget*> tabStops;
         QWidget* widget = open;
@@ -161,7 +163,8 @@ private slots:
             }
             widget = widget->nextInFocusChain();
         } while (widget != open);
-        const QList<QWidget*> expected = {open, &window_->Button("ButtonSolve"), &window_->Grid(),
+        const QList<QWidget*> expected = {open, &window_->Button("ButtonSolve"),
+                                          &window_->Button("ButtonChart"), &window_->Grid(),
                                           &window_->Memo()};
         QCOMPARE(tabStops, expected);
         QCOMPARE(window_->Form().focusWidget(), open);

@@ -43,5 +43,13 @@ QStringList TWindowFixture::Leftovers() const {
     if (script_->AnswersLeft() > 0) {
         leftovers << QStringLiteral("%1 answers left for open dialogs").arg(script_->AnswersLeft());
     }
+    if (script_->SaveAnswersLeft() > 0) {
+        leftovers
+            << QStringLiteral("%1 answers left for save dialogs").arg(script_->SaveAnswersLeft());
+    }
+    if (script_->QuestionAnswersLeft() > 0) {
+        leftovers
+            << QStringLiteral("%1 answers left for questions").arg(script_->QuestionAnswersLeft());
+    }
     return leftovers;
 }

@@ -1,0 +1,555 @@
+// "График" and the chart window, driven as a user would: the main window's buttons are clicked,
+// the dialog script answers the open and save dialogs and the questions, and the saved pictures
+// are read back from disk.
+#include "ChartWindow.h"
+
+#include "BestOrderWalk.h"
+#include "ChartView.h"
+#include "GanttChart.h"
+#include "Schedule.h"
+#include "TempTaskFile.h"
+#include "ULoad.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <filesystem>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Title = QStringLiteral("ui_chart_tests"); // from the test program's file name
+
+const QByteArray ExampleBytes = "1 2 3\r\n3 5 2\r\n4 1 6\r\n";
+const QString ExampleCaption =
+    QStringLiteral("Минимальное время: 13 — это нижняя граница, ни один порядок не быстрее: "
+                   "конвейер 2 не простаивает, начав после кратчайшего времени конвейера 1.");
+// The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
+const QSize ExamplePictureSize(800, 210);
+
+QString PathOf(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The schedule picture bottles-solve --gantt draws for the task's best order.
+QByteArray GanttOf(const TTask& task, const TSearchResult& result) {
+    const std::string svg = GanttChartSvg(ScheduleOf(task, result.bestOrder));
+    return {svg.data(), static_cast<qsizetype>(svg.size())};
+}
+
+// The name of the root element of an XML document, or why it is no document.
+QString RootElementOf(const QByteArray& bytes) {
+    xmlDoc* document =
+        xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), "chart.svg", nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (document == nullptr) {
+        return QStringLiteral("not well-formed XML");
+    }
+    const xmlNode* root = xmlDocGetRootElement(document);
+    QString name = root == nullptr ? QStringLiteral("no root element")
+                                   : QString::fromUtf8(reinterpret_cast<const char*>(root->name));
+    if (root != nullptr &&
+        (root->ns == nullptr || std::string_view(reinterpret_cast<const char*>(root->ns->href)) !=
+                                    "http://www.w3.org/2000/svg")) {
+        name += QStringLiteral(" outside the SVG namespace");
+    }
+    xmlFreeDoc(document);
+    return name;
+}
+
+void SendWheel(QWidget* target, QPoint position, int delta, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(QPointF(position), QPointF(target->mapToGlobal(position)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWindowFixture> window_;
+
+    [[nodiscard]] TChartWindow* Chart() const {
+        return window_->Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
+    }
+
+    template <typename Part>
+    [[nodiscard]] static Part& PartOf(TChartWindow& chart, const char* name) {
+        auto* part = chart.findChild<Part*>(QString::fromLatin1(name));
+        if (part == nullptr) {
+            throw std::logic_error(std::string("the chart window has no part ") + name);
+        }
+        return *part;
+    }
+
+    // Clicks "График" and returns the chart window once it is up, or nullptr.
+    [[nodiscard]] TChartWindow* ClickChart() const {
+        QTest::mouseClick(&window_->Button("ButtonChart"), Qt::LeftButton);
+        TChartWindow* chart = Chart();
+        if (chart == nullptr || !QTest::qWaitForWindowExposed(chart)) {
+            return nullptr;
+        }
+        return chart;
+    }
+
+    // Opens the task file, solves it and opens the chart.
+    [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
+        window_->Open(path);
+        if (!window_->Solve()) {
+            return nullptr;
+        }
+        return ClickChart();
+    }
+
+    // Saves the chart through its "Сохранить…" button, the dialog answering name.
+    void Save(TChartWindow& chart, const QString& name) const {
+        window_->Script().ChooseSaveFile(name);
+        QTest::mouseClick(&PartOf<QPushButton>(chart, "ButtonSave"), Qt::LeftButton);
+    }
+
+private slots:
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
+
+    void cleanup() {
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
+    }
+
+    // Steps: "open FILE" (an example), "cancel" (an Open cancelled), "solve".
+    void chartButtonFollowsSolveAndOpen_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("disabled at start") << QStringList{} << false;
+        QTest::newRow("disabled after an Open alone") << QStringList{"open example.txt"} << false;
+        QTest::newRow("enabled after a Solve") << QStringList{"open example.txt", "solve"} << true;
+        QTest::newRow("disabled again after an Open that reads a time table")
+            << QStringList{"open example.txt", "solve", "open repeated-types.txt"} << false;
+        QTest::newRow("enabled again after the next Solve")
+            << QStringList{"open example.txt", "solve", "open repeated-types.txt", "solve"} << true;
+        QTest::newRow("a Solve of an empty list leaves it disabled")
+            << QStringList{"open example.txt", "solve", "open no-bottles.txt", "solve"} << false;
+        QTest::newRow("still enabled after an Open without a time table")
+            << QStringList{"open example.txt", "solve", "open no-times.txt"} << true;
+        QTest::newRow("still enabled after an Open that fails")
+            << QStringList{"open example.txt", "solve", "open bad-number.txt"} << true;
+        QTest::newRow("still enabled after a cancelled Open")
+            << QStringList{"open example.txt", "solve", "cancel"} << true;
+    }
+
+    void chartButtonFollowsSolveAndOpen() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, enabled);
+        for (const QString& step : steps) {
+            if (step == QStringLiteral("solve")) {
+                (void)window_->Solve();
+            } else if (step == QStringLiteral("cancel")) {
+                window_->CancelOpen();
+            } else {
+                window_->Open(Example(step.section(u' ', 1).toUtf8().constData()));
+            }
+        }
+        QCOMPARE(window_->Button("ButtonChart").isEnabled(), enabled);
+        // Only the failed Open's error box came up.
+        const bool failedOpen = steps.contains(QStringLiteral("open bad-number.txt"));
+        QCOMPARE(window_->Script().Boxes().size(),
+                 static_cast<std::size_t>(steps.count(QStringLiteral("solve")) + int{failedOpen}));
+    }
+
+    void chartWindowShowsTheSolvedTask_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("noPicture"); // empty: the picture is there
+
+        QTest::newRow("lower bound met, conveyor 2 never idle")
+            << ExampleBytes << ExampleCaption << "";
+        QTest::newRow("lower bound met, conveyor 1 never idle")
+            << QByteArray("1 2 2\r\n3 5 2\r\n4 1 6\r\n")
+            << "Минимальное время: 14 — это нижняя граница, ни один порядок не быстрее: "
+               "конвейер 1 не простаивает, а после него остаётся лишь кратчайшее время "
+               "конвейера 2."
+            << "";
+        QTest::newRow("lower bound not met: Johnson's rule")
+            << QByteArray("1 2\r\n3 5 3\r\n2 6 1\r\n")
+            << "Минимальное время: 13, нижняя граница 11 не достигается. Быстрее нельзя по "
+               "правилу Джонсона: вперёд бутылки, что быстрее на конвейере 1, по росту этого "
+               "времени, остальные — в конец по убыванию времени конвейера 2."
+            << "";
+        QTest::newRow("negative time: explained, not drawn")
+            << QByteArray("1 2\r\n3 -1 2\r\n4 1 6\r\n")
+            << "Минимальное время: 6, нижняя граница 4 не достигается. Быстрее нельзя по "
+               "правилу Джонсона: вперёд бутылки, что быстрее на конвейере 1, по росту этого "
+               "времени, остальные — в конец по убыванию времени конвейера 2."
+            << "Рисунок не построен: в таблице есть отрицательное время.";
+        QTest::newRow("sums that may wrap: neither bound nor picture")
+            << QByteArray("1 1\r\n2000000000 5 2\r\n1 1 6\r\n")
+            << "Минимальное время: 2000000002. Суммы времён могут не уместиться в 32 бита, "
+               "поэтому нижней границы нет."
+            << "Рисунок не построен: сумма времён всех бутылок больше 2147483647.";
+    }
+
+    void chartWindowShowsTheSolvedTask() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QFETCH(QString, noPicture);
+        const TempTaskFile file(bytes.toStdString());
+
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+
+        QCOMPARE(chart->windowTitle(), Title);
+        QCOMPARE(chart->isWindow(), true);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelResult").text(), caption);
+        const bool drawn = noPicture.isEmpty();
+        QCOMPARE(PartOf<TChartView>(*chart, "ChartView").isVisible(), drawn);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoPicture").isVisible(), !drawn);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoPicture").text(), noPicture);
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonSave").isEnabled(), drawn);
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonFitWidth").isEnabled(), drawn);
+        if (drawn) {
+            // The picture --gantt draws for the best order, at its natural size.
+            TTask task;
+            QVERIFY(LoadTask(file.Path(), task));
+            const QSvgRenderer gantt(GanttOf(task, RunBestOrderWalk(task)));
+            const auto& picture = PartOf<QSvgWidget>(*chart, "Picture");
+            QCOMPARE(picture.renderer()->isValid(), true);
+            QCOMPARE(picture.renderer()->defaultSize(), gantt.defaultSize());
+            QCOMPARE(picture.size(), gantt.defaultSize());
+        }
+    }
+
+    // The chart window is made once and shows what "График" gave it last: a new Open leaves it
+    // as it is, the next Solve and click show the new task in the same window.
+    void chartShowsTheLastSolveInOneWindow() {
+        TChartWindow* first = SolveAndChart(Example("example.txt"));
+        QVERIFY(first != nullptr);
+        window_->Open(Example("repeated-types.txt"));
+        QCOMPARE(PartOf<QLabel>(*first, "LabelResult").text(), ExampleCaption);
+
+        TChartWindow* second = SolveAndChart(Example("repeated-types.txt"));
+        QCOMPARE(second, first);
+        QVERIFY(PartOf<QLabel>(*second, "LabelResult")
+                    .text()
+                    .startsWith(QStringLiteral("Минимальное время: 14 — ")));
+        QCOMPARE(window_->Form().findChildren<TChartWindow*>().size(), 1);
+    }
+
+    // A failed Open may have written new bottles into the task variables before it ended; the
+    // chart draws the solved task it kept.
+    void chartKeepsTheSolvedTaskAcrossAFailedOpen() {
+        window_->Open(Example("example.txt"));
+        (void)window_->Solve();
+        const TempTaskFile failing("2 2 1 1\r\n7 x 9\r\n");
+        window_->Open(QString::fromStdString(failing.Path()));
+        QCOMPARE(window_->Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
+
+        TChartWindow* chart = ClickChart();
+        QVERIFY(chart != nullptr);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelResult").text(), ExampleCaption);
+        QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), ExamplePictureSize);
+    }
+
+    // Actions: "wheel up", "wheel down" (with Ctrl), "plain wheel up", "keys KEYS", "click NAME",
+    // each repeated as often as given.
+    void zoomFollowsWheelKeysAndButtons_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("zoomText");
+
+        QTest::newRow("Ctrl+wheel up zooms in a step") << "wheel up" << 1 << "125 %";
+        QTest::newRow("Ctrl+wheel down zooms out a step") << "wheel down" << 1 << "80 %";
+        QTest::newRow("wheel alone does not zoom") << "plain wheel up" << 1 << "100 %";
+        QTest::newRow("Ctrl+plus") << "keys Ctrl++" << 1 << "125 %";
+        QTest::newRow("Ctrl+equals, for keyboards with a shifted plus")
+            << "keys Ctrl+=" << 2 << "156 %";
+        QTest::newRow("Ctrl+minus") << "keys Ctrl+-" << 1 << "80 %";
+        QTest::newRow("plus button") << "click ButtonZoomIn" << 1 << "125 %";
+        QTest::newRow("minus button") << "click ButtonZoomOut" << 1 << "80 %";
+        QTest::newRow("zoom in stops at 400 %") << "click ButtonZoomIn" << 9 << "400 %";
+        QTest::newRow("zoom out stops at 10 %") << "wheel down" << 12 << "10 %";
+    }
+
+    void zoomFollowsWheelKeysAndButtons() {
+        QFETCH(QString, action);
+        QFETCH(int, times);
+        QFETCH(QString, zoomText);
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        auto& view = PartOf<TChartView>(*chart, "ChartView");
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), QStringLiteral("100 %"));
+
+        const QPoint centre = view.viewport()->rect().center();
+        for (int i = 0; i < times; ++i) {
+            if (action == QStringLiteral("wheel up")) {
+                SendWheel(view.viewport(), centre, 120, Qt::ControlModifier);
+            } else if (action == QStringLiteral("wheel down")) {
+                SendWheel(view.viewport(), centre, -120, Qt::ControlModifier);
+            } else if (action == QStringLiteral("plain wheel up")) {
+                SendWheel(view.viewport(), centre, 120, Qt::NoModifier);
+            } else if (action.startsWith(QStringLiteral("keys "))) {
+                QTest::keySequence(chart, QKeySequence(action.mid(5)));
+            } else {
+                QTest::mouseClick(
+                    &PartOf<QPushButton>(*chart, action.mid(6).toLatin1().constData()),
+                    Qt::LeftButton);
+            }
+        }
+
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), zoomText);
+        const QSize expected(static_cast<int>(std::lround(800 * view.Zoom())),
+                             static_cast<int>(std::lround(210 * view.Zoom())));
+        QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), expected);
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonZoomIn").isEnabled(),
+                 zoomText != QStringLiteral("400 %"));
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonZoomOut").isEnabled(),
+                 zoomText != QStringLiteral("10 %"));
+
+        // Ctrl+0 goes back to the natural size.
+        QTest::keySequence(chart, QKeySequence(QStringLiteral("Ctrl+0")));
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), QStringLiteral("100 %"));
+        QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), ExamplePictureSize);
+    }
+
+    // 99 bottles (answered by the best-order walk, as a Solve answered at once is) open at the
+    // natural size, readable and scrolled across; Ctrl+wheel keeps the point under the pointer
+    // in place, and fitting the width shows the whole picture.
+    void ninetyNineBottlesScrollAndFitToWidth() {
+        const std::string path = Example("ninety-nine-bottles.txt").toStdString();
+        TTask task;
+        QVERIFY(LoadTask(path, task));
+        QCOMPARE(task.bottleCount, 99);
+        TChartWindow chart({}, nullptr);
+        chart.ShowSolved({task, RunBestOrderWalk(task), path});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+        auto& view = PartOf<TChartView>(chart, "ChartView");
+        auto& picture = PartOf<QSvgWidget>(chart, "Picture");
+        // 110 for the lane names, 22 for each bottle and a margin of 50.
+        QCOMPARE(picture.size(), QSize(2338, 210));
+        QScrollBar* across = view.horizontalScrollBar();
+        QTRY_COMPARE(across->isVisible(), true);
+        QCOMPARE(across->maximum(), 2338 - view.viewport()->width());
+
+        across->setValue(700);
+        const QPoint pointer(150, 100);
+        const QPointF before = QPointF(pointer - picture.pos()) / view.Zoom();
+        SendWheel(view.viewport(), pointer, 120, Qt::ControlModifier);
+        QCOMPARE(PartOf<QLabel>(chart, "LabelZoom").text(), QStringLiteral("125 %"));
+        const QPointF after = QPointF(pointer - picture.pos()) / view.Zoom();
+        QVERIFY2(std::abs(after.x() - before.x()) < 1 && std::abs(after.y() - before.y()) < 1,
+                 qPrintable(QStringLiteral("the point under the pointer moved from %1,%2 to %3,%4")
+                                .arg(before.x())
+                                .arg(before.y())
+                                .arg(after.x())
+                                .arg(after.y())));
+
+        QTest::mouseClick(&PartOf<QPushButton>(chart, "ButtonFitWidth"), Qt::LeftButton);
+        QTRY_COMPARE(across->isVisible(), false);
+        QCOMPARE(view.verticalScrollBar()->isVisible(), false);
+        QCOMPARE(picture.width(), view.viewport()->width());
+    }
+
+    // Names: as the dialog answers; written: the file that appears.
+    void saveWritesSvgOrPng_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("png");
+
+        QTest::newRow("SVG") << "chart.svg"
+                             << "chart.svg" << false;
+        QTest::newRow("PNG") << "chart.png"
+                             << "chart.png" << true;
+        QTest::newRow("PNG by an upper-case extension") << "CHART.PNG"
+                                                        << "CHART.PNG" << true;
+        QTest::newRow("a name without extension gets .svg") << "chart"
+                                                            << "chart.svg" << false;
+        QTest::newRow("another extension is written as SVG") << "chart.txt"
+                                                             << "chart.txt" << false;
+    }
+
+    void saveWritesSvgOrPng() {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(bool, png);
+        const TempTaskFile file(ExampleBytes.toStdString());
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        window_->Script().ClearSeen();
+
+        Save(*chart, PathOf(file.Folder() / name.toStdString()));
+
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{0});
+        const std::vector<TSeenSaveDialog>& dialogs = window_->Script().SaveDialogs();
+        QCOMPARE(dialogs.size(), std::size_t{1});
+        // The first time it offers a name beside the task file.
+        QCOMPARE(dialogs[0].offered, QStringList{PathOf(file.Folder() / "расписание.svg")});
+        QCOMPARE(dialogs[0].nameFilters, (QStringList{QStringLiteral("Рисунок SVG (*.svg)"),
+                                                      QStringLiteral("Рисунок PNG (*.png)")}));
+        QCOMPARE(dialogs[0].defaultSuffix, QStringLiteral("svg"));
+        QCOMPARE(dialogs[0].confirmsOverwrite, false);
+        QCOMPARE(dialogs[0].sizeGrip, true);
+
+        const QString path = PathOf(file.Folder() / written.toStdString());
+        TTask task;
+        QVERIFY(LoadTask(file.Path(), task));
+        const QByteArray gantt = GanttOf(task, RunBestOrderWalk(task));
+        if (!png) {
+            const QByteArray bytes = FileBytes(path);
+            QCOMPARE(RootElementOf(bytes), QStringLiteral("svg"));
+            QCOMPARE(bytes, gantt);
+            return;
+        }
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        QCOMPARE(image.size(), ExamplePictureSize);
+        QCOMPARE(image.size(), QSvgRenderer(gantt).defaultSize());
+        // The order 3 1 2: on conveyor 1 the 3-litre bottle (green) from 0 to 2, then the
+        // 1-litre one (blue); the lanes begin at x 110, a time unit is 640 / 13 pixels.
+        QCOMPARE(QColor(image.pixel(150, 80)).name(), QStringLiteral("#59a14f"));
+        QCOMPARE(QColor(image.pixel(230, 80)).name(), QStringLiteral("#4e79a7"));
+        QCOMPARE(QColor(image.pixel(5, 5)).name(), QStringLiteral("#ffffff"));
+    }
+
+    void saveOffersTheNameChosenLast() {
+        const TempTaskFile file(ExampleBytes.toStdString());
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        const QString png = PathOf(file.Folder() / "chart.png");
+        Save(*chart, png);
+        window_->Script().CancelSave();
+        QTest::mouseClick(&PartOf<QPushButton>(*chart, "ButtonSave"), Qt::LeftButton);
+
+        const std::vector<TSeenSaveDialog>& dialogs = window_->Script().SaveDialogs();
+        QCOMPARE(dialogs.size(), std::size_t{2});
+        QCOMPARE(dialogs[1].offered, QStringList{png});
+        QCOMPARE(dialogs[1].selectedNameFilter, QStringLiteral("Рисунок PNG (*.png)"));
+        QCOMPARE(dialogs[1].defaultSuffix, QStringLiteral("png"));
+    }
+
+    void replacingAPictureAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Заменить replaces it") << int{QMessageBox::Yes} << true;
+        QTest::newRow("Отмена leaves it") << int{QMessageBox::Cancel} << false;
+    }
+
+    void replacingAPictureAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        const TempTaskFile file(ExampleBytes.toStdString());
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        const QString path = PathOf(file.Folder() / "old.svg");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        window_->Script().ClearSeen();
+        window_->Script().AnswerQuestion(static_cast<QMessageBox::StandardButton>(answer));
+
+        Save(*chart, path);
+
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        const TSeenBox& question = window_->Script().Boxes()[0];
+        QCOMPARE(question.text, QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(path));
+        QCOMPARE(question.title, Title);
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons.size(), 2);
+        QVERIFY(question.buttons.contains(QStringLiteral("Заменить")));
+        QVERIFY(question.buttons.contains(QStringLiteral("Отмена")));
+        QCOMPARE(FileBytes(path).startsWith("<?xml"), replaced);
+    }
+
+    // Saving never replaces a task file, by any name, nor anything but a regular file; the error
+    // box names the file.
+    void saveIsRefused_data() {
+        QTest::addColumn<bool>("failedOpenFirst"); // an Open of bad.txt fails after the Solve
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+
+        const QString taskFile = QStringLiteral("это файл задания, он не заменяется");
+        QTest::newRow("the task file") << false << "task" << taskFile;
+        QTest::newRow("a link to the task file") << false << "link.svg" << taskFile;
+        QTest::newRow("the solved task's file when the open dialog names another")
+            << true << "task" << taskFile;
+        QTest::newRow("the file the open dialog names") << true << "bad.txt" << taskFile;
+        QTest::newRow("a FIFO") << false << "fifo.svg"
+                                << "это канал (FIFO), а не файл";
+    }
+
+    void saveIsRefused() {
+        QFETCH(bool, failedOpenFirst);
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        const TempTaskFile file(ExampleBytes.toStdString());
+        const std::filesystem::path& folder = file.Folder();
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        if (failedOpenFirst) {
+            QFile bad(PathOf(folder / "bad.txt"));
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("1 x 3\r\n");
+            bad.close();
+            window_->Open(bad.fileName());
+            QCOMPARE(window_->OpenDialog().FileName(), bad.fileName());
+        }
+
+        const std::filesystem::path path = target == QStringLiteral("task")
+                                               ? std::filesystem::path(file.Path())
+                                               : folder / target.toStdString();
+        if (target == QStringLiteral("link.svg")) {
+            std::filesystem::create_symlink(file.Path(), path);
+        } else if (target == QStringLiteral("fifo.svg")) {
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        }
+        const bool fifo = target == QStringLiteral("fifo.svg");
+        const QByteArray before = fifo ? QByteArray() : FileBytes(PathOf(path));
+        window_->Script().ClearSeen();
+        window_->Script().AnswerQuestion(QMessageBox::Yes); // it exists: replace it
+
+        Save(*chart, PathOf(path));
+
+        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        QCOMPARE(boxes.size(), std::size_t{2}); // the question, then the error box
+        QCOMPARE(boxes[1].text,
+                 QStringLiteral("Рисунок не записан в «%1»: %2.").arg(PathOf(path), reason));
+        QCOMPARE(boxes[1].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[1].title, Title);
+        if (!fifo) {
+            QCOMPARE(FileBytes(PathOf(path)), before);
+        }
+        QCOMPARE(std::filesystem::is_fifo(path), fifo);
+        // No temporary file was left behind: the folder holds the task file and what the test
+        // made.
+        const auto entries = std::distance(std::filesystem::directory_iterator(folder),
+                                           std::filesystem::directory_iterator());
+        QCOMPARE(entries, 1 + int{failedOpenFirst} + int{target.endsWith(QStringLiteral(".svg"))});
+    }
+};
+
+QTEST_MAIN(ChartWindowTest)
+#include "ChartWindowTest.moc"

@@ -1,0 +1,197 @@
+#include "ChartWindow.h"
+
+#include "ApplicationTitle.h"
+#include "ChartCaption.h"
+#include "ChartView.h"
+#include "GanttChart.h"
+#include "PictureFile.h"
+#include "ReplaceFile.h"
+#include "ReplaceQuestion.h"
+#include "RunCommand.h"
+#include "SaveDialog.h"
+#include "Schedule.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+template <typename Widget> Widget* MakePart(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
+                        const QString& tip = {}) {
+    auto* button = MakePart<QPushButton>(parent, name);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// "Рисунок не записан в «/tmp/a.svg»: это папка, а не файл"
+std::runtime_error NotWritten(const QString& fileName, std::string_view reason) {
+    return std::runtime_error(
+        QStringLiteral("Рисунок не записан в «%1»: ").arg(fileName).toStdString() +
+        std::string(reason));
+}
+
+} // namespace
+
+TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
+    : QWidget(owner, Qt::Window), taskFiles_(std::move(taskFiles)) {
+    setObjectName(QStringLiteral("ChartWindow"));
+    setWindowTitle(ApplicationTitle());
+
+    ButtonSave = MakeButton(this, "ButtonSave", QStringLiteral("Сохранить…"),
+                            QStringLiteral("Записать рисунок в файл SVG или PNG"));
+    ButtonZoomOut = MakeButton(this, "ButtonZoomOut", QStringLiteral("−"),
+                               QStringLiteral("Уменьшить (Ctrl+минус, Ctrl+колесо)"));
+    LabelZoom = MakePart<QLabel>(this, "LabelZoom");
+    LabelZoom->setAlignment(Qt::AlignCenter);
+    LabelZoom->setMinimumWidth(LabelZoom->fontMetrics().horizontalAdvance(QStringLiteral("400 %")) +
+                               8);
+    ButtonZoomIn = MakeButton(this, "ButtonZoomIn", QStringLiteral("+"),
+                              QStringLiteral("Увеличить (Ctrl+плюс, Ctrl+колесо)"));
+    ButtonActualSize = MakeButton(this, "ButtonActualSize", QStringLiteral("100 %"),
+                                  QStringLiteral("Исходный размер (Ctrl+0)"));
+    ButtonFitWidth = MakeButton(this, "ButtonFitWidth", QStringLiteral("По ширине"),
+                                QStringLiteral("Уместить рисунок по ширине окна"));
+    LabelResult = MakePart<QLabel>(this, "LabelResult");
+    LabelResult->setTextFormat(Qt::PlainText);
+    LabelResult->setWordWrap(true);
+    LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ChartView = MakePart<TChartView>(this, "ChartView");
+    LabelNoPicture = MakePart<QLabel>(this, "LabelNoPicture");
+    LabelNoPicture->setTextFormat(Qt::PlainText);
+    LabelNoPicture->setAlignment(Qt::AlignCenter);
+    LabelNoPicture->setWordWrap(true);
+    SD = new TSaveDialog(this);
+    SD->setObjectName(QStringLiteral("SD"));
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(ButtonSave);
+    tools->addStretch();
+    tools->addWidget(ButtonZoomOut);
+    tools->addWidget(LabelZoom);
+    tools->addWidget(ButtonZoomIn);
+    tools->addWidget(ButtonActualSize);
+    tools->addWidget(ButtonFitWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(LabelResult);
+    layout->addWidget(ChartView, 1);
+    layout->addWidget(LabelNoPicture, 1);
+
+    connect(ButtonSave, &QPushButton::clicked, this, &TChartWindow::ButtonSaveClick);
+    connect(ButtonZoomOut, &QPushButton::clicked, ChartView, &TChartView::ZoomOut);
+    connect(ButtonZoomIn, &QPushButton::clicked, ChartView, &TChartView::ZoomIn);
+    connect(ButtonActualSize, &QPushButton::clicked, ChartView, &TChartView::ShowActualSize);
+    connect(ButtonFitWidth, &QPushButton::clicked, ChartView, &TChartView::FitToWidth);
+    connect(ChartView, &TChartView::ZoomChanged, this, &TChartWindow::ShowZoom);
+    // Ctrl+= too: on many keyboards "+" is a shifted "=".
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, ChartView, &TChartView::ZoomIn);
+    }
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, ChartView,
+            &TChartView::ZoomOut);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated,
+            ChartView, &TChartView::ShowActualSize);
+    ShowZoom(ChartView->Zoom());
+}
+
+void TChartWindow::ShowSolved(const TSolvedTask& solved) {
+    solved_ = solved;
+    LabelResult->setText(ChartCaption(solved_));
+    const QString whyNot = WhyNoChart(solved_.task);
+    svg_.clear();
+    if (whyNot.isEmpty()) {
+        const std::string svg = GanttChartSvg(ScheduleOf(solved_.task, solved_.result.bestOrder));
+        svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    }
+    ChartView->SetPicture(svg_);
+    ChartView->setVisible(whyNot.isEmpty());
+    LabelNoPicture->setText(whyNot);
+    LabelNoPicture->setVisible(!whyNot.isEmpty());
+    for (QWidget* tool : {ButtonSave, ButtonActualSize, ButtonFitWidth}) {
+        tool->setEnabled(whyNot.isEmpty());
+    }
+    LabelZoom->setEnabled(whyNot.isEmpty());
+    ShowZoom(ChartView->Zoom());
+    if (!sized_) {
+        sized_ = true;
+        FitWindowToPicture();
+    }
+}
+
+void TChartWindow::ButtonSaveClick() {
+    RunCommand([this] { SavePicture(); });
+}
+
+void TChartWindow::SavePicture() {
+    // The first time, a name beside the task file.
+    const QString taskFolder =
+        solved_.taskFile.empty()
+            ? QString()
+            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(solved_.taskFile))).path();
+    const QString suggested =
+        taskFolder.isEmpty() ? QString() : taskFolder + QStringLiteral("/расписание.svg");
+    if (!SD->Execute(suggested)) {
+        return;
+    }
+    const QString fileName = SD->FileName();
+    if (QFileInfo::exists(fileName) && !AskToReplace(fileName)) {
+        return;
+    }
+    const std::optional<QByteArray> bytes = PictureFileBytes(svg_, PictureFormatFor(fileName));
+    if (!bytes) {
+        throw NotWritten(fileName, "рисунок не удалось построить");
+    }
+    std::vector<std::string> taskFiles = taskFiles_ ? taskFiles_() : std::vector<std::string>{};
+    taskFiles.push_back(solved_.taskFile);
+    if (const auto failure = ReplaceFile(
+            SD->FileNameBytes(),
+            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
+            taskFiles)) {
+        throw NotWritten(fileName, *failure);
+    }
+}
+
+void TChartWindow::ShowZoom(double zoom) {
+    LabelZoom->setText(QStringLiteral("%1 %").arg(std::lround(zoom * 100)));
+    ButtonZoomOut->setEnabled(!svg_.isEmpty() && zoom > TChartView::MinZoom);
+    ButtonZoomIn->setEnabled(!svg_.isEmpty() && zoom < TChartView::MaxZoom);
+}
+
+// Big enough for the whole picture at its natural size, where the screen allows; a picture
+// wider than that is scrolled across.
+void TChartWindow::FitWindowToPicture() {
+    const QSize wanted = sizeHint();
+    QSize room = wanted;
+    if (const QScreen* target = screen(); target != nullptr) {
+        room = target->availableGeometry().size() * 9 / 10;
+    }
+    const int width = std::min(wanted.width(), room.width());
+    // The result line wraps in a narrower window.
+    int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : wanted.height();
+    if (width < wanted.width()) {
+        height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    }
+    resize(width, std::min(height, room.height()));
+}

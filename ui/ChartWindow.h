@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SolvedTask.h"
+
+#include <QByteArray>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class TChartView;
+class TSaveDialog;
+
+// The window of the schedule picture: the best order of a Solve drawn as bottles-solve --gantt
+// draws it, under a line with the best time and why no order beats it. The picture scrolls and
+// zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
+// width); "Сохранить…" writes it as SVG or PNG. A task whose picture cannot be drawn gets a line
+// that says why instead.
+//
+// Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
+// "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize", "ButtonFitWidth",
+// "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
+class TChartWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The files the program reads tasks from right now, which a picture never replaces; the
+    // file the shown task came from is never replaced either.
+    using TTaskFiles = std::function<std::vector<std::string>()>;
+
+    TChartWindow(TTaskFiles taskFiles, QWidget* owner);
+
+    // Shows the schedule of the solved task's best order, keeping the zoom.
+    void ShowSolved(const TSolvedTask& solved);
+
+private:
+    void ButtonSaveClick();
+    void SavePicture();
+    void ShowZoom(double zoom);
+    void FitWindowToPicture();
+
+    TTaskFiles taskFiles_;
+    TSolvedTask solved_;
+    QByteArray svg_; // empty when the task's picture cannot be drawn
+    bool sized_ = false;
+
+    QLabel* LabelResult;
+    QPushButton* ButtonSave;
+    QPushButton* ButtonZoomOut;
+    QLabel* LabelZoom;
+    QPushButton* ButtonZoomIn;
+    QPushButton* ButtonActualSize;
+    QPushButton* ButtonFitWidth;
+    TChartView* ChartView;
+    QLabel* LabelNoPicture;
+    TSaveDialog* SD;
+};

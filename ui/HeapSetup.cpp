@@ -1,0 +1,9 @@
+#include "HeapSetup.h"
+
+#include <malloc.h>
+
+void SetUpHeapForLargeLogs() {
+    constexpr int MappedFrom = 1 << 20;
+    // Best effort: a C library without the setting keeps its own rule.
+    static_cast<void>(mallopt(M_MMAP_THRESHOLD, MappedFrom));
+}

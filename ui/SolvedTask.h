@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SearchResult.h"
+#include "Task.h"
+
+#include <string>
+
+// A Solve that found its answer, kept as a value: the task it worked on, what it found and the
+// file that task was read from. The chart window draws from this, never from the program-wide
+// task variables, so it shows what that Solve answered whatever was opened since.
+struct TSolvedTask {
+    TTask task;
+    TSearchResult result;
+    std::string taskFile; // as the file system knows it
+};
