@@ -13,24 +13,21 @@ public:
 
 } // namespace
 
-std::string_view WalkFallbackNotice(TWalkPremise premise) {
+std::string_view WrapNotice(TWrapPremise premise) {
     switch (premise) {
-    case TWalkPremise::Holds:
+    case TWrapPremise::Holds:
         return {};
-    case TWalkPremise::NegativeTime:
-        return "в таблице есть отрицательное время, быстрый точный расчёт неприменим: "
-               "идёт полный перебор порядков";
-    case TWalkPremise::SumsMayWrap:
-        return "сумма времён всех бутылок больше 2147483647, быстрый точный расчёт неприменим: "
-               "идёт полный перебор порядков";
+    case TWrapPremise::WrapsAbove:
+        return "суммы времён некоторых порядков больше 2147483647 и переполняются";
+    case TWrapPremise::WrapsBelow:
+        return "суммы времён некоторых порядков меньше -2147483648 и переполняются";
+    case TWrapPremise::UnknownType:
+        return "в списке есть бутылка неизвестного типа";
     }
     return {};
 }
 
-TSearchResult RunBestSearch(const TTask& task) {
-    if (CheckWalkPremise(task) == TWalkPremise::Holds) {
-        return RunBestOrderWalk(task);
-    }
+TSearchResult RunUnloggedSearch(const TTask& task) {
     TDiscardedLog log;
     return RunSearch(task, log);
 }

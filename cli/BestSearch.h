@@ -1,15 +1,15 @@
 #pragma once
 
-#include "BestOrderWalk.h"
 #include "SearchResult.h"
 #include "Task.h"
+#include "WrapPremise.h"
 
 #include <string_view>
 
-// What bottles-solve --best tells on standard error when the exact walk cannot answer the task
-// (one line, without the program and file name); empty when it can.
-std::string_view WalkFallbackNotice(TWalkPremise premise);
+// Why the exact walk (and Explain, and the picture) cannot answer a task whose premise fails:
+// part of a line, without the program and file name; empty when it can.
+std::string_view WrapNotice(TWrapPremise premise);
 
-// The result of the full search over task: from the exact walk when the task allows it,
-// otherwise from the full search with its log discarded.
-TSearchResult RunBestSearch(const TTask& task);
+// The result of the full search over task with its log discarded, for a task the walk cannot
+// answer.
+TSearchResult RunUnloggedSearch(const TTask& task);

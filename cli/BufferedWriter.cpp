@@ -3,13 +3,21 @@
 #include "SystemCalls.h"
 
 #include <cerrno>
+#include <system_error>
 
-TBufferedWriter::TBufferedWriter(int fileDescriptor, std::size_t capacity)
-    : fileDescriptor_(fileDescriptor), capacity_(capacity),
+EOutputFailed::EOutputFailed(int errorNumber)
+    : std::runtime_error(std::system_category().message(errorNumber)), errorNumber_(errorNumber) {}
+
+TBufferedWriter::TBufferedWriter(int fileDescriptor, std::size_t capacity, TWriteFailure onFailure)
+    : fileDescriptor_(fileDescriptor), capacity_(capacity), onFailure_(onFailure),
       buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
 TBufferedWriter::~TBufferedWriter() {
-    Flush();
+    try {
+        Flush();
+    } catch (const EOutputFailed&) {
+        // Unwinding already, or past the last explicit flush: nowhere to report it.
+    }
 }
 
 std::span<char> TBufferedWriter::Space(std::size_t minimum) {
@@ -24,8 +32,9 @@ std::span<char> TBufferedWriter::Space(std::size_t minimum) {
 }
 
 bool TBufferedWriter::Flush() {
-    WriteAll(buffer_.get(), used_);
+    const std::size_t size = used_;
     used_ = 0;
+    WriteAll(buffer_.get(), size);
     return !failed_;
 }
 
@@ -42,11 +51,16 @@ void TBufferedWriter::WriteLarge(std::string_view text) {
 void TBufferedWriter::WriteAll(const char* data, std::size_t size) {
     while (size > 0 && !failed_) {
         const ssize_t written = SystemCalls().Write(fileDescriptor_, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
+        if (written <= 0) {
+            if (written < 0 && errno == EINTR) {
                 continue;
             }
+            // A write that takes nothing would be retried for ever.
+            const int errorNumber = written < 0 ? errno : EIO;
             failed_ = true;
+            if (onFailure_ == TWriteFailure::Throw) {
+                throw EOutputFailed(errorNumber);
+            }
             return;
         }
         data += written;

@@ -4,7 +4,24 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
+
+// A write to the output failed; the system's error number and its message ("No space left on
+// device", "Broken pipe").
+class EOutputFailed : public std::runtime_error {
+public:
+    explicit EOutputFailed(int errorNumber);
+    [[nodiscard]] int ErrorNumber() const noexcept { return errorNumber_; }
+
+private:
+    int errorNumber_;
+};
+
+// What a writer does when a write fails: throw EOutputFailed at once, so that whatever fills
+// the output (a search of hours) stops with the first failed write, or drop the rest quietly
+// (for standard error, which has nowhere left to report to).
+enum class TWriteFailure { Throw, Drop };
 
 // Collects output in a large buffer and writes it to a file descriptor in big blocks, so that a
 // log of millions of lines costs a handful of system calls, not one per line. As a TTextLog it
@@ -13,7 +30,9 @@ class TBufferedWriter : public TTextLog {
 public:
     static constexpr std::size_t DefaultCapacity = std::size_t{1} << 20;
 
-    explicit TBufferedWriter(int fileDescriptor, std::size_t capacity = DefaultCapacity);
+    explicit TBufferedWriter(int fileDescriptor, std::size_t capacity = DefaultCapacity,
+                             TWriteFailure onFailure = TWriteFailure::Throw);
+    // Writes out what is left, never throwing (a failure was thrown, or is dropped, before).
     ~TBufferedWriter() override;
     TBufferedWriter(const TBufferedWriter&) = delete;
     TBufferedWriter& operator=(const TBufferedWriter&) = delete;
@@ -36,7 +55,8 @@ public:
     std::span<char> Space(std::size_t minimum) override;
     void Commit(std::size_t size) override { used_ += size; }
 
-    // Writes out what is buffered. False once any write has failed (the rest is then dropped).
+    // Writes out what is buffered. False once any write has failed (the rest is then dropped);
+    // with TWriteFailure::Throw the failing write throws instead.
     bool Flush();
 
 private:
@@ -45,6 +65,7 @@ private:
 
     int fileDescriptor_;
     std::size_t capacity_;
+    TWriteFailure onFailure_;
     std::size_t used_ = 0;
     bool failed_ = false;
     std::unique_ptr<char[]> buffer_;

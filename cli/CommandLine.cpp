@@ -3,8 +3,32 @@
 #include <algorithm>
 
 namespace {
-constexpr std::string_view GanttOption = "--gantt";
-constexpr std::string_view GanttWithValue = "--gantt=";
+
+// An option with a value, given as "--name VALUE" or "--name=VALUE". Returns whether argument
+// is this option; value is then what follows (empty when nothing does).
+bool OptionWithValue(std::string_view name, std::vector<std::string_view>::const_iterator& next,
+                     std::vector<std::string_view>::const_iterator end, std::string_view& value) {
+    const std::string_view argument = *next;
+    if (argument == name) {
+        value = std::next(next) != end ? *++next : std::string_view{};
+        return true;
+    }
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+std::optional<TBigCount> OrderLimit(std::string_view text) {
+    if (text.empty() || text.size() > 200 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return TBigCount(std::string(text));
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -13,28 +37,36 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     bool optionsEnded = false;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view argument = *next;
+        std::string_view value;
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             return TShowHelp{};
+        } else if (!optionsEnded && argument == "--version") {
+            return TShowVersion{};
         } else if (!optionsEnded && argument == "--json") {
             options.json = true;
         } else if (!optionsEnded && argument == "--best") {
             options.best = true;
         } else if (!optionsEnded && argument == "--schedule") {
             options.schedule = true;
-        } else if (!optionsEnded &&
-                   (argument == GanttOption || argument.starts_with(GanttWithValue))) {
-            // The picture's name follows as the next argument, or after "=" in this one.
-            std::string_view picture =
-                argument.substr(std::min(argument.size(), GanttWithValue.size()));
-            if (argument == GanttOption && std::next(next) != arguments.end()) {
-                picture = *++next;
-            }
-            if (picture.empty()) {
+        } else if (!optionsEnded && argument == "--explain") {
+            options.explain = true;
+        } else if (!optionsEnded && argument == "--count") {
+            options.count = true;
+        } else if (!optionsEnded && OptionWithValue("--gantt", next, arguments.end(), value)) {
+            if (value.empty()) {
                 return TUsageError{"после --gantt нужно имя файла рисунка"};
             }
-            options.ganttFile = std::string(picture);
+            options.ganttFile = std::string(value);
+        } else if (!optionsEnded && OptionWithValue("--max-orders", next, arguments.end(), value)) {
+            if (value == "all") {
+                options.maxOrders.reset();
+            } else if (auto limit = OrderLimit(value)) {
+                options.maxOrders = std::move(limit);
+            } else {
+                return TUsageError{"после --max-orders нужно число порядков или all"};
+            }
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFile) {
@@ -47,22 +79,48 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (!haveFile) {
         return TUsageError{"не задан файл задания"};
     }
+    if (options.count &&
+        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
+            "--gantt"};
+    }
     return options;
 }
 
+std::string VersionText() {
+    return std::string("bottles-solve ") + BOTTLES_VERSION;
+}
+
 std::string UsageText() {
-    return "Использование: bottles-solve [--best] [--schedule] [--gantt РИСУНОК] [--json] ФАЙЛ\n"
-           "Читает файл задания, перебирает порядки бутылок на линии из двух конвейеров,\n"
-           "печатает по строке на каждый порядок и в конце минимальное время.\n"
+    return "Использование: bottles-solve [ПАРАМЕТРЫ] ФАЙЛ\n"
+           "Читает файл задания (ФАЙЛ «-» - стандартный ввод), перебирает порядки бутылок\n"
+           "на линии из двух конвейеров, печатает по строке на каждый порядок и в конце\n"
+           "минимальное время и первый порядок, который его даёт.\n"
            "\n"
            "  --best            только итог перебора (то же время и тот же порядок),\n"
            "                    без перебора порядков: сразу и для 99 бутылок\n"
            "  --schedule        после итога - расписание лучшего порядка: начало и конец\n"
            "                    каждой бутылки на обоих конвейерах, простои, загрузка\n"
+           "  --explain         после итога - почему быстрее нельзя: критическая бутылка,\n"
+           "                    нижняя граница, худший порядок, число лучших порядков\n"
            "  --gantt РИСУНОК   записать расписание лучшего порядка картинкой SVG\n"
+           "  --count           только сосчитать порядки полного перебора, различные\n"
+           "                    порядки и размер журнала, без перебора\n"
+           "  --max-orders=N    не начинать полный перебор, если порядков больше N\n"
+           "                    (по умолчанию 1000000000); --max-orders=all - без предела\n"
            "  --json            вывести один объект JSON вместо строк\n"
+           "  --version         показать версию программы\n"
            "  --help            показать эту справку\n"
            "\n"
+           "Члены объекта JSON: loaded, bottles, times (null без таблицы времён), message\n"
+           "(почему нет итога, иначе null), log (порядки с временами; нет с --best и\n"
+           "--count), best_time, best_order, result, explain (с --explain), schedule\n"
+           "(с --schedule), count (с --count и при отказе от перебора), warnings (список\n"
+           "предупреждений: code и message). При ошибке чтения файла:\n"
+           "{\"error\": {\"code\": ..., \"message\": ...}, \"warnings\": [...]}.\n"
+           "\n"
            "Код выхода: 0 - решено; 1 - в файле нет таблицы времён; 2 - ошибка чтения файла;\n"
-           "3 - рисунок не записан; 64 - неверная командная строка.\n";
+           "3 - рисунок не записан; 4 - перебор не начат: порядков больше предела\n"
+           "(--max-orders); 64 - неверная командная строка; 74 - не удалось записать вывод.\n";
 }

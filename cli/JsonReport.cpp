@@ -2,20 +2,26 @@
 
 #include "DecimalText.h"
 
-#include <nlohmann/json.hpp>
-
 namespace {
 
-nlohmann::json BottleList(const TBottleArray& bottles, int count) {
-    auto list = nlohmann::json::array();
+using Json = nlohmann::ordered_json;
+
+// Text that is no valid UTF-8 (a split token of odd bytes in a warning) is written with
+// replacement characters instead of failing the whole report.
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json BottleList(const TBottleArray& bottles, int count) {
+    auto list = Json::array();
     for (int slot = 1; slot <= count; ++slot) {
         list.push_back(bottles[slot]);
     }
     return list;
 }
 
-nlohmann::json TimeTable(const TTimeTable& times) {
-    auto table = nlohmann::json::array();
+Json TimeTable(const TTimeTable& times) {
+    auto table = Json::array();
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         table.push_back(times[conveyor].items);
     }
@@ -23,51 +29,42 @@ nlohmann::json TimeTable(const TTimeTable& times) {
 }
 
 // Ordered, so that a row reads in the table's order.
-nlohmann::ordered_json ConveyorLoad(const TConveyorLoad& load) {
+Json ConveyorLoad(const TConveyorLoad& load) {
     return {{"busy", load.busy},
             {"idle", load.idle},
-            {"utilisation_percent",
-             load.utilisationTenths
-                 ? nlohmann::ordered_json(static_cast<double>(*load.utilisationTenths) / 10)
-                 : nlohmann::ordered_json()}};
+            {"utilisation_percent", load.utilisationTenths
+                                        ? Json(static_cast<double>(*load.utilisationTenths) / 10)
+                                        : Json()}};
 }
 
-nlohmann::ordered_json ScheduleObject(const TSchedule& schedule) {
-    auto bottles = nlohmann::ordered_json::array();
-    int position = 0;
-    for (const TScheduledBottle& bottle : schedule.bottles) {
-        bottles.push_back({{"position", ++position},
-                           {"type", bottle.type},
-                           {"start1", bottle.start1},
-                           {"finish1", bottle.finish1},
-                           {"start2", bottle.start2},
-                           {"finish2", bottle.finish2},
-                           {"wait2", bottle.wait2}});
+Json WarningList(const std::vector<TWarning>& warnings) {
+    auto list = Json::array();
+    for (const TWarning& warning : warnings) {
+        list.push_back({{"code", warning.code}, {"message", warning.message}});
     }
-    return {{"bottles", bottles},
-            {"completion_time", schedule.completionTime},
-            {"conveyors", {ConveyorLoad(schedule.conveyor1), ConveyorLoad(schedule.conveyor2)}}};
+    return list;
 }
 
-void WriteMember(TBufferedWriter& out, const char* key, const nlohmann::json& value) {
-    out.Write(nlohmann::json(key).dump());
+void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
+    out.Write(Dump(Json(key)));
     out.Put(':');
-    out.Write(value.dump());
+    out.Write(Dump(value));
 }
 
 } // namespace
 
-void TJsonReport::BeginTask(const TTask& task, bool loaded) {
+void TJsonReport::BeginTask(const TTask& task, bool loaded,
+                            const std::optional<std::string>& message) {
     bottleCount_ = task.Count();
     out_.Put('{');
     WriteMember(out_, "loaded", loaded);
-    out_.Put(',');
-    WriteMember(out_, "bottles", BottleList(task.bottles, bottleCount_));
-    out_.Put(',');
-    WriteMember(out_, "times", TimeTable(task.times));
-    if (parts_.log) {
-        out_.Write(",\"log\":[");
-    }
+    Member("bottles", BottleList(task.bottles, bottleCount_));
+    Member("times", loaded ? TimeTable(task.times) : Json());
+    Member("message", message ? Json(*message) : Json());
+}
+
+void TJsonReport::BeginLog() {
+    out_.Write(",\"log\":[");
     firstLine_ = true;
 }
 
@@ -86,26 +83,82 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
     out_.Put('}');
 }
 
-void TJsonReport::EndTask(const std::optional<TSearchResult>& result,
-                          const std::optional<TSchedule>& schedule) {
-    const bool found = result && result->found;
-    out_.Write(parts_.log ? "]," : ",");
-    WriteMember(out_, "best_time", found ? nlohmann::json(result->bestTime) : nlohmann::json());
+void TJsonReport::EndLog() {
+    out_.Put(']');
+}
+
+void TJsonReport::Result(const TSearchResult& result) {
+    Member("best_time", result.found ? Json(result.bestTime) : Json());
+    Member("best_order", result.found ? BottleList(result.bestOrder, bottleCount_) : Json());
+    Member("result", result.text);
+}
+
+void TJsonReport::NoResult() {
+    Member("best_time", Json());
+    Member("best_order", Json());
+    Member("result", Json());
+}
+
+void TJsonReport::Member(const char* key, const Json& value) {
     out_.Put(',');
-    WriteMember(out_, "best_order",
-                found ? BottleList(result->bestOrder, bottleCount_) : nlohmann::json());
-    out_.Put(',');
-    WriteMember(out_, "result", result ? nlohmann::json(result->text) : nlohmann::json());
-    if (parts_.schedule) {
-        out_.Put(',');
-        out_.Write("\"schedule\":");
-        out_.Write(schedule ? ScheduleObject(*schedule).dump() : "null");
-    }
+    WriteMember(out_, key, value);
+}
+
+void TJsonReport::End(const std::vector<TWarning>& warnings) {
+    Member("warnings", WarningList(warnings));
     out_.Write("}\n");
 }
 
-void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message) {
-    const nlohmann::json error = {{"error", {{"code", code}, {"message", message}}}};
-    out.Write(error.dump());
+void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message,
+                             const std::vector<TWarning>& warnings) {
+    const Json error = {{"error", {{"code", code}, {"message", message}}},
+                        {"warnings", WarningList(warnings)}};
+    out.Write(Dump(error));
     out.Put('\n');
+}
+
+Json ExplanationJson(const TTask& task, const std::optional<TExplanation>& explanation) {
+    if (!explanation || explanation->optimalExamples.empty()) {
+        return {};
+    }
+    const int n = task.Count();
+    auto examples = Json::array();
+    for (const TBottleArray& order : explanation->optimalExamples) {
+        examples.push_back(BottleList(order, n));
+    }
+    return {{"critical_position", explanation->criticalPosition},
+            {"lower_bound", explanation->lowerBound},
+            {"bound_met", explanation->boundMet},
+            {"worst_time", explanation->worstTime},
+            {"worst_order", BottleList(explanation->worstOrder, n)},
+            {"optimal_orders", explanation->optimalOrders.str()},
+            {"optimal_examples", examples}};
+}
+
+Json ScheduleJson(const std::optional<TSchedule>& schedule) {
+    if (!schedule) {
+        return {};
+    }
+    auto bottles = Json::array();
+    int position = 0;
+    for (const TScheduledBottle& bottle : schedule->bottles) {
+        bottles.push_back({{"position", ++position},
+                           {"type", bottle.type},
+                           {"start1", bottle.start1},
+                           {"finish1", bottle.finish1},
+                           {"start2", bottle.start2},
+                           {"finish2", bottle.finish2},
+                           {"wait2", bottle.wait2}});
+    }
+    return {{"bottles", bottles},
+            {"completion_time", schedule->completionTime},
+            {"conveyors", {ConveyorLoad(schedule->conveyor1), ConveyorLoad(schedule->conveyor2)}}};
+}
+
+Json CountJson(const TSearchSize& size) {
+    return {{"orders", size.orders.produced.str()},
+            {"orders_exact", size.orders.exact},
+            {"distinct_orders", size.orders.distinct.str()},
+            {"log_bytes", size.logBytes.str()},
+            {"log_bytes_exact", size.logBytesExact}};
 }

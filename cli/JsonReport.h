@@ -1,42 +1,59 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "Explain.h"
 #include "Schedule.h"
 #include "SearchLog.h"
 #include "SearchResult.h"
+#include "SearchSize.h"
 #include "Task.h"
+#include "Warnings.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Which optional members the --json object has.
-struct TJsonParts {
-    bool log = true;       // the orders as they were produced (not with --best)
-    bool schedule = false; // the best order's schedule (--schedule)
-};
-
-// Writes the --json answer of bottles-solve as one JSON object:
-//   {"loaded": ..., "bottles": [...], "times": [[...], [...]], "log": [...],
-//    "best_time": ..., "best_order": [...], "result": "...", "schedule": {...}}
-// The log can hold millions of orders, so its entries are streamed as the search produces them
-// instead of being collected into one document first.
+// Writes the --json answer of bottles-solve as one JSON object, its members in this order:
+//   {"loaded": ..., "bottles": [...], "times": [[...], [...]] or null, "message": ... or null,
+//    "log": [...], "best_time": ..., "best_order": [...], "result": "...", "explain": {...},
+//    "schedule": {...}, "count": {...}, "warnings": [...]}
+// Which of log to count are there depends on the run (bottles-solve --help lists them); the
+// result's three members are null when no search ran. The log
+// can hold millions of orders, so its entries are streamed as the search produces them instead
+// of being collected into one document first.
 class TJsonReport : public TSearchLog {
 public:
-    explicit TJsonReport(TBufferedWriter& out, TJsonParts parts = {}) : out_(out), parts_(parts) {}
+    explicit TJsonReport(TBufferedWriter& out) : out_(out) {}
 
-    // Opens the object with the task as it was read.
-    void BeginTask(const TTask& task, bool loaded);
+    // Opens the object with the task as it was read; times are null when none were read, and
+    // message says why there is no result (null when there is one).
+    void BeginTask(const TTask& task, bool loaded, const std::optional<std::string>& message);
+    void BeginLog();
     void AddLine(std::string_view text, const TBottleArray& order, std::int32_t time) override;
-    // Closes the object; without a result, or one that found no order, the best order and time
-    // are null, and so is the schedule when there is none.
-    void EndTask(const std::optional<TSearchResult>& result,
-                 const std::optional<TSchedule>& schedule = std::nullopt);
+    void EndLog();
+    // best_time, best_order and result; the first two are null when the list is empty.
+    void Result(const TSearchResult& result);
+    // The same three members, all null: no search ran.
+    void NoResult();
+    void Member(const char* key, const nlohmann::ordered_json& value);
+    // Closes the object with the warnings.
+    void End(const std::vector<TWarning>& warnings);
 
-    static void WriteError(TBufferedWriter& out, int code, const std::string& message);
+    // {"error": {"code": ..., "message": ...}, "warnings": [...]}
+    static void WriteError(TBufferedWriter& out, int code, const std::string& message,
+                           const std::vector<TWarning>& warnings);
 
 private:
     TBufferedWriter& out_;
-    TJsonParts parts_;
     int bottleCount_ = 0;
     bool firstLine_ = true;
 };
+
+// The "explain" member: critical_position, lower_bound, bound_met, worst_time, worst_order,
+// optimal_orders (a decimal string: it may pass 64 bits) and optimal_examples; null when there
+// is no explanation (sums that wrap, an empty list).
+nlohmann::ordered_json ExplanationJson(const TTask& task,
+                                       const std::optional<TExplanation>& explanation);
+nlohmann::ordered_json ScheduleJson(const std::optional<TSchedule>& schedule);
+nlohmann::ordered_json CountJson(const TSearchSize& size);

@@ -1,140 +1,282 @@
 #include "SolveCommand.h"
 
+#include "BestOrderWalk.h"
 #include "BestSearch.h"
 #include "EInOutError.h"
+#include "Explain.h"
+#include "ExplainText.h"
 #include "GanttChart.h"
 #include "JsonReport.h"
 #include "OrderSearch.h"
 #include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
+#include "SizeGuard.h"
+#include "TerminalText.h"
 #include "ULoad.h"
+#include "Warnings.h"
 
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view ProgramName = "bottles-solve";
+constexpr std::string_view StandardInputSubject = "стандартный ввод";
+// The task file as the picture's writer must recognise it when it comes from standard input.
+constexpr std::string_view StandardInputFile = "/proc/self/fd/0";
+constexpr std::string_view NoTimeTableText =
+    "файл кончается после списка бутылок: нет таблицы времён";
 
-// Every message of the program: "bottles-solve: [SUBJECT: ]MESSAGE", one line on err.
+// Every message of the program: "bottles-solve: [SUBJECT: ]MESSAGE", one line on err, with
+// whatever could steer a terminal escaped (a file name is the user's text).
 void WriteMessage(TBufferedWriter& err, std::string_view subject, std::string_view message) {
+    std::string line;
+    if (!subject.empty()) {
+        line += subject;
+        line += ": ";
+    }
+    line += message;
     err.Write(ProgramName);
     err.Write(": ");
-    if (!subject.empty()) {
-        err.Write(subject);
-        err.Write(": ");
-    }
-    err.Write(message);
+    err.Write(EscapedForTerminal(line));
     err.Put('\n');
+}
+
+void WriteWarnings(TBufferedWriter& err, std::string_view subject,
+                   const std::vector<TWarning>& warnings) {
+    for (const TWarning& warning : warnings) {
+        WriteMessage(err, subject, "предупреждение: " + warning.message);
+    }
 }
 
 int Finish(int status, TBufferedWriter& out) {
     return out.Flush() ? status : ExitCode::OutputFailed;
 }
 
-// The search's result: the full search with its orders on log, or with --best the same result
-// found directly (or, for a task the walk cannot answer, by the full search unlogged). Log is a
-// TSearchLog (one call per order) or a TTextLog (the lines as text).
-template <typename Log>
-TSearchResult Solve(const TSolveOptions& options, const TTask& task, Log& log,
-                    TBufferedWriter& err) {
-    if (!options.best) {
-        return RunSearch(task, log);
-    }
-    const std::string_view notice = WalkFallbackNotice(CheckWalkPremise(task));
-    if (!notice.empty()) {
-        WriteMessage(err, options.fileName, notice);
-        err.Flush(); // the full search may take long: say why before it starts
-    }
-    return RunBestSearch(task);
-}
+// One run over a loaded task.
+class TSolveRun {
+public:
+    TSolveRun(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err)
+        : options_(options), out_(out), err_(err),
+          subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName) {}
 
-// A picture only makes sense for times that run forward and do not wrap around; for other tasks
-// nothing is written.
-bool DrawGantt(const TSolveOptions& options, const TTask& task, const TSchedule& schedule,
-               TBufferedWriter& err) {
-    const std::string& picture = *options.ganttFile;
-    switch (CheckWalkPremise(task)) {
-    case TWalkPremise::Holds:
-        break;
-    case TWalkPremise::NegativeTime:
-        WriteMessage(err, picture, "рисунок не записан: в таблице есть отрицательное время");
-        return false;
-    case TWalkPremise::SumsMayWrap:
-        WriteMessage(err, picture,
-                     "рисунок не записан: сумма времён всех бутылок больше 2147483647");
-        return false;
+    int Run() {
+        bool loaded = false;
+        try {
+            loaded = Load();
+        } catch (const EInOutError& error) {
+            warnings_ = FormatTrapWarnings(traps_);
+            WriteWarnings(err_, subject_, warnings_);
+            if (options_.json) {
+                TJsonReport::WriteError(out_, error.Code(), error.what(), warnings_);
+            } else {
+                WriteMessage(err_, subject_, error.what());
+            }
+            return Finish(ExitCode::ReadError, out_);
+        }
+        warnings_ = FormatTrapWarnings(traps_);
+        WriteWarnings(err_, subject_, warnings_);
+        err_.Flush(); // before a search that may take long
+
+        if (!loaded) {
+            WriteMessage(err_, subject_, NoTimeTableText);
+            if (options_.json) {
+                json_.BeginTask(task_, false, std::string(NoTimeTableText));
+                json_.NoResult();
+                json_.End(warnings_);
+            }
+            return Finish(ExitCode::NoTimeTable, out_);
+        }
+        if (options_.count) {
+            return Count();
+        }
+        return Solve();
     }
-    // Never over the task file itself, whatever name or link leads to it.
-    if (const auto failure = ReplaceFile(picture, GanttChartSvg(schedule), {options.fileName})) {
-        WriteMessage(err, picture, "рисунок не записан: " + *failure);
-        return false;
+
+private:
+    bool Load() {
+        if (options_.ReadsStandardInput()) {
+            return LoadTaskFromDescriptor(STDIN_FILENO, task_, traps_);
+        }
+        return LoadTask(options_.fileName, task_, traps_);
     }
-    return true;
-}
+
+    int Count() {
+        const TSearchSize size = SearchSizeOf(task_, MaxExactCountBottles);
+        if (options_.json) {
+            json_.BeginTask(task_, true, std::nullopt);
+            json_.Member("count", CountJson(size));
+            json_.End(warnings_);
+        } else {
+            out_.Write(CountReport(size));
+        }
+        return Finish(ExitCode::Solved, out_);
+    }
+
+    int Solve() {
+        const TWrapPremise premise = CheckWrapPremise(task_);
+        const bool walk = options_.best && premise == TWrapPremise::Holds;
+        if (!walk && task_.Count() > 0) {
+            const TGuardVerdict verdict = GuardSearch(task_, options_.maxOrders);
+            if (!verdict.allowed) {
+                return Refuse(verdict.size, premise);
+            }
+        }
+        if (options_.best && !walk) {
+            WriteMessage(err_, subject_,
+                         std::string(WrapNotice(premise)) +
+                             ": быстрый точный расчёт неприменим, идёт полный перебор порядков");
+            err_.Flush(); // the full search may take long: say why before it starts
+        }
+
+        TSearchResult result;
+        if (options_.json) {
+            json_.BeginTask(task_, true, std::nullopt);
+            if (!options_.best) {
+                json_.BeginLog();
+                result = RunSearch(task_, static_cast<TSearchLog&>(json_));
+                json_.EndLog();
+            } else {
+                result = walk ? RunBestOrderWalk(task_) : RunUnloggedSearch(task_);
+            }
+        } else if (!options_.best) {
+            // The log lines go straight into the output buffer.
+            result = RunSearch(task_, static_cast<TTextLog&>(out_));
+        } else {
+            result = walk ? RunBestOrderWalk(task_) : RunUnloggedSearch(task_);
+        }
+
+        const std::vector<TWarning> wrapWarnings = WrapWarnings(
+            task_, premise, result, {.log = !options_.best, .schedule = options_.schedule});
+        WriteResult(result, premise);
+        WriteWarnings(err_, subject_, wrapWarnings);
+        if (options_.json) {
+            warnings_.insert(warnings_.end(), wrapWarnings.begin(), wrapWarnings.end());
+            json_.End(warnings_);
+        }
+
+        int status = ExitCode::Solved;
+        if (options_.ganttFile && !DrawGantt(ScheduleOf(task_, result.bestOrder), premise)) {
+            status = ExitCode::PictureNotWritten;
+        }
+        return Finish(status, out_);
+    }
+
+    void WriteResult(const TSearchResult& result, TWrapPremise premise) {
+        std::optional<TExplanation> explanation;
+        if (options_.explain) {
+            explanation = Explain(task_);
+        }
+        std::optional<TSchedule> schedule;
+        if (result.found) {
+            schedule = ScheduleOf(task_, result.bestOrder);
+        }
+        if (options_.json) {
+            json_.Result(result);
+            if (options_.explain) {
+                json_.Member("explain", ExplanationJson(task_, explanation));
+            }
+            if (options_.schedule) {
+                json_.Member("schedule", ScheduleJson(schedule));
+            }
+            return;
+        }
+        out_.Write(result.text);
+        out_.Put('\n');
+        if (options_.explain) {
+            out_.Put('\n');
+            out_.Write(ExplanationText(task_, explanation, premise));
+        }
+        if (options_.schedule) {
+            out_.Put('\n');
+            if (schedule) {
+                WriteScheduleTable(out_, *schedule);
+            } else {
+                out_.Write(NoScheduleText);
+                out_.Put('\n');
+            }
+        }
+    }
+
+    int Refuse(const TSearchSize& size, TWrapPremise premise) {
+        const std::string text = RefusalText(size, *options_.maxOrders, premise, options_.best);
+        WriteMessage(err_, subject_, text);
+        if (options_.json) {
+            json_.BeginTask(task_, true, text);
+            json_.NoResult();
+            json_.Member("count", CountJson(size));
+            json_.End(warnings_);
+        }
+        return Finish(ExitCode::SearchRefused, out_);
+    }
+
+    // A picture only makes sense for times that run forward and do not wrap around; for other
+    // tasks nothing is written.
+    bool DrawGantt(const TSchedule& schedule, TWrapPremise premise) {
+        const std::string& picture = *options_.ganttFile;
+        if (premise != TWrapPremise::Holds) {
+            WriteMessage(err_, picture, "рисунок не записан: " + std::string(WrapNotice(premise)));
+            return false;
+        }
+        if (HasNegativeTime(task_)) {
+            WriteMessage(err_, picture, "рисунок не записан: в таблице есть отрицательное время");
+            return false;
+        }
+        // Never over the task file itself, whatever name or link leads to it.
+        const std::string taskFile =
+            options_.ReadsStandardInput() ? std::string(StandardInputFile) : options_.fileName;
+        if (const auto failure = ReplaceFile(picture, GanttChartSvg(schedule), {taskFile})) {
+            WriteMessage(err_, picture, "рисунок не записан: " + *failure);
+            return false;
+        }
+        return true;
+    }
+
+    const TSolveOptions& options_;
+    TBufferedWriter& out_;
+    TBufferedWriter& err_;
+    std::string subject_;
+    TTask task_;
+    TFormatTraps traps_;
+    std::vector<TWarning> warnings_;
+    TJsonReport json_{out_};
+};
 
 } // namespace
 
 int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err) {
-    TTask task;
-    bool loaded = false;
-    try {
-        loaded = LoadTask(options.fileName, task);
-    } catch (const EInOutError& error) {
-        if (options.json) {
-            TJsonReport::WriteError(out, error.Code(), error.what());
-        } else {
-            WriteMessage(err, options.fileName, error.what());
-        }
-        return Finish(ExitCode::ReadError, out);
-    }
-
-    if (!loaded) {
-        WriteMessage(err, options.fileName,
-                     "файл кончается после списка бутылок: нет таблицы времён");
-    }
-    std::optional<TSearchResult> result;
-    if (options.json) {
-        TJsonReport report(out, {.log = !options.best, .schedule = options.schedule});
-        report.BeginTask(task, loaded);
-        std::optional<TSchedule> schedule;
-        if (loaded) {
-            result = Solve(options, task, report, err);
-            if (result->found) {
-                schedule = ScheduleOf(task, result->bestOrder);
-            }
-        }
-        report.EndTask(result, schedule);
-    } else if (loaded) {
-        // The log lines go straight into the output buffer.
-        result = Solve(options, task, static_cast<TTextLog&>(out), err);
-        out.Write(result->text);
-        out.Put('\n');
-        if (options.schedule) {
-            out.Put('\n');
-            WriteScheduleTable(out, ScheduleOf(task, result->bestOrder));
-        }
-    }
-
-    int status = loaded ? ExitCode::Solved : ExitCode::NoTimeTable;
-    if (result && options.ganttFile &&
-        !DrawGantt(options, task, ScheduleOf(task, result->bestOrder), err)) {
-        status = ExitCode::PictureNotWritten;
-    }
-    return Finish(status, out);
+    return TSolveRun(options, out, err).Run();
 }
 
 int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
                     TBufferedWriter& err) {
-    const TCommandLine command = ParseCommandLine(arguments);
-    if (std::holds_alternative<TShowHelp>(command)) {
-        out.Write(UsageText());
-        return Finish(ExitCode::Solved, out);
+    try {
+        const TCommandLine command = ParseCommandLine(arguments);
+        if (std::holds_alternative<TShowHelp>(command)) {
+            out.Write(UsageText());
+            return Finish(ExitCode::Solved, out);
+        }
+        if (std::holds_alternative<TShowVersion>(command)) {
+            out.Write(VersionText());
+            out.Put('\n');
+            return Finish(ExitCode::Solved, out);
+        }
+        if (const auto* usageError = std::get_if<TUsageError>(&command)) {
+            WriteMessage(err, {}, usageError->message);
+            err.Write(UsageHint);
+            err.Put('\n');
+            return ExitCode::Usage;
+        }
+        return RunSolveCommand(std::get<TSolveOptions>(command), out, err);
+    } catch (const EOutputFailed& failure) {
+        try {
+            WriteMessage(err, {},
+                         std::string("не удалось записать стандартный вывод: ") + failure.what());
+            err.Flush();
+        } catch (const EOutputFailed&) {
+            // standard error fails as well: the status is all that is left
+        }
+        return ExitCode::OutputFailed;
     }
-    if (const auto* usageError = std::get_if<TUsageError>(&command)) {
-        WriteMessage(err, {}, usageError->message);
-        err.Write(UsageText());
-        return ExitCode::Usage;
-    }
-    return RunSolveCommand(std::get<TSolveOptions>(command), out, err);
 }

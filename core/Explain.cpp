@@ -1,5 +1,7 @@
 #include "Explain.h"
 
+#include "CompletionBounds.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,95 +12,12 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-// Bottles by type (index 0 unused).
-using TTypeCounts = std::array<std::int64_t, BottleTypeCount + 1>;
-
 std::size_t Index(int type) {
     return static_cast<std::size_t>(type);
 }
 
 std::int64_t TimeOf(const TTask& task, int conveyor, int type) {
     return task.times[conveyor][type];
-}
-
-TTypeCounts CountTypes(const TTask& task) {
-    TTypeCounts counts{};
-    for (int slot = 1; slot <= task.Count(); ++slot) {
-        ++counts[Index(task.bottles[slot])];
-    }
-    return counts;
-}
-
-// Conveyor 2 before the first bottle: far below every sum of at most 200 times of 32 bits, so
-// that the first bottle's max(conveyor2Free, conveyor1Free) is its own conveyor-1 time even when
-// times are negative, and adding the remaining times to it cannot overflow.
-constexpr std::int64_t BeforeFirstBottle = std::numeric_limits<std::int64_t>::min() / 4;
-
-// When the conveyors become free after the bottles placed so far.
-struct TLineState {
-    std::int64_t conveyor1Free = 0;
-    std::int64_t conveyor2Free = BeforeFirstBottle;
-};
-
-TLineState Place(const TTask& task, TLineState state, int type) {
-    state.conveyor1Free += TimeOf(task, 1, type);
-    state.conveyor2Free =
-        std::max(state.conveyor2Free, state.conveyor1Free) + TimeOf(task, 2, type);
-    return state;
-}
-
-using TTypeOrder = std::array<int, BottleTypeCount>;
-
-// The types in Johnson's order: first those faster on conveyor 1, by rising conveyor-1 time,
-// then the others by falling conveyor-2 time. Any two types i before j then have
-// min(a_i, b_j) <= min(a_j, b_i), the exchange condition of the max-of-terms identity, which is
-// plain algebra and holds for negative times too: this order minimises the completion time.
-TTypeOrder JohnsonTypeOrder(const TTask& task) {
-    TTypeOrder order{1, 2, 3};
-    const auto firstGroup = [&task](int type) {
-        return TimeOf(task, 1, type) < TimeOf(task, 2, type);
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
-        if (firstGroup(left) != firstGroup(right)) {
-            return firstGroup(left);
-        }
-        return firstGroup(left) ? TimeOf(task, 1, left) < TimeOf(task, 1, right)
-                                : TimeOf(task, 2, left) > TimeOf(task, 2, right);
-    });
-    return order;
-}
-
-// The best completion time of the remaining bottles after a placed prefix that left the line in
-// state: max(conveyor2Free + their conveyor-2 times, conveyor1Free + the Johnson order's largest
-// "conveyor-1 times up to k plus conveyor-2 times from k on"). Exact for times of any sign.
-std::int64_t BestBelow(const TTask& task, const TLineState& state, const TTypeCounts& remaining,
-                       const TTypeOrder& johnson) {
-    if (remaining[1] + remaining[2] + remaining[3] == 0) {
-        return state.conveyor2Free;
-    }
-    std::int64_t conveyor2Total = 0;
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor2Total += remaining[Index(type)] * TimeOf(task, 2, type);
-    }
-
-    // Within a run of c bottles of one type the term is linear in k, so its largest value is at
-    // the run's first or last bottle.
-    std::int64_t conveyor1Before = 0;
-    std::int64_t conveyor2From = conveyor2Total;
-    std::int64_t largest = std::numeric_limits<std::int64_t>::min();
-    for (const int type : johnson) {
-        const std::int64_t count = remaining[Index(type)];
-        if (count == 0) {
-            continue;
-        }
-        const std::int64_t a = TimeOf(task, 1, type);
-        const std::int64_t b = TimeOf(task, 2, type);
-        largest = std::max({largest, conveyor1Before + a + conveyor2From,
-                            conveyor1Before + count * a + conveyor2From - (count - 1) * b});
-        conveyor1Before += count * a;
-        conveyor2From -= count * b;
-    }
-    return std::max(state.conveyor2Free + conveyor2Total, state.conveyor1Free + largest);
 }
 
 // Counts the orders that finish exactly at time.
@@ -192,7 +111,7 @@ cpp_int CountOrdersFinishingAt(const TTask& task, const TTypeCounts& counts, std
 class ExampleWalk {
 public:
     ExampleWalk(const TTask& task, const TTypeCounts& counts, std::int64_t best)
-        : task_(task), johnson_(JohnsonTypeOrder(task)), best_(best), n_(task.Count()),
+        : task_(task), johnson_(JohnsonTypeOrder(task.times)), best_(best), n_(task.Count()),
           seq_(task.bottles), remaining_(counts), prefixes_(1) {}
 
     std::vector<TBottleArray> Run() {
@@ -217,9 +136,9 @@ private:
                 continue;
             }
             const int type = seq_[i];
-            const TLineState child = Place(task_, state, type);
+            const TLineState child = PlaceBottle(task_.times, state, type);
             --remaining_[Index(type)];
-            if (BestBelow(task_, child, remaining_, johnson_) == best_) {
+            if (BestBelow(task_.times, child, remaining_, johnson_) == best_) {
                 const std::size_t childPrefix = Extended(prefix, type);
                 if (!prefixes_[childPrefix].explored) {
                     std::swap(seq_[k], seq_[i]);
@@ -282,51 +201,6 @@ int CriticalPosition(const TTask& task, const TBottleArray& order) {
     return critical;
 }
 
-// The worst time is the sum over the bottles of max(a, b) plus the largest min(a, b), for times
-// of any sign and any n >= 1. Each term of an order is a_k + b_k plus a for the bottles before k
-// and b for those after: at most min(a_k, b_k) + max(a_k, b_k) + the others' max(a, b). An order
-// reaches that bound: a bottle (the pivot) with the largest min(a, b), before it every other bottle
-// with a >= b and after it the others (a < b), so that the pivot's term takes every other bottle's
-// larger time. Fills worstTime and worstOrder.
-void FillWorst(const TTask& task, const TTypeCounts& counts, TExplanation& explanation) {
-    const auto a = [&task](int type) { return TimeOf(task, 1, type); };
-    const auto b = [&task](int type) { return TimeOf(task, 2, type); };
-    int pivot = 0;
-    std::int64_t largerTotal = 0;
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (counts[Index(type)] == 0) {
-            continue;
-        }
-        largerTotal += counts[Index(type)] * std::max(a(type), b(type));
-        if (pivot == 0 || std::min(a(type), b(type)) > std::min(a(pivot), b(pivot))) {
-            pivot = type;
-        }
-    }
-    explanation.worstTime = largerTotal + std::min(a(pivot), b(pivot));
-
-    TTypeCounts others = counts;
-    --others[Index(pivot)];
-    TBottleArray& order = explanation.worstOrder;
-    order = task.bottles;
-    int slot = 1;
-    const auto put = [&](int type, std::int64_t count) {
-        for (std::int64_t placed = 0; placed < count; ++placed) {
-            order[slot++] = type;
-        }
-    };
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (a(type) >= b(type)) {
-            put(type, others[Index(type)]);
-        }
-    }
-    put(pivot, 1);
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (a(type) < b(type)) {
-            put(type, others[Index(type)]);
-        }
-    }
-}
-
 // Fills lowerBound, boundMet and idleFreeConveyor from bestTime.
 void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& explanation) {
     std::int64_t conveyor1Total = 0;
@@ -355,23 +229,6 @@ void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& expla
 
 } // namespace
 
-bool SumsCannotWrap(const TTask& task) {
-    std::int64_t positive = 0;
-    std::int64_t negative = 0;
-    for (int slot = 1; slot <= task.Count(); ++slot) {
-        const int type = task.bottles[slot];
-        if (type < 1 || type > BottleTypeCount) {
-            return false;
-        }
-        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-            const std::int64_t time = TimeOf(task, conveyor, type);
-            (time > 0 ? positive : negative) += time;
-        }
-    }
-    return positive <= std::numeric_limits<std::int32_t>::max() &&
-           negative >= std::numeric_limits<std::int32_t>::min();
-}
-
 std::optional<TExplanation> Explain(const TTask& task) {
     if (!SumsCannotWrap(task)) {
         return std::nullopt;
@@ -381,11 +238,13 @@ std::optional<TExplanation> Explain(const TTask& task) {
         return explanation;
     }
     const TTypeCounts counts = CountTypes(task);
-    explanation.bestTime = BestBelow(task, TLineState{}, counts, JohnsonTypeOrder(task));
+    explanation.bestTime = BestTimeOf(task.times, counts);
     explanation.optimalExamples = ExampleWalk(task, counts, explanation.bestTime).Run();
     explanation.criticalPosition = CriticalPosition(task, explanation.optimalExamples.front());
     FillBound(task, counts, explanation);
-    FillWorst(task, counts, explanation);
+    explanation.worstTime = WorstOf(task.times, counts).time;
+    explanation.worstOrder = task.bottles;
+    FillWorstOrder(task.times, counts, explanation.worstOrder);
     explanation.optimalOrders = CountOrdersFinishingAt(task, counts, explanation.bestTime);
     return explanation;
 }

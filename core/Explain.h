@@ -2,6 +2,7 @@
 
 #include "Task.h"
 #include "TaskTypes.h"
+#include "WrapPremise.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
@@ -21,12 +22,9 @@
 // for times of any sign: unrolling C[i][2] = max(C[i-1][2], C[i][1]) + b(i) down to
 // C[1][2] = C[1][1] + b(1) leaves exactly these n terms.
 
-// Whether no completion time of any order of the task wraps at 32 bits: the positive parts of
-// all times of all its bottles (both conveyors) add up to at most 2147483647 and the negative
-// parts to at least -2147483648. Every value LineTime computes is the sum of a subset of those
-// times, so then none wraps, and the 64-bit figures below are the program's own. False as well
-// for a bottle type outside 1 to 3, which no loaded task has.
-bool SumsCannotWrap(const TTask& task);
+// Explain answers the tasks on which no order's sums wrap at 32 bits (SumsCannotWrap,
+// WrapPremise.h): then every time the search computes is the true one, and the 64-bit figures
+// below are the program's own.
 
 struct TExplanation {
     // The least completion time over all orders; the search reports it (under SumsCannotWrap).

@@ -23,3 +23,33 @@ std::int32_t LineTime(const TTask& task, const TBottleArray& seq) {
     }
     return c[n][ConveyorCount];
 }
+
+namespace {
+
+// C[i][1] and C[i][2] in 64 bits, position by position; visit sees each.
+template <typename Visit>
+std::int64_t ExactLeaveTimes(const TTask& task, const TBottleArray& seq, Visit visit) {
+    std::int64_t leave1 = 0;
+    std::int64_t leave2 = 0;
+    for (int i = 1; i <= task.Count(); ++i) {
+        leave1 += task.times[1][seq[i]];
+        leave2 = (i == 1 ? leave1 : std::max(leave2, leave1)) + task.times[2][seq[i]];
+        visit(leave1);
+        visit(leave2);
+    }
+    return leave2;
+}
+
+} // namespace
+
+std::int64_t ExactLineTime(const TTask& task, const TBottleArray& seq) {
+    return ExactLeaveTimes(task, seq, [](std::int64_t /*time*/) {});
+}
+
+bool LineTimeWraps(const TTask& task, const TBottleArray& seq) {
+    bool wraps = false;
+    ExactLeaveTimes(task, seq, [&wraps](std::int64_t time) {
+        wraps = wraps || time != static_cast<std::int32_t>(time);
+    });
+    return wraps;
+}

@@ -13,8 +13,11 @@
 namespace {
 
 constexpr int CarriageReturn = 13;
+constexpr int LineFeed = 10;
 constexpr int EndOfFileMark = 26;
 constexpr int Blank = 32;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -26,23 +29,35 @@ TTextReader::TTextReader(const std::string& fileName) {
     if (file_ < 0) {
         throw EInOutError(InOutCodeFromErrno(errno));
     }
-    // The destructor does not run for a constructor that throws, so close here.
-    const auto closeAndThrow = [this](int code) {
+    CheckIsNoFolder(true);
+}
+
+TTextReader::TTextReader(TOpenDescriptor file) : file_(file.descriptor), ownsFile_(false) {
+    CheckIsNoFolder(false);
+}
+
+TTextReader::~TTextReader() {
+    if (ownsFile_) {
         SystemCalls().Close(file_);
+    }
+}
+
+void TTextReader::CheckIsNoFolder(bool closeOnFailure) {
+    // The destructor does not run for a constructor that throws, so close here.
+    const auto fail = [this, closeOnFailure](int code) {
+        if (closeOnFailure) {
+            SystemCalls().Close(file_);
+        }
         throw EInOutError(code);
     };
     struct stat status {};
     if (SystemCalls().Fstat(file_, &status) != 0) {
-        closeAndThrow(InOutCodeFromErrno(errno));
+        fail(InOutCodeFromErrno(errno));
     }
     // A folder opens on Linux, but it is no file to read.
     if (S_ISDIR(status.st_mode)) {
-        closeAndThrow(InOutCode::AccessDenied);
+        fail(InOutCode::AccessDenied);
     }
-}
-
-TTextReader::~TTextReader() {
-    SystemCalls().Close(file_);
 }
 
 int TTextReader::Refill() {
@@ -58,6 +73,10 @@ int TTextReader::Refill() {
     }
     position_ = 0;
     filled_ = static_cast<std::size_t>(count);
+    // The file's first bytes, however few each read gives, for StartsWithByteOrderMark.
+    for (std::size_t at = 0; at < filled_ && firstBytes_.size() < ByteOrderMark.size(); ++at) {
+        firstBytes_ += static_cast<char>(buffer_[at]);
+    }
     if (count == 0) {
         ended_ = true;
         return NoByte;
@@ -76,13 +95,35 @@ bool TTextReader::Eof() {
 }
 
 std::int32_t TTextReader::ReadInteger() {
+    return Read<false>();
+}
+
+std::int32_t TTextReader::ReadIntegerNoting() {
+    return Read<true>();
+}
+
+template <bool Noting> std::int32_t TTextReader::Read() {
+    [[maybe_unused]] unsigned met = 0;
     int next = Peek();
     while (next != NoByte && next != EndOfFileMark && next <= Blank) {
+        if constexpr (Noting) {
+            if (next == CarriageReturn) {
+                met |= CarriageReturnBit;
+            } else if (next == LineFeed) {
+                met |= LineFeedBit;
+            }
+        }
         Advance();
         next = Peek();
     }
     if (next == NoByte || next == EndOfFileMark) {
+        if constexpr (Noting) {
+            lastRead_ = met;
+        }
         return 0;
+    }
+    if constexpr (Noting) {
+        lastRead_ = met | TokenBit;
     }
 
     char token[MaxTokenLength];
@@ -92,7 +133,13 @@ std::int32_t TTextReader::ReadInteger() {
         Advance();
         next = Peek();
     }
-    const auto value = ParseIntegerToken(std::string_view(token, length));
+    const std::string_view text(token, length);
+    if constexpr (Noting) {
+        if (length == MaxTokenLength && next > Blank && !splitToken_) {
+            splitToken_ = std::string(text);
+        }
+    }
+    const auto value = ParseIntegerToken(text);
     if (!value) {
         throw EInOutError(InOutCode::InvalidNumericInput);
     }

@@ -3,29 +3,80 @@
 #include "TextReader.h"
 
 namespace {
+
 constexpr int MaxFileBottles = BottleSlots - 1;
-}
 
-bool LoadTask(const std::string& fileName, TTask& task) {
-    TTextReader reader(fileName);
-
+// Without Noting (the plain load) the noting code drops out: the loop runs once per value of a
+// bottle line that may be 50 MB long.
+template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps* traps) {
     int slot = 1;
     // Eoln holds at the end of the file too, so this also stops there.
     while (!reader.Eoln() && slot <= MaxFileBottles) {
-        const std::int32_t value = reader.ReadInteger();
+        const std::int32_t value = Noting ? reader.ReadIntegerNoting() : reader.ReadInteger();
+        if constexpr (Noting) {
+            if (reader.SkippedCarriageReturn()) {
+                traps->bottleLineRanOn = true;
+            } else if (reader.SkippedLineFeed()) {
+                traps->lineFeedLineEnd = true;
+            }
+        }
         if (value >= 1 && value <= BottleTypeCount) {
             task.bottles[slot++] = value;
         }
     }
     task.bottleCount = slot - 1;
 
+    // The bottle line goes on past its 99th bottle.
+    [[maybe_unused]] const bool bottleLineGoesOn =
+        Noting && slot > MaxFileBottles && !reader.Eoln();
     if (reader.Eof()) {
         return false;
     }
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         for (int type = 1; type <= BottleTypeCount; ++type) {
-            task.times[conveyor][type] = reader.ReadInteger();
+            task.times[conveyor][type] = Noting ? reader.ReadIntegerNoting() : reader.ReadInteger();
+            // The first time came from the rest of the bottle line when its read crossed no
+            // line break.
+            if constexpr (Noting) {
+                if (conveyor == 1 && type == 1 && bottleLineGoesOn && reader.ReadToken() &&
+                    !reader.SkippedCarriageReturn() && !reader.SkippedLineFeed()) {
+                    traps->moreThan99Bottles = true;
+                }
+            }
         }
     }
     return true;
+}
+
+// Runs the load and copies the reader's own notes into traps, also when the load fails.
+bool LoadNoting(TTextReader& reader, TTask& task, TFormatTraps& traps) {
+    const auto note = [&] {
+        traps.byteOrderMark = reader.StartsWithByteOrderMark();
+        traps.splitToken = reader.FirstSplitToken();
+    };
+    try {
+        const bool loaded = Load<true>(reader, task, &traps);
+        note();
+        return loaded;
+    } catch (...) {
+        note();
+        throw;
+    }
+}
+
+} // namespace
+
+bool LoadTask(const std::string& fileName, TTask& task) {
+    TTextReader reader(fileName);
+    return Load<false>(reader, task, nullptr);
+}
+
+bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps) {
+    TTextReader reader(fileName);
+    return LoadNoting(reader, task, traps);
+}
+
+bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps) {
+    TTextReader reader(TTextReader::TOpenDescriptor{descriptor});
+    return LoadNoting(reader, task, traps);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormatTraps.h"
 #include "Task.h"
 
 #include <string>
@@ -12,3 +13,10 @@
 // are unchanged (the bottles and their count are replaced all the same). Failures raise
 // EInOutError; whatever was stored before the failing read stays.
 bool LoadTask(const std::string& fileName, TTask& task);
+
+// The same load, noting into traps what the reading met (FormatTraps.h); traps holds what was
+// noted up to a failure too.
+bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps);
+
+// The same load from an open descriptor (standard input), which stays open.
+bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps);

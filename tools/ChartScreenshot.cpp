@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "chart_screenshot: %s\n", error.what());
         return 1;
     }
-    if (task.bottleCount == 0 || CheckWalkPremise(task) != TWalkPremise::Holds) {
+    if (task.bottleCount == 0 || !SumsCannotWrap(task)) {
         std::fputs("chart_screenshot: the walk cannot answer this task\n", stderr);
         return 1;
     }

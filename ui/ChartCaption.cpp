@@ -1,7 +1,7 @@
 #include "ChartCaption.h"
 
-#include "BestOrderWalk.h"
 #include "Explain.h"
+#include "WrapPremise.h"
 
 QString ChartCaption(const TSolvedTask& solved) {
     const QString best = QStringLiteral("Минимальное время: %1").arg(solved.result.bestTime);
@@ -29,13 +29,20 @@ QString ChartCaption(const TSolvedTask& solved) {
 }
 
 QString WhyNoChart(const TTask& task) {
-    switch (CheckWalkPremise(task)) {
-    case TWalkPremise::Holds:
+    switch (CheckWrapPremise(task)) {
+    case TWrapPremise::Holds:
         break;
-    case TWalkPremise::NegativeTime:
+    case TWrapPremise::WrapsAbove:
+        return QStringLiteral("Рисунок не построен: суммы времён некоторых порядков больше "
+                              "2147483647.");
+    case TWrapPremise::WrapsBelow:
+        return QStringLiteral("Рисунок не построен: суммы времён некоторых порядков меньше "
+                              "-2147483648.");
+    case TWrapPremise::UnknownType:
+        return QStringLiteral("Рисунок не построен: в списке есть бутылка неизвестного типа.");
+    }
+    if (HasNegativeTime(task)) {
         return QStringLiteral("Рисунок не построен: в таблице есть отрицательное время.");
-    case TWalkPremise::SumsMayWrap:
-        return QStringLiteral("Рисунок не построен: сумма времён всех бутылок больше 2147483647.");
     }
     return {};
 }

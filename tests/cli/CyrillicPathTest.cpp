@@ -1,94 +1,17 @@
 // bottles-solve run as its own program on task files with Cyrillic folder and file names, in the
 // plain C locale: the name goes from the command line to the file system byte for byte, and
 // messages quote it unchanged.
+#include "ProgramRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
-
-// An in-memory file for the program's output.
-class OutputFile {
-public:
-    OutputFile() : fd_(::memfd_create("bottles-solve-output", 0)) {}
-    ~OutputFile() { ::close(fd_); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    [[nodiscard]] int Fd() const { return fd_; }
-    [[nodiscard]] std::string Text() const {
-        std::string text;
-        char block[4096];
-        ssize_t count = 0;
-        while ((count = ::pread(fd_, block, sizeof block, static_cast<off_t>(text.size()))) > 0) {
-            text.append(block, static_cast<std::size_t>(count));
-        }
-        return text;
-    }
-
-private:
-    int fd_;
-};
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs bottles-solve on fileName with the environment of the test, but LC_ALL=C.
-RunResult RunProgram(const std::string& fileName) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!std::string_view(*entry).starts_with("LC_ALL=")) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.emplace_back("LC_ALL=C");
-    std::vector<char*> environmentPointers;
-    environmentPointers.reserve(environment.size() + 1);
-    for (std::string& entry : environment) {
-        environmentPointers.push_back(entry.data());
-    }
-    environmentPointers.push_back(nullptr);
-
-    std::string program = BOTTLES_SOLVE;
-    std::string argument = fileName;
-    char* arguments[] = {program.data(), argument.data(), nullptr};
-
-    OutputFile out;
-    OutputFile err;
-    posix_spawn_file_actions_t actions{};
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, out.Fd(), STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
-    pid_t child = 0;
-    const int spawnError = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments,
-                                         environmentPointers.data());
-    ::posix_spawn_file_actions_destroy(&actions);
-    RunResult result;
-    if (spawnError != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": error " << spawnError;
-        return result;
-    }
-    int waitStatus = 0;
-    ::waitpid(child, &waitStatus, 0);
-    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    result.out = out.Text();
-    result.err = err.Text();
-    return result;
-}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,7 +46,7 @@ TEST_P(CyrillicPath, OpensTheNamedFile) {
         std::filesystem::copy_file(std::string(EXAMPLES_DIR) + "/example.txt", task);
     }
 
-    const RunResult run = RunProgram(task.string());
+    const ProgramResult run = RunProgram({task.string()});
     EXPECT_EQ(run.status, testCase.status);
     EXPECT_EQ(run.out, testCase.out);
     const std::string expectedErr = testCase.message.empty() ? ""

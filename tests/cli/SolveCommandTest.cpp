@@ -1,5 +1,6 @@
 #include "SolveRun.h"
 #include "TempTaskFile.h"
+#include "TestName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,20 +42,24 @@ TEST(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
 
 TEST(BottlesSolve, FileEndingAfterTheBottlesIsStatusOne) {
     const TempTaskFile file("2 1");
+    const std::string message = "файл кончается после списка бутылок: нет таблицы времён";
     for (const bool json : {false, true}) {
         SCOPED_TRACE(json ? "json" : "plain");
         const SolveRun run = json ? RunSolveCommandLine({"--json", file.Path()})
                                   : RunSolveCommandLine({file.Path()});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "bottles-solve: " + file.Path() +
-                               ": файл кончается после списка бутылок: нет таблицы времён\n");
+        EXPECT_EQ(run.err, "bottles-solve: " + file.Path() + ": " + message + "\n");
         if (json) {
-            const auto parsed = nlohmann::json::parse(run.out);
-            EXPECT_EQ(parsed["loaded"], false);
-            EXPECT_EQ(parsed["bottles"], nlohmann::json::parse("[2,1]"));
-            EXPECT_EQ(parsed["times"], nlohmann::json::parse("[[0,0,0],[0,0,0]]"));
-            EXPECT_EQ(parsed["log"], nlohmann::json::array());
-            EXPECT_TRUE(parsed["result"].is_null());
+            EXPECT_EQ(nlohmann::json::parse(run.out),
+                      nlohmann::json({{"loaded", false},
+                                      {"bottles", {2, 1}},
+                                      {"times", nullptr},
+                                      {"message", message},
+                                      {"best_time", nullptr},
+                                      {"best_order", nullptr},
+                                      {"result", nullptr},
+                                      {"warnings", nlohmann::json::array()}}))
+                << "times that were never read are null, not zeros that look like data";
         } else {
             EXPECT_EQ(run.out, "");
         }
@@ -80,23 +85,61 @@ TEST(BottlesSolve, ReadErrorsAreStatusTwo) {
 
     const SolveRun json = RunSolveCommandLine({"--json", "/nonexistent/task.txt"});
     EXPECT_EQ(json.status, 2);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
-              nlohmann::json::parse(R"({"error":{"code":2,"message":"File not found"}})"));
+    EXPECT_EQ(
+        nlohmann::json::parse(json.out),
+        nlohmann::json::parse(R"({"error":{"code":2,"message":"File not found"},"warnings":[]})"));
 }
 
-TEST(BottlesSolve, CommandLineErrorsAreStatus64) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {}, {"--json"}, {"--fast", exampleFile}, {exampleFile, exampleFile}};
-    for (const auto& arguments : wrong) {
-        SCOPED_TRACE(arguments.empty() ? "no arguments" : arguments.front());
-        const SolveRun run = RunSolveCommandLine(arguments);
-        EXPECT_EQ(run.status, 64);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Использование: bottles-solve"), std::string::npos);
-    }
+struct UsageCase {
+    const char* rule;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const UsageCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+// One line says what is wrong and one points to the help, instead of the whole help.
+TEST_P(UsageErrorTest, IsStatus64WithAPointerToTheHelp) {
+    const auto& testCase = GetParam();
+    const SolveRun run = RunSolveCommandLine(testCase.arguments);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "bottles-solve: " + testCase.message + "\nСправка: bottles-solve --help\n");
+}
+
+const UsageCase usageCases[] = {
+    {"no arguments", {}, "не задан файл задания"},
+    {"an option but no file", {"--json"}, "не задан файл задания"},
+    {"an unknown option", {"--fast", exampleFile}, "неизвестный параметр --fast"},
+    {"two files", {exampleFile, exampleFile}, "задайте один файл задания"},
+    {"a limit that is no number",
+     {"--max-orders=many", exampleFile},
+     "после --max-orders нужно число порядков или all"},
+    {"a negative limit",
+     {"--max-orders", "-5", exampleFile},
+     "после --max-orders нужно число порядков или all"},
+    {"count with a result option",
+     {"--count", "--best", exampleFile},
+     "--count только считает порядки и не сочетается с --best, --schedule, --explain и --gantt"},
+    {"an unknown option is echoed with its control characters escaped",
+     {"--\x1b[2J", exampleFile},
+     "неизвестный параметр --\\x1b[2J"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrorTest, ::testing::ValuesIn(usageCases), RuleName());
+
+TEST(BottlesSolve, HelpAndVersion) {
     const SolveRun help = RunSolveCommandLine({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Использование: bottles-solve", 0), 0U);
+    EXPECT_EQ(help.out.rfind("Использование: bottles-solve [ПАРАМЕТРЫ] ФАЙЛ\n", 0), 0U);
+    const SolveRun version = RunSolveCommandLine({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "bottles-solve " PROJECT_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 TEST(BufferedWriter, KeepsOrderAcrossFlushesAndLargeWrites) {

@@ -25,6 +25,9 @@ struct ParseCase {
     bool best;
     bool schedule;
     std::string ganttFile;
+    bool explain = false;
+    bool count = false;
+    std::string maxOrders = "1000000000"; // "all" for no limit
 };
 
 void PrintTo(const ParseCase& testCase, std::ostream* out) {
@@ -44,6 +47,10 @@ TEST_P(ParseOptionsTest, ReadsTheOptions) {
     EXPECT_EQ(options.schedule, testCase.schedule);
     EXPECT_EQ(options.ganttFile.value_or(""), testCase.ganttFile);
     EXPECT_EQ(options.ganttFile.has_value(), !testCase.ganttFile.empty());
+    EXPECT_EQ(options.explain, testCase.explain);
+    EXPECT_EQ(options.count, testCase.count);
+    EXPECT_EQ(options.maxOrders ? options.maxOrders->str() : "all", testCase.maxOrders);
+    EXPECT_EQ(options.ReadsStandardInput(), testCase.fileName == "-");
 }
 
 const ParseCase parseCases[] = {
@@ -83,6 +90,39 @@ const ParseCase parseCases[] = {
      true,
      false,
      ""},
+    {"a dash alone is standard input", {"--json", "-"}, "-", true, false, false, ""},
+    {"explain and count", {"--explain", "t.txt"}, "t.txt", false, false, false, "", true},
+    {"count alone", {"--count", "t.txt"}, "t.txt", false, false, false, "", false, true},
+    {"a limit after an equals sign",
+     {"--max-orders=25", "t.txt"},
+     "t.txt",
+     false,
+     false,
+     false,
+     "",
+     false,
+     false,
+     "25"},
+    {"a limit as the next argument, past 64 bits",
+     {"--max-orders", "123456789012345678901234567890", "t.txt"},
+     "t.txt",
+     false,
+     false,
+     false,
+     "",
+     false,
+     false,
+     "123456789012345678901234567890"},
+    {"no limit",
+     {"t.txt", "--max-orders=all"},
+     "t.txt",
+     false,
+     false,
+     false,
+     "",
+     false,
+     false,
+     "all"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RuleName());
@@ -97,12 +137,23 @@ TEST(ParseOptions, APictureOptionWithoutANameIsAUsageError) {
     }
 }
 
-TEST(ParseOptions, UsageTextNamesEveryOption) {
+TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     const std::string usage = UsageText();
-    for (const char* option : {"--best", "--schedule", "--gantt", "--json", "--help"}) {
+    for (const char* option : {"--best", "--schedule", "--explain", "--gantt", "--count",
+                               "--max-orders", "--json", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
-    EXPECT_NE(usage.find("3 - рисунок не записан"), std::string::npos);
+    for (const char* status :
+         {"0 - решено", "1 - в файле нет таблицы времён", "2 - ошибка чтения файла",
+          "3 - рисунок не записан", "4 - перебор не начат", "64 - неверная командная строка",
+          "74 - не удалось записать вывод"}) {
+        EXPECT_NE(usage.find(status), std::string::npos) << status;
+    }
+    for (const char* member :
+         {"loaded", "bottles", "times", "message", "log", "best_time", "best_order", "result",
+          "explain", "schedule", "count", "warnings", "error"}) {
+        EXPECT_NE(usage.find(member), std::string::npos) << member;
+    }
 }
 
 std::string LastLine(const std::string& text) {
@@ -158,6 +209,7 @@ struct FallbackCase {
     const char* rule;
     const char* task;
     const char* notice;
+    const char* warning; // the result's, as the search's sums wrapped
 };
 
 void PrintTo(const FallbackCase& testCase, std::ostream* out) {
@@ -173,19 +225,41 @@ TEST_P(BestFallbackTest, SaysSoAndGivesTheFullSearchsResult) {
     const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out, LastLine(full.out) + "\n");
-    EXPECT_EQ(best.err, "bottles-solve: " + file.Path() + ": " + testCase.notice + "\n");
+    EXPECT_EQ(best.err, "bottles-solve: " + file.Path() + ": " + testCase.notice +
+                            "\nbottles-solve: " + file.Path() +
+                            ": предупреждение: " + testCase.warning + "\n");
 }
 
 const FallbackCase fallbackCases[] = {
-    {"a negative time", "1 2 3 2\r\n3 -5 2\r\n4 1 6\r\n",
-     "в таблице есть отрицательное время, быстрый точный расчёт неприменим: идёт полный "
-     "перебор порядков"},
-    {"sums that could wrap", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
-     "сумма времён всех бутылок больше 2147483647, быстрый точный расчёт неприменим: идёт "
-     "полный перебор порядков"},
+    {"sums that wrap above", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
+     "суммы времён некоторых порядков больше 2147483647 и переполняются: быстрый точный расчёт "
+     "неприменим, идёт полный перебор порядков",
+     "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано время "
+     "2000000003, а на деле оно 4000000002; уменьшите времена (например, возьмите единицу "
+     "времени крупнее)"},
+    {"sums that wrap below", "1 1\r\n-1500000000 0 0\r\n-1 0 0\r\n",
+     "суммы времён некоторых порядков меньше -2147483648 и переполняются: быстрый точный расчёт "
+     "неприменим, идёт полный перебор порядков",
+     "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано время "
+     "1294967295, а на деле оно -1500000002; уменьшите времена (например, возьмите единицу "
+     "времени крупнее)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RuleName());
+
+// Tasks the walk answers now that only wrapping sums send --best to the full search.
+TEST(SolveOptions, BestAnswersNegativeAndLargeTimesWithoutTheFullSearch) {
+    for (const char* task : {"1 2 3 2\r\n3 -5 2\r\n4 1 6\r\n",
+                             "1 2\r\n700000000 500000000 0\r\n600000000 700000000 0\r\n"}) {
+        SCOPED_TRACE(task);
+        const TempTaskFile file(task);
+        const SolveRun full = RunSolveCommandLine({file.Path()});
+        const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
+        EXPECT_EQ(best.status, 0);
+        EXPECT_EQ(best.out, LastLine(full.out) + "\n");
+        EXPECT_EQ(best.err, "");
+    }
+}
 
 TEST(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
     const SolveRun run = RunSolveCommandLine({"--best", examplesDir + "/no-bottles.txt"});
@@ -244,14 +318,16 @@ TEST(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
     const SolveRun plain = RunSolveCommandLine({"--schedule", examplesDir + "/no-bottles.txt"});
     EXPECT_EQ(plain.out, "Список бутылок пуст: перестановок нет\n\n"
                          "Расписания нет: список бутылок пуст\n");
-    for (const char* task : {"no-bottles.txt", "no-times.txt"}) {
-        SCOPED_TRACE(task);
-        const SolveRun json =
-            RunSolveCommandLine({"--schedule", "--json", examplesDir + "/" + task});
-        const auto parsed = nlohmann::json::parse(json.out);
-        ASSERT_TRUE(parsed.contains("schedule"));
-        EXPECT_TRUE(parsed["schedule"].is_null());
-    }
+    const SolveRun json =
+        RunSolveCommandLine({"--schedule", "--json", examplesDir + "/no-bottles.txt"});
+    const auto parsed = nlohmann::json::parse(json.out);
+    ASSERT_TRUE(parsed.contains("schedule"));
+    EXPECT_TRUE(parsed["schedule"].is_null());
+
+    const SolveRun noTimes =
+        RunSolveCommandLine({"--schedule", "--json", examplesDir + "/no-times.txt"});
+    EXPECT_FALSE(nlohmann::json::parse(noTimes.out).contains("schedule"))
+        << "without a time table nothing is solved";
 }
 
 TEST(SolveOptions, UtilisationOfALineThatTakesNoTimeIsUndefined) {

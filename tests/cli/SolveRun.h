@@ -45,7 +45,7 @@ inline SolveRun RunSolveCommandLine(const std::vector<std::string>& arguments) {
     int status = 0;
     {
         TBufferedWriter out(outFile.Fd());
-        TBufferedWriter err(errFile.Fd());
+        TBufferedWriter err(errFile.Fd(), TBufferedWriter::DefaultCapacity, TWriteFailure::Drop);
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         status = RunBottlesSolve(views, out, err);
     }

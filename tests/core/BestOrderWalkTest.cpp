@@ -62,7 +62,7 @@ std::int32_t JohnsonTime(const TTask& task) {
     return LineTime(task, order);
 }
 
-// The claim of the walk: on any task with non-negative times it says exactly what the full
+// The claim of the walk: on any task whose sums cannot wrap it says exactly what the full
 // search says. Small times make ties and zeros common, and ties are where "the first produced
 // order" matters.
 TEST(BestOrderWalk, AgreesWithTheFullSearchOnRandomTasks) {
@@ -88,7 +88,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnRandomTasks) {
         }
         task.bottles[BottleSlots] = 7; // not a bottle: both must copy it along
         SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
-        ASSERT_EQ(CheckWalkPremise(task), TWalkPremise::Holds);
+        ASSERT_TRUE(SumsCannotWrap(task));
 
         ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
         if (HasFailure()) {
@@ -138,60 +138,110 @@ TEST(BestOrderWalk, AnswersNinetyNineMixedBottles) {
     }
 }
 
-struct PremiseCase {
+// Times of every sign and size, as long as no order's sums wrap: negative times (conveyor 2 may
+// then take a bottle before 0), zeros, and times so large that the sums of all of them would
+// wrap although no order's do.
+TEST(BestOrderWalk, AgreesWithTheFullSearchOnNegativeZeroAndLargeTimes) {
+    TRandomTasks random(11);
+    struct TimeRange {
+        std::int32_t low;
+        std::int32_t high;
+    };
+    const TimeRange ranges[] = {{-3, 3},
+                                {-20, 0},
+                                {-1000, 1000},
+                                {-1'000'000'000, 1'000'000'000},
+                                {0, 700'000'000},
+                                {-700'000'000, 0},
+                                {AnyTimeMin, AnyTimeMax}};
+    int answered = 0;
+    for (int taskNumber = 0; taskNumber < 2000; ++taskNumber) {
+        const TimeRange range = ranges[random.Between(0, std::size(ranges) - 1)];
+        const int bottles = random.Between(1, taskNumber % 4 == 0 ? 8 : 6);
+        TTask task = random.Task({.minBottles = bottles,
+                                  .maxBottles = bottles,
+                                  .types = random.Between(1, 3),
+                                  .minTime = range.low,
+                                  .maxTime = range.high});
+        for (auto& row : task.times.items) {
+            for (auto& time : row.items) {
+                if (random.Between(0, 7) == 0) {
+                    time = 0;
+                }
+            }
+        }
+        task.bottles[BottleSlots] = 7; // not a bottle: both must copy it along
+        if (!SumsCannotWrap(task)) {
+            continue; // the premise itself is checked against every order in WrapPremiseTest
+        }
+        ++answered;
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
+        if (HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(answered, 1500) << "most random tasks must reach the walk";
+}
+
+struct WalkCase {
     const char* rule;
     TTimeTable times;
     std::vector<int> bottles;
-    TWalkPremise premise;
 };
 
-void PrintTo(const PremiseCase& testCase, std::ostream* out) {
+void PrintTo(const WalkCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class WalkPremiseTest : public ::testing::TestWithParam<PremiseCase> {};
+class WalkEdgeTest : public ::testing::TestWithParam<WalkCase> {};
 
-TEST_P(WalkPremiseTest, DecidesWhetherTheWalkAnswers) {
+TEST_P(WalkEdgeTest, GivesTheFullSearchsAnswer) {
     const auto& testCase = GetParam();
     const TTask task = MakeTask(testCase.times, testCase.bottles);
-    EXPECT_EQ(CheckWalkPremise(task), testCase.premise);
-    if (testCase.premise == TWalkPremise::Holds) {
-        ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
-    }
+    ASSERT_TRUE(SumsCannotWrap(task));
+    ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
 }
 
 constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
 
-const PremiseCase premiseCases[] = {
-    {"non-negative times that fit hold", ExampleTimes(), {1, 2, 3, 1}, TWalkPremise::Holds},
-    {"a negative time of a bottle in the list fails",
-     MakeTimes({3, -5, 2}, {4, 1, 6}),
-     {1, 2, 3},
-     TWalkPremise::NegativeTime},
+const WalkCase walkCases[] = {
+    {"the worked example", ExampleTimes(), {1, 2, 3, 1}},
+    {"a negative conveyor-1 time lets the first bottle reach conveyor 2 before 0",
+     MakeTimes({-5, 3, 2}, {1, 4, 6}),
+     {2, 1, 3, 1}},
+    {"all times negative", MakeTimes({-5, -3, -2}, {-1, -4, -6}), {2, 1, 3, 1, 2}},
     {"a negative time of a type not in the list does not matter",
      MakeTimes({3, 5, 2}, {4, -1, 6}),
-     {1, 3, 3},
-     TWalkPremise::Holds},
-    {"all times summing to exactly 2147483647 hold",
-     MakeTimes({Largest - 10, 3, 0}, {4, 3, 0}),
-     {1, 2},
-     TWalkPremise::Holds},
+     {1, 3, 3}},
     {"a best time of exactly 2147483647 still names the order",
      MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
-     {1},
-     TWalkPremise::Holds},
-    {"a sum past 2147483647 could wrap",
-     MakeTimes({Largest - 10, 3, 0}, {5, 3, 0}),
-     {1, 2},
-     TWalkPremise::SumsMayWrap},
-    {"repeated bottles count every time",
-     MakeTimes({700'000'000, 0, 0}, {20'000'000, 0, 0}),
-     {1, 3, 1, 1},
-     TWalkPremise::SumsMayWrap},
-    {"an empty list holds", ExampleTimes(), {}, TWalkPremise::Holds},
+     {1}},
+    {"a best time of exactly -2147483648", MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}), {1}},
+    {"times whose total passes 2147483647 while no order's sums do",
+     MakeTimes({700'000'000, 500'000'000, 0}, {600'000'000, 700'000'000, 0}),
+     {1, 2}},
+    {"an empty list", ExampleTimes(), {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WalkPremiseTest, ::testing::ValuesIn(premiseCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, WalkEdgeTest, ::testing::ValuesIn(walkCases), RuleName());
+
+// The task of a long list that the old premise turned away: 99 bottles, every time 20000000.
+// All times together come to 3960000000, but the worst order ends at 2000000000 + 20000000.
+TEST(BestOrderWalk, AnswersNinetyNineBottlesOfLargeEqualTimes) {
+    std::vector<int> bottles;
+    for (int slot = 0; slot < 99; ++slot) {
+        bottles.push_back(slot % 3 + 1);
+    }
+    const TTask task = MakeTask(
+        MakeTimes({20'000'000, 20'000'000, 20'000'000}, {20'000'000, 20'000'000, 20'000'000}),
+        bottles);
+    ASSERT_TRUE(SumsCannotWrap(task));
+    const TSearchResult best = RunBestOrderWalk(task);
+    EXPECT_EQ(best.bestTime, 2'000'000'000);
+    EXPECT_EQ(best.bestOrder, task.bottles) << "every order ties, so the first one produced wins";
+}
 
 TEST(BestOrderWalk, EmptyListGivesTheSearchsText) {
     const TSearchResult result = RunBestOrderWalk(MakeTask(ExampleTimes(), {}));

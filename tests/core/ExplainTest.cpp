@@ -288,6 +288,31 @@ TEST(ExplainProperty, FiguresMatchEveryOrderOfRandomTasks) {
     }
 }
 
+// Large times of both signs whose total would wrap while no order's sums do: the premise lets
+// them through, and every figure is still that of the orders themselves.
+TEST(ExplainProperty, FiguresMatchEveryOrderOfTasksWithLargeTimes) {
+    TRandomTasks random(2147483);
+    int explained = 0;
+    for (int round = 0; round < 400; ++round) {
+        const bool negative = random.Between(0, 1) == 1;
+        const TTask task = random.Task({.minBottles = 1,
+                                        .maxBottles = 7,
+                                        .types = random.Between(1, 3),
+                                        .minTime = negative ? -1'000'000'000 : 0,
+                                        .maxTime = negative ? 1'000'000'000 : 700'000'000});
+        SCOPED_TRACE(Describe(task));
+        const auto explanation = Explain(task);
+        ASSERT_EQ(explanation.has_value(), SumsCannotWrap(task));
+        if (!explanation) {
+            continue;
+        }
+        ++explained;
+        ExpectFiguresMatchOrders(task, *explanation, BruteForce(task));
+        ExpectExamplesAreTheSearchs(task, *explanation);
+    }
+    EXPECT_GT(explained, 100);
+}
+
 struct ExplainCase {
     const char* rule;
     TTimeTable times;
@@ -475,11 +500,11 @@ constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
 
 std::vector<WrapCase> WrapCases() {
     return {
-        {"positive parts up to 2147483647 cannot wrap",
+        {"sums up to 2147483647 cannot wrap",
          MakeTimes({Max32 - 10, 0, 0}, {4, 0, 0}),
          {1, 2},
          true},
-        {"positive parts over 2147483647 may wrap",
+        {"an order whose sums pass 2147483647 wraps",
          MakeTimes({Max32 - 10, 0, 0}, {4, 0, 0}),
          {1, 1},
          false},
@@ -487,10 +512,18 @@ std::vector<WrapCase> WrapCases() {
          MakeTimes({Min32 / 2, 0, 0}, {Min32 / 2, 0, 0}),
          {1},
          true},
-        {"negative parts below -2147483648 may wrap",
+        {"an order whose negative sums pass -2147483648 wraps",
+         MakeTimes({Min32 / 2, -1, 0}, {Min32 / 2, 0, 0}),
+         {1, 1},
+         false},
+        {"negative parts below -2147483648 that no order's sums reach cannot wrap",
          MakeTimes({Min32 / 2, -1, 0}, {Min32 / 2, 0, 0}),
          {1, 2},
-         false},
+         true},
+        {"positive parts past 2147483647 that no order's sums reach cannot wrap",
+         MakeTimes({700'000'000, 500'000'000, 0}, {600'000'000, 700'000'000, 0}),
+         {1, 2},
+         true},
         {"positive and negative parts do not cancel",
          MakeTimes({Max32, 0, 0}, {Min32, 1, 0}),
          {1, 2},

@@ -7,9 +7,9 @@
 #include "TextBuffer.h"
 
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

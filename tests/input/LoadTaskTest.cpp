@@ -6,9 +6,11 @@
 #include "ULoad.h"
 
 #include <array>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -276,6 +278,42 @@ const ReadCase readCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadTaskTest, ::testing::ValuesIn(readCases), RuleName());
+
+// The loads that note the format's traps, from the file and from an open descriptor, read every
+// file of the table exactly as the plain load does: the same outcome, error and task.
+TEST_P(LoadTaskTest, NotingLoadsReadTheSame) {
+    const ReadCase& testCase = GetParam();
+    const TempTaskFile file(testCase.bytes);
+    const auto outcome = [](const auto& load, TTask& task) {
+        try {
+            return load(task) ? 1 : 0;
+        } catch (const EInOutError& error) {
+            return -error.Code();
+        }
+    };
+    TTask plain = task_;
+    const int plainOutcome =
+        outcome([&](TTask& task) { return LoadTask(file.Path(), task); }, plain);
+    TTask noted = task_;
+    TFormatTraps traps;
+    EXPECT_EQ(outcome([&](TTask& task) { return LoadTask(file.Path(), task, traps); }, noted),
+              plainOutcome);
+    EXPECT_EQ(noted, plain);
+
+    const int descriptor = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    TTask fromDescriptor = task_;
+    TFormatTraps descriptorTraps;
+    EXPECT_EQ(
+        outcome(
+            [&](TTask& task) { return LoadTaskFromDescriptor(descriptor, task, descriptorTraps); },
+            fromDescriptor),
+        plainOutcome);
+    EXPECT_NE(::fcntl(descriptor, F_GETFD), -1) << "the descriptor stays open";
+    ::close(descriptor);
+    EXPECT_EQ(fromDescriptor, plain);
+    EXPECT_EQ(descriptorTraps, traps);
+}
 
 struct OpenCase {
     const char* rule;

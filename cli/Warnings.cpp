@@ -1,0 +1,76 @@
+#include "Warnings.h"
+
+#include "CompletionBounds.h"
+#include "LineTime.h"
+
+std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
+    std::vector<TWarning> warnings;
+    if (traps.byteOrderMark) {
+        warnings.push_back(
+            {"byte-order-mark",
+             "файл начинается с метки порядка байтов UTF-8 (EF BB BF), и программа читает её как "
+             "часть первого числа; сохраните файл без метки (UTF-8 без BOM или ASCII)"});
+    }
+    if (traps.lineFeedLineEnd) {
+        warnings.push_back(
+            {"line-feed-line-ends",
+             "строка бутылок кончается переводом строки LF без возврата каретки CR, а строку "
+             "кончает только CR, поэтому числа следующих строк прочитаны как бутылки; видимо, "
+             "файл сохранён с концами строк Linux: сохраните его с концами строк CR LF "
+             "(например, unix2dos)"});
+    }
+    if (traps.bottleLineRanOn) {
+        warnings.push_back(
+            {"bottle-line-ran-on",
+             "после последнего числа строки бутылок стоит пробел (или другой невидимый знак), и "
+             "строка на этом не кончилась: бутылки взяты и из следующей строки, а времена - из "
+             "тех, что за ней; видимо, пробел лишний: уберите его"});
+    }
+    if (traps.moreThan99Bottles) {
+        warnings.push_back(
+            {"more-than-99-bottles",
+             "в строке бутылок больше 99 бутылок: программа хранит 99, а следующие числа этой "
+             "строки прочитаны как времена; разбейте задание на части не длиннее 99 бутылок"});
+    }
+    if (traps.splitToken) {
+        warnings.push_back(
+            {"split-number",
+             "число длиннее 32 знаков (\"" + *traps.splitToken +
+                 "...\") прочитано как два: программа берёт не больше 32 знаков подряд; видимо, в "
+                 "числе лишние знаки (например, ведущие нули): сократите его"});
+    }
+    return warnings;
+}
+
+std::vector<TWarning> WrapWarnings(const TTask& task, TWrapPremise premise,
+                                   const TSearchResult& result, TWrapWarningParts parts) {
+    std::vector<TWarning> warnings;
+    if (premise == TWrapPremise::Holds || premise == TWrapPremise::UnknownType || !result.found) {
+        return warnings;
+    }
+    const std::int64_t trueBest = BestTimeOf(task.times, CountTypes(task));
+    const std::int64_t named = ExactLineTime(task, result.bestOrder);
+    if (result.bestTime != trueBest || named != trueBest) {
+        std::string message =
+            "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано "
+            "время " +
+            std::to_string(result.bestTime) + ", а ";
+        message += named == trueBest
+                       ? "на деле оно " + std::to_string(named)
+                       : "у названной перестановки оно на деле " + std::to_string(named) +
+                             ", наименьшее же время порядков " + std::to_string(trueBest);
+        message += "; уменьшите времена (например, возьмите единицу времени крупнее)";
+        warnings.push_back({"wrapped-result", message});
+    }
+    if (parts.log) {
+        warnings.push_back({"wrapped-log",
+                            "у некоторых порядков суммы времён не помещаются в 32 бита и "
+                            "переполнились: их время в журнале неверно"});
+    }
+    if (parts.schedule && LineTimeWraps(task, result.bestOrder)) {
+        warnings.push_back({"wrapped-schedule",
+                            "суммы времён в расписании не помещаются в 32 бита и "
+                            "переполнились: начала и концы в нём неверны"});
+    }
+    return warnings;
+}

@@ -1,0 +1,123 @@
+#include "WrapPremise.h"
+
+#include "CompletionBounds.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+bool IsKnownType(int type) {
+    return type >= 1 && type <= BottleTypeCount;
+}
+
+std::size_t Index(int type) {
+    return static_cast<std::size_t>(type);
+}
+
+// The larger of a type's two times, or 0 when both are negative.
+std::int64_t LargerOrZero(const TTimeTable& times, int type) {
+    return std::max({times[1][type], times[2][type], std::int32_t{0}});
+}
+
+// The largest and smallest sum of a non-empty sub-multiset of the values, value[type] taken up
+// to counts[type] times.
+TOrderSumRange SubsetSums(const TTypeCounts& counts, const std::array<std::int64_t, 4>& value) {
+    std::int64_t positive = 0;
+    std::int64_t negative = 0;
+    std::int64_t largest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        const std::int64_t count = counts[Index(type)];
+        if (count == 0) {
+            continue;
+        }
+        const std::int64_t v = value[Index(type)];
+        (v > 0 ? positive : negative) += count * v;
+        largest = std::max(largest, v);
+        least = std::min(least, v);
+    }
+    return {.highest = positive > 0 ? positive : largest,
+            .lowest = negative < 0 ? negative : least};
+}
+
+// The least best completion time over the non-empty sub-multisets of counts.
+std::int64_t LeastBestTime(const TTimeTable& times, const TTypeCounts& counts) {
+    const TTypeOrder johnson = JohnsonTypeOrder(times);
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    TTypeCounts part{};
+    for (part[1] = 0; part[1] <= counts[1]; ++part[1]) {
+        for (part[2] = 0; part[2] <= counts[2]; ++part[2]) {
+            for (part[3] = 0; part[3] <= counts[3]; ++part[3]) {
+                if (part[1] + part[2] + part[3] > 0) {
+                    least = std::min(least, BestBelow(times, TLineState{}, part, johnson));
+                }
+            }
+        }
+    }
+    return least;
+}
+
+} // namespace
+
+TOrderSumRange OrderSumRangeOf(const TTask& task) {
+    if (task.Count() == 0) {
+        return {};
+    }
+    const TTypeCounts counts = CountTypes(task);
+    const TTimeTable& times = task.times;
+    std::array<std::int64_t, 4> conveyor1{};
+    bool negative = false;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        conveyor1[Index(type)] = times[1][type];
+        negative =
+            negative || (counts[Index(type)] > 0 && (times[1][type] < 0 || times[2][type] < 0));
+    }
+    TOrderSumRange range = SubsetSums(counts, conveyor1);
+
+    // The largest C2: the pivot p's own two times plus every other bottle's larger time where
+    // that is positive.
+    std::int64_t largerPositive = 0;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        largerPositive += counts[Index(type)] * LargerOrZero(times, type);
+    }
+    std::int64_t leastSingle = std::numeric_limits<std::int64_t>::max();
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        if (counts[Index(type)] == 0) {
+            continue;
+        }
+        const std::int64_t own = std::int64_t{times[1][type]} + times[2][type];
+        range.highest = std::max(range.highest, own + largerPositive - LargerOrZero(times, type));
+        leastSingle = std::min(leastSingle, own);
+    }
+    // Without negative times C2 only grows along an order, so a single bottle has the least.
+    range.lowest = std::min(range.lowest, negative ? LeastBestTime(times, counts) : leastSingle);
+    return range;
+}
+
+TWrapPremise CheckWrapPremise(const TTask& task) {
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        if (!IsKnownType(task.bottles[slot])) {
+            return TWrapPremise::UnknownType;
+        }
+    }
+    const TOrderSumRange range = OrderSumRangeOf(task);
+    if (range.highest > std::numeric_limits<std::int32_t>::max()) {
+        return TWrapPremise::WrapsAbove;
+    }
+    if (range.lowest < std::numeric_limits<std::int32_t>::min()) {
+        return TWrapPremise::WrapsBelow;
+    }
+    return TWrapPremise::Holds;
+}
+
+bool HasNegativeTime(const TTask& task) {
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        const int type = task.bottles[slot];
+        if (IsKnownType(type) && (task.times[1][type] < 0 || task.times[2][type] < 0)) {
+            return true;
+        }
+    }
+    return false;
+}

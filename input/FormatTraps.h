@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What a load met that the format's rules read differently from what the file's author most
+// likely meant. The reader notes these on the way without changing what it reads: the task comes
+// out the same, and a front end only tells the user.
+struct TFormatTraps {
+    // The file starts with a UTF-8 byte-order mark (EF BB BF), which the reader takes as part of
+    // the first number.
+    bool byteOrderMark = false;
+    // While reading the bottle line a number was reached across a line feed with no carriage
+    // return before it: the line ended the Linux way, and the bottle line went on.
+    bool lineFeedLineEnd = false;
+    // While reading the bottle line a number was reached across a carriage return: something
+    // (usually a blank) stood after the last value, so the bottle line went on into the next one.
+    bool bottleLineRanOn = false;
+    // The bottle line held more than 99 bottles: the reader kept 99 and took the first time from
+    // the rest of the line.
+    bool moreThan99Bottles = false;
+    // The first run of more than 32 characters that the reader split into two numbers: its first
+    // 32 characters.
+    std::optional<std::string> splitToken;
+
+    friend bool operator==(const TFormatTraps&, const TFormatTraps&) = default;
+};

@@ -1,0 +1,120 @@
+#include "EInOutError.h"
+#include "RandomTasks.h"
+#include "TempTaskFile.h"
+#include "TestName.h"
+#include "ULoad.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The traps a file's bytes hold; a split token's first 32 characters, or empty for none.
+enum Trap : unsigned { None = 0, Bom = 1, LineFeed = 2, RanOn = 4, Over99 = 8 };
+
+struct TrapCase {
+    const char* rule;
+    std::string bytes;
+    unsigned traps;
+    std::string splitToken = {};
+};
+
+void PrintTo(const TrapCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class FormatTrapsTest : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(FormatTrapsTest, NotesWhatTheReadingMet) {
+    const auto& testCase = GetParam();
+    const TempTaskFile file(testCase.bytes);
+    TTask task;
+    TFormatTraps traps;
+    try {
+        LoadTask(file.Path(), task, traps);
+    } catch (const EInOutError&) {
+        // what was noted up to the failure counts all the same
+    }
+    EXPECT_EQ(traps.byteOrderMark, (testCase.traps & Bom) != 0);
+    EXPECT_EQ(traps.lineFeedLineEnd, (testCase.traps & LineFeed) != 0);
+    EXPECT_EQ(traps.bottleLineRanOn, (testCase.traps & RanOn) != 0);
+    EXPECT_EQ(traps.moreThan99Bottles, (testCase.traps & Over99) != 0);
+    EXPECT_EQ(traps.splitToken.value_or(""), testCase.splitToken);
+    EXPECT_EQ(traps.splitToken.has_value(), !testCase.splitToken.empty());
+}
+
+std::string Ones(int count) {
+    std::string line;
+    for (int i = 0; i < count; ++i) {
+        line += i == 0 ? "1" : " 1";
+    }
+    return line;
+}
+
+const std::string times = "3 5 2\r\n4 1 6\r\n";
+
+const TrapCase trapCases[] = {
+    {"a file with CR LF line ends has no trap", "1 2 3\r\n" + times, None},
+    {"line feeds alone", "1 2 3\n3 5 2\n4 1 6\n", LineFeed},
+    {"a line feed alone after the bottle line only", "1 2 3\n3 5 2\r\n4 1 6\r\n", LineFeed},
+    {"line feeds in the time lines do not matter", "1 2 3\r\n3 5 2\n4 1 6\n", None},
+    {"a byte-order mark",
+     "\xEF\xBB\xBF"
+     "1 2 3\r\n" +
+         times,
+     Bom},
+    {"a byte-order mark later in the file is only a bad number", "1 2 3\r\n\xEF\xBB\xBF" + times,
+     None},
+    {"a blank at the end of the bottle line", "1 2 3 \r\n" + times, RanOn},
+    {"a tab at the end of the bottle line", "1 2 3\t\r\n" + times, RanOn},
+    {"an empty first line ends the list at once", "\r\n1 2 3\r\n" + times, None},
+    {"more than 99 bottles", Ones(101) + "\r\n" + times, Over99},
+    {"exactly 99 bottles", Ones(99) + "\r\n" + times, None},
+    {"99 bottles and a blank before the line end", Ones(99) + " \r\n" + times, None},
+    {"99 bottles and blanks to the end of the file", Ones(99) + "   ", None},
+    {"a token of 33 digits is split", "1 2 3\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n",
+     None, "00000000000000000000000000000000"},
+    {"a token of exactly 32 digits is whole",
+     "1 2 3\r\n00000000000000000000000000000003 5 2\r\n4 1 6\r\n", None},
+    {"a split beyond the six times is never read", "1 2 3\r\n" + times + std::string(40, '7'),
+     None},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatTrapsTest, ::testing::ValuesIn(trapCases), RuleName());
+
+// Noting never changes what is read: on random bytes, made mostly of the characters that
+// matter to the reader, the noting load gives the plain load's outcome and task.
+TEST(FormatTraps, NotingReadsRandomBytesAsThePlainLoad) {
+    TRandomTasks random(74);
+    const std::string alphabet = "0123 \r\n\t-$x\x1a\xEF\xBB\xBF";
+    for (int round = 0; round < 500; ++round) {
+        std::string bytes;
+        const int size = random.Between(0, 300);
+        for (int i = 0; i < size; ++i) {
+            bytes += alphabet[static_cast<std::size_t>(
+                random.Between(0, static_cast<std::int32_t>(alphabet.size()) - 1))];
+        }
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        const TempTaskFile file(bytes);
+        const auto outcome = [&](auto load, TTask& task) {
+            try {
+                return load(task) ? 1 : 0;
+            } catch (const EInOutError& error) {
+                return -error.Code();
+            }
+        };
+        TTask plain;
+        TTask noted;
+        TFormatTraps traps;
+        const int plainOutcome =
+            outcome([&](TTask& task) { return LoadTask(file.Path(), task); }, plain);
+        EXPECT_EQ(outcome([&](TTask& task) { return LoadTask(file.Path(), task, traps); }, noted),
+                  plainOutcome);
+        EXPECT_EQ(noted, plain);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+} // namespace
