@@ -6,6 +6,14 @@
 
 using boost::multiprecision::cpp_int;
 
+TSearchSize WindowSearchSizeOf(const TTask& task) {
+    TSearchSize size = SearchSizeOf(task);
+    if (!size.orders.exact && task.Count() <= ExactRecountBottles) {
+        size = SearchSizeOf(task, ExactRecountBottles);
+    }
+    return size;
+}
+
 std::uint64_t ExtraUtf8BytesPerLogLine() {
     const auto continuation = [](std::string_view text) {
         return static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -35,13 +43,14 @@ TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t me
     plan.atOnce = walkAnswers;
     plan.memoryAvailable = memoryAvailable;
     plan.memoryBudget = memoryAvailable / MemoryShareDenominator * MemoryShareNumerator;
-    plan.windowBytes = WindowBytes(size.logBytes, size.orders, costs);
+    const cpp_int& orders = size.orders.produced;
+    plan.windowBytes = WindowBytes(size.logBytes, orders, costs);
     plan.maxCharacters = costs.maxCharacters;
-    plan.fitsBox = LogCharacters(size.logBytes, size.orders) <= costs.maxCharacters;
+    plan.fitsBox = LogCharacters(size.logBytes, orders) <= costs.maxCharacters;
     plan.fitsMemory = plan.windowBytes <= plan.memoryBudget;
     plan.fits = plan.fitsMemory && plan.fitsBox;
-    plan.seconds = size.orders.convert_to<double>() * costs.secondsPerLine;
+    plan.seconds = orders.convert_to<double>() * costs.secondsPerLine;
     plan.tooLong = plan.seconds > costs.longestWait;
-    plan.ask = !size.exact || !plan.fits || plan.tooLong;
+    plan.ask = !size.orders.exact || !plan.fits || plan.tooLong;
     return plan;
 }

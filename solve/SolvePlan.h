@@ -1,14 +1,20 @@
 #pragma once
 
+#include "SearchSize.h"
+#include "Task.h"
+
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 
-// What the window knows of a full search before it starts it.
-struct TSearchSize {
-    boost::multiprecision::cpp_int orders; // log lines: exact, or a lower bound
-    bool exact = false;
-    boost::multiprecision::cpp_int logBytes; // bytes of log text, exact or a lower bound
-};
+// Up to this many bottles a count that came out as a lower bound is redone exactly: the exact
+// count takes at most about 10 ms there (bench/README.md, order count), a pause the window's
+// thread can take before a search, and a bound may be far below the true count (3 to 150 times
+// at 14 to 20 bottles), enough to take a log that cannot fit for one that does.
+inline constexpr int ExactRecountBottles = 18;
+
+// The size of the task's full search as the window plans with it (SearchSize.h), counted
+// exactly up to ExactRecountBottles bottles.
+TSearchSize WindowSearchSizeOf(const TTask& task);
 
 // What a full search costs the window, per character and per line of its log and in all.
 struct TWindowCosts {

@@ -1,25 +1,21 @@
 #include "SolveQuestion.h"
 
-#include "FigureText.h"
+#include "CountText.h"
+#include "DurationText.h"
 
 namespace {
 
-std::string AtLeast(bool exact) {
-    return exact ? "" : "не меньше ";
-}
-
-std::string About(bool exact) {
-    return exact ? "около " : "не меньше ";
-}
-
-std::string WhyNoWalk(TWalkPremise premise) {
+std::string WhyNoWalk(TWrapPremise premise) {
     switch (premise) {
-    case TWalkPremise::NegativeTime:
-        return "у бутылок этой задачи есть отрицательные времена";
-    case TWalkPremise::SumsMayWrap:
-        return "сумма времён этой задачи больше 2147483647, и время линии может выйти за "
-               "пределы 32-битного числа";
-    case TWalkPremise::Holds:
+    case TWrapPremise::WrapsAbove:
+        return "у некоторых перестановок время линии больше 2147483647 и не умещается в "
+               "32-битном числе";
+    case TWrapPremise::WrapsBelow:
+        return "у некоторых перестановок время линии меньше -2147483648 и не умещается в "
+               "32-битном числе";
+    case TWrapPremise::UnknownType:
+        return "в списке есть бутылки неизвестного типа";
+    case TWrapPremise::Holds:
         break;
     }
     return "";
@@ -28,21 +24,24 @@ std::string WhyNoWalk(TWalkPremise premise) {
 } // namespace
 
 std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
-                              TWalkPremise premise) {
+                              TWrapPremise premise) {
+    const bool exact = size.orders.exact;
     std::string text =
-        "Полный перебор даст перестановок: " + AtLeast(size.exact) + CountText(size.orders) + ".\n";
-    text += "Его журнал — " + AtLeast(size.exact) + ByteText(size.logBytes) +
-            " текста; окну для него нужно " + About(size.exact) + ByteText(plan.windowBytes) +
-            " памяти, а доступно " + ByteText(plan.memoryAvailable) + ".\n\n";
+        "Полный перебор даст перестановок: " + ShortCountText(size.orders.produced, exact) + ".\n";
+    text += "Его журнал — " + ShortByteSizeText(size.logBytes, size.logBytesExact) +
+            " текста; окну для него нужно " + (exact ? "около " : "") +
+            ShortByteSizeText(plan.windowBytes, exact) + " памяти, а доступно " +
+            ShortByteSizeText(plan.memoryAvailable, true) + ".\n\n";
     if (!plan.fitsMemory) {
         text += "Журнал не поместится в памяти, поэтому перебор не запускается.";
     } else if (!plan.fitsBox) {
         text += "Журнал не поместится в окне: оно вмещает не больше " +
-                CountText(plan.maxCharacters) + " знаков. Поэтому перебор не запускается.";
+                GroupedDigits(plan.maxCharacters) + " знаков. Поэтому перебор не запускается.";
     } else if (plan.tooLong) {
-        text += "Перебор займёт " + About(size.exact) + DurationText(plan.seconds) +
+        text += "Перебор займёт " + std::string(exact ? "около " : "не меньше ") +
+                DurationText(plan.seconds) +
                 " — дольше, чем стоит ждать, поэтому сам он не запускается.";
-    } else if (!size.exact) {
+    } else if (!exact) {
         text += "Точное число перестановок заранее неизвестно. Если журнал не поместится в "
                 "памяти, перебор остановится.";
     }

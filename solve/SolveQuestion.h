@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BestOrderWalk.h"
 #include "SolvePlan.h"
+#include "WrapPremise.h"
 
 #include <string>
+#include <string_view>
 
 // The texts of the question Solve asks before a search it will not start by itself, in UTF-8.
 // The window shows them in the question box with its buttons.
@@ -16,4 +17,4 @@ inline constexpr std::string_view CancelButton = "Отмена";
 // and what the buttons offer. premise says why the walk cannot answer where plan.atOnce is
 // false.
 std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
-                              TWalkPremise premise);
+                              TWrapPremise premise);

@@ -1,7 +1,8 @@
 #include "SearchProgressDialog.h"
 
 #include "ApplicationTitle.h"
-#include "FigureText.h"
+#include "CountText.h"
+#include "DurationText.h"
 #include "SearchRun.h"
 
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ TSearchProgressDialog::TSearchProgressDialog(const TSearchRun& run, TSearchSize 
     bar_->setObjectName(QStringLiteral("ProgressBar"));
     bar_->setTextVisible(false);
     // A count that is only a lower bound gives no share done: the bar then only shows activity.
-    bar_->setRange(0, size_.exact ? BarSteps : 0);
+    bar_->setRange(0, size_.orders.exact ? BarSteps : 0);
     bar_->setMinimumWidth(360);
     layout->addWidget(bar_);
     orders_ = AddLabel(this, layout, "LabelOrders");
@@ -68,16 +69,15 @@ TSearchProgressDialog::TSearchProgressDialog(const TSearchRun& run, TSearchSize 
 }
 
 void TSearchProgressDialog::ShowProgress() {
-    using boost::multiprecision::cpp_int;
     const std::uint64_t done = run_.OrdersProduced();
     const double elapsed = std::chrono::duration<double>(run_.Elapsed()).count();
-    const std::string total = (size_.exact ? "" : "не меньше ") + CountText(size_.orders);
-    orders_->setText(Utf8("Перестановок: " + CountText(done) + " из " + total));
+    const TBigCount& total = size_.orders.produced;
+    orders_->setText(Utf8("Перестановок: " + GroupedDigits(done) + " из " +
+                          CountText(total, size_.orders.exact)));
 
     std::string time = "Прошло: " + DurationText(elapsed);
-    if (size_.exact && done > 0 && size_.orders > 0) {
-        const double share =
-            std::min(1.0, static_cast<double>(done) / size_.orders.convert_to<double>());
+    if (size_.orders.exact && done > 0 && total > 0) {
+        const double share = std::min(1.0, static_cast<double>(done) / total.convert_to<double>());
         bar_->setValue(static_cast<int>(share * BarSteps));
         time += ", осталось около " + DurationText(elapsed / share - elapsed);
     }

@@ -13,7 +13,6 @@
 #include "RunCommand.h"
 #include "SearchProgressDialog.h"
 #include "SearchRun.h"
-#include "SearchSize.h"
 #include "SequenceToText.h"
 #include "ShowMessage.h"
 #include "SolveQuestion.h"
@@ -180,11 +179,11 @@ void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
 
 // A search that fits and ends soon enough runs straight away; else the question box asks.
 void TFormMain::SolveWithPlan(const TTask& task) {
-    const TSearchSize size = SearchSizeOf(task);
-    const TWalkPremise premise = CheckWalkPremise(task);
+    const TSearchSize size = WindowSearchSizeOf(task);
+    const TWrapPremise premise = CheckWrapPremise(task);
     const std::optional<std::uint64_t> memory = SolveSettings().memoryAvailable;
     const TSolvePlan plan =
-        PlanSolve(size, premise == TWalkPremise::Holds, memory ? *memory : MemoryAvailable());
+        PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
     TSolveChoice choice = TSolveChoice::FullSearch;
     if (plan.ask) {
         choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),

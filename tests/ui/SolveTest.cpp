@@ -33,12 +33,9 @@ const QString Cancel = QStringLiteral("Отмена");
 const QString OutOfMemory =
     QStringLiteral("Не хватило памяти для журнала перебора: перебор остановлен, журнал очищен.");
 
-constexpr std::uint64_t Gigabyte = std::uint64_t{1} << 30;
-
-// The text with each "_" a no-break space, as the window joins a figure to its unit.
-QString NoBreak(QString text) {
-    return text.replace(u'_', QChar(0x00A0));
-}
+// A gigabyte and a thousand of them, as the texts count them.
+constexpr std::uint64_t Gigabytes = 1000000000;
+constexpr std::uint64_t Terabyte = 1000 * Gigabytes;
 
 // A task file with these bottles and the worked example's times.
 std::unique_ptr<TempTaskFile> ListFile(const QString& bottles,
@@ -158,7 +155,7 @@ private slots:
 
     // Twelve bottles take seconds: the dialog comes up, and Cancel ends the search at once.
     void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
-        const TSolveSettingsOverride settings({.memoryAvailable = 1024 * Gigabyte});
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
         OpenAndSolveExample();
         const TBottleArray bestOrder = BestOrder;
         OpenList(Mixed(12));
@@ -183,8 +180,7 @@ private slots:
         QCOMPARE(seen.barMaximum, 1000);
         QCOMPARE(seen.busyCursor, true);
         QCOMPARE(seen.endedByItself, false);
-        const QRegularExpression orders(
-            NoBreak(QStringLiteral("^Перестановок: [0-9_]+ из 27_884_865$")));
+        const QRegularExpression orders(QStringLiteral("^Перестановок: [0-9 ]+ из 27 884 865$"));
         QVERIFY2(orders.match(seen.ordersAnswered).hasMatch(), qPrintable(seen.ordersAnswered));
         const QRegularExpression time(QStringLiteral("^Прошло: .+, осталось около .+$"));
         QVERIFY2(time.match(seen.timeAnswered).hasMatch(), qPrintable(seen.timeAnswered));
@@ -239,7 +235,7 @@ private slots:
     void questionOnNinetyNineBottles() {
         QFETCH(QString, choice);
         QFETCH(QString, result);
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
         OpenAndSolveExample();
         const QString exampleLog = window_->Memo().toPlainText();
         window_->Open(Example("ninety-nine-bottles.txt"));
@@ -251,12 +247,12 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{result.isEmpty() ? 1U : 2U});
         const TSeenBox& question = boxes[0];
         QCOMPARE(question.text,
-                 NoBreak(QStringLiteral(
-                     "Полный перебор даст перестановок: не меньше 2,8_·_10¹⁰⁸.\n"
-                     "Его журнал — не меньше 6,9_·_10¹¹⁰_байт текста; окну для него нужно не "
-                     "меньше 1,3_·_10¹¹¹_байт памяти, а доступно 16,0_ГБ.\n\n"
+                 QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 2,82·10^108.\n"
+                     "Его журнал — не меньше 6,96·10^110 байт текста; окну для него нужно не "
+                     "меньше 1,31·10^111 байт памяти, а доступно 16 ГБ.\n\n"
                      "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
-                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.")));
+                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."));
         QCOMPARE(question.title, Title);
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.textFormat, Qt::PlainText);
@@ -325,7 +321,7 @@ private slots:
     void questionOnALowerBoundOffersTheFullSearch() {
         QFETCH(QString, choice);
         QFETCH(bool, log);
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
         OpenList(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 2 1 1 1 1 1 1 1 1 1 1 1 1"));
         const TFullSearch full = FullSearchOfCurrentTask();
         window_->Script().AnswerQuestion(choice);
@@ -334,14 +330,14 @@ private slots:
 
         const TSeenBox& question = window_->Script().Boxes().at(0);
         QCOMPARE(question.text,
-                 NoBreak(QStringLiteral(
+                 QStringLiteral(
                      "Полный перебор даст перестановок: не меньше 597.\n"
-                     "Его журнал — не меньше 57,7_КБ текста; окну для него нужно не меньше "
-                     "32,0_МБ памяти, а доступно 16,0_ГБ.\n\n"
+                     "Его журнал — не меньше 59,1 КБ текста; окну для него нужно не меньше "
+                     "33,6 МБ памяти, а доступно 16 ГБ.\n\n"
                      "Точное число перестановок заранее неизвестно. Если журнал не поместится "
                      "в памяти, перебор остановится.\n\n"
                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
-                     "«Полный перебор» всё-таки запустит перебор с журналом.")));
+                     "«Полный перебор» всё-таки запустит перебор с журналом."));
         QCOMPARE(question.buttons, (QStringList{AtOnce, FullSearch, Cancel}));
         QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
         QCOMPARE(window_->Memo().toPlainText(), log ? full.log : QString());
@@ -349,7 +345,7 @@ private slots:
 
     // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
     void questionWithNothingToRunOnlyCancels() {
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabyte});
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
         OpenAndSolveExample();
         const QString exampleLog = window_->Memo().toPlainText();
         OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
@@ -359,15 +355,15 @@ private slots:
 
         QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
         QCOMPARE(box.value_or(TSeenBox{}).buttons, QStringList{Cancel});
-        QCOMPARE(box.value_or(TSeenBox{}).text,
-                 NoBreak(QStringLiteral(
-                     "Полный перебор даст перестановок: не меньше 1,1_·_10²⁵.\n"
-                     "Его журнал — не меньше 1,3_·_10²⁷_байт текста; окну для него нужно не "
-                     "меньше 2,4_·_10²⁷_байт памяти, а доступно 16,0_ГБ.\n\n"
-                     "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
-                     "Сразу найти лучшую перестановку нельзя: сумма времён этой задачи больше "
-                     "2147483647, и время линии может выйти за пределы 32-битного числа.\n"
-                     "Решить эту задачу в окне нельзя.")));
+        QCOMPARE(
+            box.value_or(TSeenBox{}).text,
+            QStringLiteral("Полный перебор даст перестановок: не меньше 1,18·10^25.\n"
+                           "Его журнал — не меньше 1,26·10^27 байт текста; окну для него нужно не "
+                           "меньше 2,2·10^27 байт памяти, а доступно 16 ГБ.\n\n"
+                           "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
+                           "Сразу найти лучшую перестановку нельзя: у некоторых перестановок время "
+                           "линии больше 2147483647 и не умещается в 32-битном числе.\n"
+                           "Решить эту задачу в окне нельзя."));
         QCOMPARE(window_->Memo().toPlainText(), exampleLog);
         QCOMPARE(BestTime, 13);
     }
@@ -376,7 +372,7 @@ private slots:
     // handling events: the longest pause between two ticks of a 5 ms timer is a small part of
     // the time the search ran.
     void windowHandlesItsEventsWhileTheSearchRuns() {
-        const TSolveSettingsOverride settings({.memoryAvailable = 1024 * Gigabyte});
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
         OpenList(Mixed(12));
         qint64 probed = 0;
         qint64 longest = 0;
