@@ -22,6 +22,12 @@ class TStringGrid;
 // places on a canvas inside a scroll area, so a bottle list wider than the window can be scrolled
 // into view.
 //
+// Solve first sizes the search (solve/SolvePlan.h). One that fits and ends soon enough runs on
+// a thread of its own while the window keeps handling events and takes no other input; after
+// half a second the progress dialog ("SearchProgress") shows, with Cancel. Otherwise the question
+// box offers the best order at once, the full search where its log fits, or nothing. Running
+// out of memory ends Solve with the error box.
+//
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
 //
