@@ -249,7 +249,7 @@ private:
         int next = 0;
         Suffix out(suffix.size(), 0);
         for (std::size_t slot = 0; slot < suffix.size(); ++slot) {
-            int& name = names[static_cast<std::size_t>(suffix[slot])];
+            int& name = names[static_cast<unsigned char>(suffix[slot])];
             if (name < 0) {
                 name = next++;
             }
