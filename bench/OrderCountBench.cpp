@@ -63,6 +63,15 @@ void CountRandom(benchmark::State& state) {
     Count(state, RandomBottles(static_cast<int>(state.range(0))), ExactCountBottles);
 }
 
+// Many bottles of one type and two others near the end: exact at any length, counted suffix by
+// suffix within the budget.
+void CountFewOdd(benchmark::State& state) {
+    std::vector<int> list(static_cast<std::size_t>(state.range(0)), 1);
+    list[list.size() - 9] = 2;
+    list[list.size() - 4] = 3;
+    Count(state, list, ExactCountBottles);
+}
+
 // The lower bound alone, at the sizes where the exact count is still possible.
 void CountMixedBoundOnly(benchmark::State& state) {
     Count(state, MixedBottles(static_cast<int>(state.range(0))), 0);
@@ -94,6 +103,7 @@ BENCHMARK(CountSorted)
     ->Arg(99)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountRandom)->Arg(ExactCountBottles)->Arg(20)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountFewOdd)->Arg(30)->Arg(99)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountMixedBoundOnly)->Arg(ExactCountBottles)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountMixedExactly)->DenseRange(13, 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountRandomExactly)->DenseRange(13, 20)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -219,6 +222,83 @@ std::uint64_t ExactCount(const std::vector<std::uint8_t>& labels) {
     return ExactCounter(m).Count(Canonical(seq, m), m);
 }
 
+// ---- Exact count of a long list whose search meets few different suffixes ----
+
+// A list of many bottles of one type and a few others, say: its search meets few different
+// suffixes, however long it is. The same recursion as ExactCounter on suffixes of any length
+// (a byte per slot), which gives up once it has met `budget` different suffixes or a count
+// passes 64 bits.
+class BudgetedCounter {
+public:
+    explicit BudgetedCounter(std::size_t budget) : budget_(budget) {}
+
+    std::optional<std::uint64_t> Count(const std::vector<std::uint8_t>& labels) {
+        if (budget_ == 0) {
+            return std::nullopt;
+        }
+        const std::uint64_t count = Count(Canonical(labels));
+        return gaveUp_ ? std::nullopt : std::optional(count);
+    }
+
+private:
+    using Suffix = std::string; // a byte per slot, its type 0, 1 or 2
+
+    // Renamed in order of first appearance, the last two slots sorted (as Canonical above).
+    static Suffix Canonical(const Suffix& suffix) {
+        std::array<int, Types> names{-1, -1, -1};
+        int next = 0;
+        Suffix out(suffix.size(), 0);
+        for (std::size_t slot = 0; slot < suffix.size(); ++slot) {
+            int& name = names[static_cast<unsigned char>(suffix[slot])];
+            if (name < 0) {
+                name = next++;
+            }
+            out[slot] = static_cast<char>(name);
+        }
+        if (out.size() >= 2 && out[out.size() - 2] > out[out.size() - 1]) {
+            std::swap(out[out.size() - 2], out[out.size() - 1]);
+        }
+        return out;
+    }
+    static Suffix Canonical(const std::vector<std::uint8_t>& labels) {
+        return Canonical(Suffix(labels.begin(), labels.end()));
+    }
+
+    std::uint64_t Count(const Suffix& key) {
+        const std::size_t m = key.size();
+        if (m <= 2) {
+            return m == 2 && key[1] != key[0] ? 2 : 1;
+        }
+        if (gaveUp_) {
+            return 0;
+        }
+        if (const auto known = memo_.find(key); known != memo_.end()) {
+            return known->second;
+        }
+        if (memo_.size() >= budget_) {
+            gaveUp_ = true;
+            return 0;
+        }
+        const Suffix rest = key.substr(1);
+        std::uint64_t count = Count(Canonical(rest));
+        for (std::size_t slot = 0; slot < rest.size() && !gaveUp_; ++slot) {
+            if (rest[slot] != key[0]) {
+                Suffix swapped = rest;
+                swapped[slot] = key[0];
+                if (__builtin_add_overflow(count, Count(Canonical(swapped)), &count)) {
+                    gaveUp_ = true;
+                }
+            }
+        }
+        memo_.emplace(key, count);
+        return count;
+    }
+
+    std::size_t budget_;
+    bool gaveUp_ = false;
+    std::unordered_map<Suffix, std::uint64_t> memo_;
+};
+
 // ---- Lower bound for any length ----
 
 // The bound is kept in doubles, every value an integer no larger than the one exact integer
@@ -361,7 +441,8 @@ private:
 
 } // namespace
 
-TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n, int exactUpTo) {
+TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n, int exactUpTo,
+                        std::size_t suffixBudget) {
     const int count = std::clamp<std::int32_t>(n, 0, BottleSlots);
     if (count == 0) {
         return {0, true, 0};
@@ -379,6 +460,13 @@ TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n, int exactUp
         result.exact = true;
     } else {
         result.produced = std::max(TBigCount(LowerBound::For(list.labels)), result.distinct);
+        // Only a count that fits in 64 bits can be had exactly, so a larger bound saves the try.
+        if (result.produced <= std::numeric_limits<std::uint64_t>::max()) {
+            if (const auto few = BudgetedCounter(suffixBudget).Count(list.labels)) {
+                result.produced = *few;
+                result.exact = true;
+            }
+        }
     }
     return result;
 }

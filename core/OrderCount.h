@@ -4,6 +4,7 @@
 #include "TaskTypes.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cstddef>
 #include <cstdint>
 
 // Counts of orders run past 64 bits: 99 bottles may give up to 99! (about 10^156) orders.
@@ -28,13 +29,18 @@ inline constexpr int MaxExactCountBottles = 20;
 // with every further bottle (bench/OrderCountBench.cpp).
 inline constexpr int ExactCountBottles = 16;
 
+// Longer lists are counted exactly too when their search meets at most this many different
+// suffixes (many bottles of one type and a few others do); a count of one takes about a
+// microsecond (bench/OrderCountBench.cpp).
+inline constexpr std::size_t SuffixBudget = 4000;
+
 // Counts the orders of the first n slots of bottles (types 1 to 3, as LoadTask leaves them;
 // n is taken as 0 to BottleSlots). Lists of up to exactUpTo bottles (at most
-// MaxExactCountBottles) are counted exactly, longer ones get a lower bound; any list of up to
-// 100 bottles takes well under 10 ms. The search does not run on an empty list: both counts
-// are 0.
+// MaxExactCountBottles) are counted exactly; longer ones exactly when their search meets at
+// most suffixBudget different suffixes, else they get a lower bound. Any list of up to 100
+// bottles takes well under 10 ms. The search does not run on an empty list: both counts are 0.
 TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n,
-                        int exactUpTo = ExactCountBottles);
+                        int exactUpTo = ExactCountBottles, std::size_t suffixBudget = SuffixBudget);
 
 inline TOrderCount CountOrders(const TTask& task) {
     return CountOrders(task.bottles, task.Count());

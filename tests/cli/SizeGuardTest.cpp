@@ -94,12 +94,14 @@ const RefusalCase refusalCases[] = {
          "перебор: --max-orders=all"},
     {"a long list whose count is only known from below",
      ListFile([] {
-         std::vector<int> bottles(98, 1);
-         bottles.push_back(2);
+         std::vector<int> bottles(18, 1);
+         for (const int type : {3, 2, 3, 2, 1, 1, 1, 3, 1, 1, 3, 1}) {
+             bottles.push_back(type);
+         }
          return bottles;
      }()),
      {},
-     "перебор не начат: порядков в нём - не меньше 99, журнал - не меньше 24,4 КБ, и для "
+     "перебор не начат: порядков в нём - не меньше 428 070 273, журнал - не меньше 46,6 ГБ, и для "
      "списка длиннее 20 бутылок нельзя заранее убедиться, что их не больше предела "
      "1 000 000 000 (--max-orders); ответ без перебора даёт --best; весь перебор: "
      "--max-orders=all"},
@@ -124,6 +126,18 @@ TEST(SizeGuard, ASeventeenBottleListUnderTheLimitIsCountedExactlyAndRuns) {
     EXPECT_EQ(full.status, 0) << full.err;
     EXPECT_EQ(std::count(full.out.begin(), full.out.end(), '\n'), 17 + 1);
     EXPECT_EQ(RunSolveCommandLine({"--max-orders=16", file.Path()}).status, 4);
+}
+
+// A full task file of one type with a last bottle of another: the search meets few different
+// suffixes, so its 99 orders are counted exactly and it runs.
+TEST(SizeGuard, ANinetyNineBottleListWithFewOrdersRuns) {
+    std::vector<int> bottles(99, 1);
+    bottles.back() = 2;
+    const TempTaskFile file(ListFile(bottles));
+    const SolveRun full = RunSolveCommandLine({file.Path()});
+    EXPECT_EQ(full.status, 0) << full.err;
+    EXPECT_EQ(std::count(full.out.begin(), full.out.end(), '\n'), 99 + 1);
+    EXPECT_EQ(RunSolveCommandLine({"--max-orders=98", file.Path()}).status, 4);
 }
 
 TEST(SizeGuard, BestNeedsNoGuard) {

@@ -2,6 +2,8 @@
 
 #include "DecimalText.h"
 #include "OrderSearch.h"
+#include "RandomTasks.h"
+#include "SearchLog.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 #include "TextBuffer.h"
@@ -98,8 +100,10 @@ Enumeration EnumerateOrders(const List& list) {
     return out;
 }
 
-TOrderCount Count(const List& list, int exactUpTo = ExactCountBottles) {
-    return CountOrders(ToBottles(list), static_cast<std::int32_t>(list.size()), exactUpTo);
+TOrderCount Count(const List& list, int exactUpTo = ExactCountBottles,
+                  std::size_t suffixBudget = SuffixBudget) {
+    return CountOrders(ToBottles(list), static_cast<std::int32_t>(list.size()), exactUpTo,
+                       suffixBudget);
 }
 
 // Every list of 1 to 7 bottles: the exact count is the enumerated one, `distinct` is the number
@@ -117,7 +121,7 @@ TEST(OrderCountTest, EveryShortListCountsAsEnumerated) {
             ASSERT_EQ(exact.produced, enumerated.produced) << ListText(list);
             ASSERT_EQ(exact.distinct, distinct) << ListText(list);
 
-            const TOrderCount bound = Count(list, 0);
+            const TOrderCount bound = Count(list, 0, 0);
             ASSERT_EQ(bound.distinct, distinct) << ListText(list);
             ASSERT_LE(bound.produced, enumerated.produced) << ListText(list);
             ASSERT_GE(bound.produced, distinct) << ListText(list);
@@ -157,7 +161,7 @@ TEST_P(OrderCountMatchesEnumeration, ExactCountAndBound) {
     EXPECT_TRUE(exact.exact);
     EXPECT_EQ(exact.produced, enumerated.produced);
 
-    const TOrderCount bound = Count(list, 0);
+    const TOrderCount bound = Count(list, 0, 0);
     EXPECT_FALSE(bound.exact);
     EXPECT_LE(bound.produced, enumerated.produced);
     EXPECT_GE(bound.produced, bound.distinct);
@@ -237,7 +241,7 @@ TEST(OrderCountTest, BoundPastTheExactCountStaysBelowIt) {
     for (const List& list :
          {Mixed(ExactCountBottles + 1), List{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1},
           List{3, 1, 1, 2, 3, 3, 2, 1, 2, 2, 3, 1, 1, 3, 2, 1, 3}}) {
-        const TOrderCount bound = Count(list);
+        const TOrderCount bound = Count(list, ExactCountBottles, 0);
         const TOrderCount exact = Count(list, MaxExactCountBottles);
         ASSERT_TRUE(exact.exact);
         EXPECT_FALSE(bound.exact) << ListText(list);
@@ -368,5 +372,65 @@ INSTANTIATE_TEST_SUITE_P(
                       LogCase{"two-digit times", {2, 1, 3, 3, 1}},
                       LogCase{"eight mixed bottles", {1, 2, 3, 1, 2, 3, 1, 2}}),
     RuleName());
+
+} // namespace
+
+namespace {
+
+// Counts the lines of a search log.
+class TLineCount : public TSearchLog {
+public:
+    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
+                 std::int32_t /*time*/) override {
+        ++lines;
+    }
+    std::uint64_t lines = 0;
+};
+
+// Long lists whose search meets few different suffixes are counted exactly: the count is the
+// number of lines the real search writes. (Odd bottles early in such a list would make the
+// search produce some 2^90 orders, so they sit near the end here.)
+TEST(OrderCountTest, LongListsOfOneTypeAndAFewOthersCountExactly) {
+    const auto longList = [](int common, std::vector<std::pair<std::size_t, int>> odd) {
+        List list(99, common);
+        for (const auto& [index, type] : odd) {
+            list[index] = type;
+        }
+        return list;
+    };
+    for (const List& list : {longList(1, {{98, 2}}), longList(1, {{88, 2}}),
+                             longList(3, {{95, 1}, {98, 2}}), longList(2, {{90, 1}, {93, 3}})}) {
+        const TTask task = MakeTask(ExampleTimes(), list);
+        TLineCount search;
+        RunSearch(task, search);
+
+        const TOrderCount counted = CountOrders(task);
+        EXPECT_TRUE(counted.exact);
+        EXPECT_EQ(counted.produced, search.lines);
+    }
+}
+
+// One odd bottle early in a long list: few different suffixes, but more orders than 64 bits
+// hold, so the count falls back to the bound.
+TEST(OrderCountTest, AnEarlyOddBottleInALongListGivesTheBound) {
+    List list(99, 1);
+    list[1] = 2;
+    const TOrderCount counted = Count(list);
+    EXPECT_FALSE(counted.exact);
+    EXPECT_GE(counted.produced, counted.distinct);
+}
+
+// The count of any length that gives up on many suffixes agrees with the count of short lists.
+TEST(OrderCountTest, BudgetedCountAgreesWithTheShortListCount) {
+    TRandomTasks random(3);
+    for (int round = 0; round < 200; ++round) {
+        const int n = random.Between(3, 13);
+        List list(static_cast<std::size_t>(n));
+        for (int& type : list) {
+            type = random.Between(1, 3);
+        }
+        EXPECT_EQ(Count(list, 0, std::size_t{1} << 20), Count(list, MaxExactCountBottles, 0));
+    }
+}
 
 } // namespace
