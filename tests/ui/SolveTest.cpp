@@ -309,38 +309,50 @@ private slots:
         QCOMPARE(window_->Memo().toPlainText(), full.log);
     }
 
-    // 25 bottles, one of them of another type: the count is only a lower bound, so the window
-    // asks, and offers the full search, whose log fits.
+    // 21 bottles of three types whose search meets too many suffixes to be counted before it:
+    // the count is a lower bound, so the window asks, and offers the full search, since a log of
+    // that size would fit. The full search starts and shows its progress; Cancel ends it.
     void questionOnALowerBoundOffersTheFullSearch_data() {
         QTest::addColumn<QString>("choice");
-        QTest::addColumn<bool>("log");
-        QTest::newRow("full search") << FullSearch << true;
-        QTest::newRow("find at once") << AtOnce << false;
+        QTest::addColumn<bool>("resultBox");
+        QTest::newRow("full search, cancelled") << FullSearch << false;
+        QTest::newRow("find at once") << AtOnce << true;
     }
 
     void questionOnALowerBoundOffersTheFullSearch() {
         QFETCH(QString, choice);
-        QFETCH(bool, log);
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
-        OpenList(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1 2 1 1 1 1 1 1 1 1 1 1 1 1"));
-        const TFullSearch full = FullSearchOfCurrentTask();
+        QFETCH(bool, resultBox);
+        OpenAndSolveExample();
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        OpenList(QStringLiteral("1 2 1 1 2 1 2 1 3 1 1 1 1 1 1 1 1 1 1 1 1"));
+        const TSearchResult walk = RunBestOrderWalk(CurrentTask());
         window_->Script().AnswerQuestion(choice);
+        if (!resultBox) {
+            window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+        }
 
         const std::optional<TSeenBox> box = window_->Solve();
 
         const TSeenBox& question = window_->Script().Boxes().at(0);
         QCOMPARE(question.text,
                  QStringLiteral(
-                     "Полный перебор даст перестановок: не меньше 597.\n"
-                     "Его журнал — не меньше 59,1 КБ текста; окну для него нужно не меньше "
-                     "33,6 МБ памяти, а доступно 16 ГБ.\n\n"
+                     "Полный перебор даст перестановок: не меньше 5 919 292.\n"
+                     "Его журнал — не меньше 532 МБ текста; окну для него нужно не меньше "
+                     "933 МБ памяти, а доступно 1 ТБ.\n\n"
                      "Точное число перестановок заранее неизвестно. Если журнал не поместится "
                      "в памяти, перебор остановится.\n\n"
                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
                      "«Полный перебор» всё-таки запустит перебор с журналом."));
         QCOMPARE(question.buttons, (QStringList{AtOnce, FullSearch, Cancel}));
-        QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
-        QCOMPARE(window_->Memo().toPlainText(), log ? full.log : QString());
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{resultBox ? 0U : 1U});
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{resultBox ? 2U : 1U});
+        if (resultBox) {
+            QCOMPARE(box.value_or(TSeenBox{}).text, QString::fromStdString(walk.text));
+        }
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(BestTime, resultBox ? walk.bestTime : 13);
+        // The answer found at once is the one the chart shows; a cancelled search has none.
+        QCOMPARE(window_->Button("ButtonChart").isEnabled(), resultBox);
     }
 
     // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
