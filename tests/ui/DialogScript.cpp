@@ -3,10 +3,10 @@
 #include "SearchProgressDialog.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
-#include <QProgressBar>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -179,8 +179,7 @@ int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
         answer.meanwhile(dialog);
     }
     if (answer.action == TProgressAnswer::WaitForEnd) {
-        static_cast<void>(
-            QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, LongestWait));
+        static_cast<void>(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, LongestWait));
     } else {
         const QString none = QStringLiteral("Перестановок: 0 ");
         static_cast<void>(QTest::qWaitFor(

@@ -32,10 +32,10 @@ struct TSeenBox {
 struct TSeenProgress {
     QString title;
     Qt::WindowModality modality = Qt::NonModal;
-    QString search;             // what runs
-    QString orders;             // orders produced out of the total, when it came up
-    QString time;               // time taken and left, when it came up
-    QString ordersAnswered;     // the same when it was answered
+    QString search;         // what runs
+    QString orders;         // orders produced out of the total, when it came up
+    QString time;           // time taken and left, when it came up
+    QString ordersAnswered; // the same when it was answered
     QString timeAnswered;
     QStringList buttons;        // button texts
     int barMaximum = -1;        // 0: the bar only shows activity
