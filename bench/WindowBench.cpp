@@ -1,8 +1,10 @@
 // Solve in the window, from the click to the result box, against the bare fill of the window's
 // log box with the same text (the whole log already in memory, handed over in the slices the
-// window uses): what showing the log costs at the least. Runs offscreen. The peak resident size
-// is the process's, so each benchmark is meant to run in a process of its own
-// (--benchmark_filter), as bench/run does.
+// window uses): what showing the log costs at the least. Through every Solve a 5 ms timer
+// records the longest the window's thread went without handling an event. Also: the 99-bottle
+// example answered at once from the question box, and Cancel of a 12-bottle search. Runs
+// offscreen. The peak resident size is the process's, so each benchmark is meant to run in a
+// process of its own (--benchmark_filter), as bench/run does.
 #include "CurrentTask.h"
 #include "HeapSetup.h"
 #include "LogBox.h"
@@ -11,15 +13,20 @@
 #include "OrderSearch.h"
 #include "TaskSetup.h"
 #include "TextBuffer.h"
+#include "ULoad.h"
 #include "UMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -36,26 +43,137 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void SolveInWindow(benchmark::State& state) {
-    SetCurrentTask(BenchTask(MixedBottles(static_cast<int>(state.range(0)))));
-    TFormMain form;
-    auto* solve = form.findChild<QPushButton*>(QStringLiteral("ButtonSolve"));
-    solve->setEnabled(true);
-    form.show();
-    QApplication::processEvents();
+using Clock = std::chrono::steady_clock;
 
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point shown;
-    const TModalDialogHook hook([&shown](QDialog& /*box*/) {
+// While it runs, the longest time between two ticks of a 5 ms timer: how long the window's
+// thread went at most without handling its events.
+class TGapProbe {
+public:
+    TGapProbe() {
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+            clock_.restart();
+        });
+    }
+    void Start() {
+        clock_.start();
+        tick_.start(5);
+    }
+    // Stops it, counting the time since the last tick too.
+    void Stop() {
+        longest_ = std::max(longest_, static_cast<double>(clock_.nsecsElapsed()) / 1e6);
+        tick_.stop();
+    }
+    [[nodiscard]] double Longest() const { return longest_; }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    double longest_ = 0;
+};
+
+// The window with a task, shown, Solve enabled.
+struct TBenchWindow {
+    explicit TBenchWindow(const TTask& task) {
+        SetCurrentTask(task);
+        solve = form.findChild<QPushButton*>(QStringLiteral("ButtonSolve"));
+        solve->setEnabled(true);
+        form.show();
+        QApplication::processEvents();
+    }
+    TFormMain form;
+    QPushButton* solve = nullptr;
+};
+
+// Stands in for the user: the progress dialog runs until the search closes it (or until
+// cancelAfter, when set, when it clicks Cancel), the question box gets "Найти сразу", and the
+// result box is noted as shown.
+class TBenchUser {
+public:
+    explicit TBenchUser(std::optional<std::chrono::milliseconds> cancelAfter = std::nullopt)
+        : cancelAfter_(cancelAfter), hook_([this](QDialog& dialog) { return Answer(dialog); }) {}
+
+    Clock::time_point shown;     // the result box came up
+    Clock::time_point cancelled; // Cancel was clicked
+
+private:
+    int Answer(QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box == nullptr) { // the progress dialog
+            QTimer cancel;
+            if (cancelAfter_) {
+                cancel.setSingleShot(true);
+                QObject::connect(&cancel, &QTimer::timeout, &dialog, [this, &dialog] {
+                    cancelled = Clock::now();
+                    dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+                });
+                cancel.start(*cancelAfter_);
+            }
+            return dialog.exec();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("Найти сразу")) {
+                button->click();
+                return box->result();
+            }
+        }
         shown = Clock::now();
         return int{QDialog::Accepted};
-    });
+    }
+
+    std::optional<std::chrono::milliseconds> cancelAfter_;
+    TModalDialogHook hook_;
+};
+
+void SolveInWindow(benchmark::State& state) {
+    TBenchWindow window(BenchTask(MixedBottles(static_cast<int>(state.range(0)))));
+    TBenchUser user;
+    TGapProbe probe;
     for (auto _ : state) {
+        probe.Start();
         const auto start = Clock::now();
-        solve->click();
-        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        window.solve->click();
+        probe.Stop();
+        state.SetIterationTime(std::chrono::duration<double>(user.shown - start).count());
         QApplication::processEvents(); // lets the box's deferred work run, outside the timing
     }
+    state.counters["longest_gap_ms"] = probe.Longest();
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
+}
+
+// The 99-bottle example: the question box, "Найти сразу", the result box.
+void SolveAtOnce(benchmark::State& state) {
+    TTask task;
+    LoadTask(EXAMPLES_DIR "/ninety-nine-bottles.txt", task);
+    TBenchWindow window(task);
+    TBenchUser user;
+    TGapProbe probe;
+    for (auto _ : state) {
+        probe.Start();
+        const auto start = Clock::now();
+        window.solve->click();
+        probe.Stop();
+        state.SetIterationTime(std::chrono::duration<double>(user.shown - start).count());
+        QApplication::processEvents();
+    }
+    state.counters["longest_gap_ms"] = probe.Longest();
+}
+
+// Cancel, clicked in the progress dialog of a 12-bottle search half a second after the dialog
+// came up: the time until Solve has returned, the search stopped and the log box emptied.
+void CancelSearch(benchmark::State& state) {
+    TBenchWindow window(BenchTask(MixedBottles(12)));
+    TBenchUser user(std::chrono::milliseconds(500));
+    TGapProbe probe;
+    for (auto _ : state) {
+        probe.Start();
+        window.solve->click();
+        probe.Stop();
+        state.SetIterationTime(
+            std::chrono::duration<double>(Clock::now() - user.cancelled).count());
+        QApplication::processEvents();
+    }
+    state.counters["longest_gap_ms"] = probe.Longest();
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
 }
 
@@ -108,6 +226,8 @@ BENCHMARK(SolveInWindow)
 // 27.9 million lines, about 3 GB in the box: once.
 BENCHMARK(SolveInWindow)->Arg(12)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillLogBox)->Arg(10)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveAtOnce)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CancelSearch)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,10 +9,14 @@
 #include <QScreen>
 
 TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text)
-    : QMessageBox(icon, ApplicationTitle(), text, Ok) {
-    setTextFormat(Qt::PlainText);
+    : TCentredMessageBox(icon, text, Ok) {
     setDefaultButton(Ok);
     setEscapeButton(Ok);
+}
+
+TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text, StandardButtons buttons)
+    : QMessageBox(icon, ApplicationTitle(), text, buttons) {
+    setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
 }
 

@@ -2,15 +2,18 @@
 
 #include <QMessageBox>
 
-// The program's message boxes: plain text (never read as markup), one OK button that is both the
-// default and the escape button, titled with the application title, modal for the whole program
-// and centred on the screen. QMessageBox itself wraps the text at no more than half the screen
-// width. Ctrl+C copies the box as text (QMessageBox does that only on Windows).
+// The program's message boxes: plain text (never read as markup), titled with the application
+// title, modal for the whole program and centred on the screen; by default with one OK button
+// that is both the default and the escape button. QMessageBox itself wraps the text at no more
+// than half the screen width. Ctrl+C copies the box as text (QMessageBox does that only on
+// Windows).
 class TCentredMessageBox : public QMessageBox {
     Q_OBJECT
 
 public:
     TCentredMessageBox(Icon icon, const QString& text);
+    // A box with no buttons yet: the caller adds its own and names the default and escape ones.
+    TCentredMessageBox(Icon icon, const QString& text, StandardButtons buttons);
 
     // What Ctrl+C copies: the title, the text and the buttons, each between separator lines.
     [[nodiscard]] QString CopyText() const;

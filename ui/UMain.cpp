@@ -1,14 +1,23 @@
 #include "UMain.h"
 
+#include "BestOrderWalk.h"
+#include "BusyCursor.h"
 #include "ChartWindow.h"
 #include "CurrentTask.h"
+#include "ErrorBox.h"
 #include "FormFont.h"
-#include "LogBoxFeed.h"
+#include "InputBlock.h"
+#include "MemoryAvailable.h"
+#include "ModalDialogHook.h"
 #include "OpenDialog.h"
-#include "OrderSearch.h"
 #include "RunCommand.h"
+#include "SearchProgressDialog.h"
+#include "SearchRun.h"
 #include "SequenceToText.h"
 #include "ShowMessage.h"
+#include "SolveQuestion.h"
+#include "SolveQuestionBox.h"
+#include "SolveSettings.h"
 #include "StringGrid.h"
 #include "TaskData.h"
 #include "UCommon.h"
@@ -19,8 +28,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <new>
+#include <stdexcept>
 
 namespace {
+
+// The error box's text when a Solve runs out of memory. A literal: showing it allocates no text,
+// and by then the log and its run have been freed.
+QString OutOfMemoryMessage() {
+    return QStringLiteral("Не хватило памяти для журнала перебора: перебор остановлен, журнал "
+                          "очищен.");
+}
 
 // The window's outer bounds are 632 x 464 at 204, 119. Its client area is what a frame of
 // 4 pixels on each side and a 19-pixel caption leave of that; the window system adds its own
@@ -145,22 +163,103 @@ void TFormMain::OpenTask() {
 
 // Not const: it rewrites the window's log box, which the window owns through a pointer.
 void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
-    // The log goes into the box while the search writes it, a slice at a time.
-    MemoMain->Clear();
+    // A copy: the search and the walk work on it while the task variables stay as they are.
     const TTask task = CurrentTask();
-    TSearchResult result;
+    bool outOfMemory = false;
     try {
-        TLogBoxFeed log(*MemoMain);
-        result = RunSearch(task, log);
-        log.Flush();
-    } catch (...) {
-        MemoMain->Finish(); // what came so far stays, and the box is editable again
-        throw;
+        SolveWithPlan(task);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     }
-    MemoMain->Finish();
+    if (outOfMemory) {
+        ClearLog();
+        ShowErrorBox(OutOfMemoryMessage());
+    }
+}
+
+// A search that fits and ends soon enough runs straight away; else the question box asks.
+void TFormMain::SolveWithPlan(const TTask& task) {
+    const TSearchSize size = WindowSearchSizeOf(task);
+    const TWrapPremise premise = CheckWrapPremise(task);
+    const std::optional<std::uint64_t> memory = SolveSettings().memoryAvailable;
+    const TSolvePlan plan =
+        PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
+    TSolveChoice choice = TSolveChoice::FullSearch;
+    if (plan.ask) {
+        choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),
+                               plan.atOnce, plan.fits);
+    }
+    switch (choice) {
+    case TSolveChoice::AtOnce:
+        SolveAtOnce(task);
+        break;
+    case TSolveChoice::FullSearch:
+        SolveInFull(task, size, plan.memoryBudget);
+        break;
+    case TSolveChoice::Cancel:
+        break;
+    }
+}
+
+// The best-order walk gives the answer the full search would, with its text; the log box is
+// emptied, so it shows no log of another search.
+void TFormMain::SolveAtOnce(const TTask& task) {
+    ClearLog();
+    const TSearchResult result = RunBestOrderWalk(task);
     KeepSearchResult(result);
     KeepSolvedTask(task, result);
     ShowMessage(QString::fromStdString(result.text));
+}
+
+// The search runs on its own thread and its log fills the box in slices. A run that ends within
+// the progress delay shows no dialog; a longer one shows the progress dialog, whose Cancel
+// stops it and leaves the box empty, with no result box and the task data as before.
+void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
+                            std::uint64_t memoryBudget) {
+    MemoMain->Clear();
+    TRunOutcome outcome = TRunOutcome::Stopped;
+    TSearchResult result;
+    std::string failure;
+    {
+        const TBusyCursor busy;
+        const TInputBlock block(*this);
+        TSearchRun run(task, *MemoMain, memoryBudget);
+        bool cancelled = false;
+        if (!run.WaitFor(SolveSettings().progressDelay)) {
+            TSearchProgressDialog dialog(run, size, this);
+            cancelled = RunModalDialog(dialog) != QDialog::Accepted || !run.Ended();
+            if (cancelled) {
+                run.Stop();
+            }
+        }
+        outcome = cancelled ? TRunOutcome::Stopped : run.Outcome();
+        if (outcome == TRunOutcome::Done) {
+            result = run.Result();
+        } else if (outcome == TRunOutcome::Failed) {
+            failure = run.FailureMessage();
+        }
+    }
+    switch (outcome) {
+    case TRunOutcome::Done:
+        KeepSearchResult(result);
+        KeepSolvedTask(task, result);
+        ShowMessage(QString::fromStdString(result.text));
+        return;
+    case TRunOutcome::Stopped:
+        ClearLog();
+        return;
+    case TRunOutcome::OutOfMemory:
+        throw std::bad_alloc();
+    case TRunOutcome::Failed:
+        ClearLog();
+        throw std::runtime_error(failure);
+    }
+}
+
+// Not const: it empties the window's log box.
+void TFormMain::ClearLog() { // NOLINT(readability-make-member-function-const)
+    MemoMain->Clear();
+    MemoMain->Finish(); // editable again
 }
 
 void TFormMain::ShowBottleList(const QString& text) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "LogBox.h"
+#include "SolvePlan.h"
 #include "SolvedTask.h"
+#include "Task.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,12 @@ class TStringGrid;
 // Solve runs the order search, writes its log and shows the result. The components sit at fixed
 // places on a canvas inside a scroll area, so a bottle list wider than the window can be scrolled
 // into view.
+//
+// Solve first sizes the search (solve/SolvePlan.h). One that fits and ends soon enough runs on
+// a thread of its own while the window keeps handling events and takes no other input; after
+// half a second the progress dialog ("SearchProgress") shows, with Cancel. Otherwise the question
+// box offers the best order at once, the full search where its log fits, or nothing. Running
+// out of memory ends Solve with the error box.
 //
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
@@ -37,6 +46,10 @@ private:
 
     void OpenTask();
     void SolveTask();
+    void SolveWithPlan(const TTask& task);
+    void SolveAtOnce(const TTask& task);
+    void SolveInFull(const TTask& task, const TSearchSize& size, std::uint64_t memoryBudget);
+    void ClearLog();
     void ShowBottleList(const QString& text);
     void UpdateScrollExtent();
 

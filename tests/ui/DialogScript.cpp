@@ -1,18 +1,36 @@
 #include "DialogScript.h"
 
+#include "SearchProgressDialog.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 TDialogScript::TDialogScript() : hook_([this](QDialog& dialog) { return Answer(dialog); }) {}
+
+namespace {
+
+// Longer than any search a test waits for, even in the sanitizer builds.
+constexpr int LongestWait = 120000;
+
+QString TextOf(const QDialog& dialog, const char* name) {
+    const auto* label = dialog.findChild<const QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QString();
+}
+
+} // namespace
 
 void TDialogScript::ClearSeen() {
     boxes_.clear();
     openDialogs_.clear();
     saveDialogs_.clear();
+    progress_.clear();
 }
 
 int TDialogScript::Answer(QDialog& dialog) {
@@ -22,6 +40,9 @@ int TDialogScript::Answer(QDialog& dialog) {
     if (const auto* files = qobject_cast<QFileDialog*>(&dialog); files != nullptr) {
         return files->acceptMode() == QFileDialog::AcceptSave ? AnswerSave(dialog)
                                                               : AnswerOpen(dialog);
+    }
+    if (qobject_cast<TSearchProgressDialog*>(&dialog) != nullptr) {
+        return AnswerProgressDialog(dialog);
     }
     problems_ << QStringLiteral("unexpected dialog %1").arg(dialog.metaObject()->className());
     dialog.reject();
@@ -77,12 +98,22 @@ int TDialogScript::AnswerBox(QMessageBox& box) {
     seen.text = box.text();
     seen.textFormat = box.textFormat();
     seen.icon = box.icon();
-    for (const QAbstractButton* button : box.buttons()) {
+    // In the order the user sees them, left to right.
+    QList<QAbstractButton*> buttons = box.buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    for (const QAbstractButton* button : buttons) {
         seen.buttons << button->text();
     }
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     seen.okIsDefault = ok != nullptr && box.defaultButton() == ok;
     seen.okIsEscape = ok != nullptr && box.escapeButton() == ok;
+    if (const QAbstractButton* button = box.defaultButton(); button != nullptr) {
+        seen.defaultButton = button->text();
+    }
+    if (const QAbstractButton* button = box.escapeButton(); button != nullptr) {
+        seen.escapeButton = button->text();
+    }
     seen.modality = box.windowModality();
     seen.frame = box.frameGeometry();
     if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
@@ -95,8 +126,14 @@ int TDialogScript::AnswerBox(QMessageBox& box) {
 
     QAbstractButton* answer = ok;
     if (answer == nullptr && !questionAnswers_.empty()) {
-        answer = box.button(questionAnswers_.front());
+        const TQuestionAnswer next = questionAnswers_.front();
         questionAnswers_.pop_front();
+        answer = box.button(next.standard);
+        for (QAbstractButton* button : buttons) {
+            if (!next.text.isEmpty() && button->text() == next.text) {
+                answer = button;
+            }
+        }
     }
     if (answer == nullptr) {
         problems_ << QStringLiteral("a message box without the button to click: ") + seen.text;
@@ -110,4 +147,61 @@ int TDialogScript::AnswerBox(QMessageBox& box) {
         box.done(QMessageBox::Cancel);
     }
     return box.result();
+}
+
+int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
+    dialog.show();
+    TSeenProgress seen;
+    seen.title = dialog.windowTitle();
+    seen.modality = dialog.windowModality();
+    seen.search = TextOf(dialog, "LabelSearch");
+    seen.orders = TextOf(dialog, "LabelOrders");
+    seen.time = TextOf(dialog, "LabelTime");
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        seen.buttons << button->text();
+    }
+    if (const auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))) {
+        seen.barMaximum = bar->maximum();
+    }
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    seen.busyCursor = cursor != nullptr && cursor->shape() == Qt::BusyCursor;
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"));
+
+    TProgressAnswer answer;
+    if (progressAnswers_.empty()) {
+        problems_ << QStringLiteral("a progress dialog came up with no answer left");
+        answer.action = TProgressAnswer::CancelOnceProgressed;
+    } else {
+        answer = progressAnswers_.front();
+        progressAnswers_.pop_front();
+    }
+    if (answer.meanwhile) {
+        answer.meanwhile(dialog);
+    }
+    if (answer.action == TProgressAnswer::WaitForEnd) {
+        static_cast<void>(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, LongestWait));
+    } else {
+        const QString none = QStringLiteral("Перестановок: 0 ");
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return !dialog.isVisible() || !TextOf(dialog, "LabelOrders").startsWith(none); },
+            LongestWait));
+    }
+    seen.ordersAnswered = TextOf(dialog, "LabelOrders");
+    seen.timeAnswered = TextOf(dialog, "LabelTime");
+    seen.endedByItself = !dialog.isVisible();
+    if (answer.action == TProgressAnswer::CancelOnceProgressed && seen.endedByItself) {
+        problems_ << QStringLiteral("the search ended before Cancel was clicked");
+    }
+    if (dialog.isVisible() && cancel != nullptr) {
+        if (answer.action == TProgressAnswer::WaitForEnd) {
+            problems_ << QStringLiteral("the search did not end: ") + seen.ordersAnswered;
+        }
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    if (dialog.isVisible()) {
+        problems_ << QStringLiteral("clicking Cancel did not close the progress dialog");
+        dialog.reject();
+    }
+    progress_.push_back(seen);
+    return dialog.result();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,13 +17,41 @@ struct TSeenBox {
     QString text;
     Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons; // button texts
+    QStringList buttons; // button texts, left to right
     bool okIsDefault = false;
     bool okIsEscape = false;
+    QString defaultButton; // text of the default button, if any
+    QString escapeButton;  // text of the escape button, if any
     Qt::WindowModality modality = Qt::NonModal;
     QRect frame;       // where it stood
     int textWidth = 0; // width of its text
     QRect screen;      // the available area of its screen
+};
+
+// What the progress dialog of a search showed: when it came up, and when it was answered.
+struct TSeenProgress {
+    QString title;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString search;         // what runs
+    QString orders;         // orders produced out of the total, when it came up
+    QString time;           // time taken and left, when it came up
+    QString ordersAnswered; // the same when it was answered
+    QString timeAnswered;
+    QStringList buttons;        // button texts
+    int barMaximum = -1;        // 0: the bar only shows activity
+    bool busyCursor = false;    // the busy cursor showed while it was up
+    bool endedByItself = false; // it closed when the search had ended
+};
+
+// How the script answers the next progress dialog. meanwhile, if given, runs first, while the
+// dialog is up and the search runs.
+struct TProgressAnswer {
+    enum Action {
+        WaitForEnd,          // let the search run to its end, which closes the dialog
+        CancelOnceProgressed // click Cancel once the dialog shows orders produced
+    };
+    Action action = WaitForEnd;
+    std::function<void(QDialog&)> meanwhile;
 };
 
 // What an open dialog offered when it came up.
@@ -48,9 +77,10 @@ struct TSeenSaveDialog {
 // Stands in for the user at every modal dialog while it lives: each open dialog takes the next
 // answer given with ChooseFile or CancelFile, each save dialog the next one given with
 // ChooseSaveFile or CancelSave; each message box is looked at, recorded and closed by clicking its
-// OK button, or, when it has none (a question), the button the next AnswerQuestion names.
-// Anything unexpected (a dialog with no answer left, another kind of dialog, a box that does not
-// close) is recorded in Problems and the dialog is rejected, so a test never blocks.
+// OK button, or, when it has none (a question), the button the next AnswerQuestion names; each
+// progress dialog is looked at and answered as the next AnswerProgress says. Anything unexpected
+// (a dialog with no answer left, another kind of dialog, a box that does not close) is recorded in
+// Problems and the dialog is rejected, so a test never blocks.
 class TDialogScript {
 public:
     TDialogScript();
@@ -59,15 +89,24 @@ public:
     void CancelFile() { fileAnswers_.emplace_back(std::nullopt); }
     void ChooseSaveFile(const QString& path) { saveAnswers_.emplace_back(path); }
     void CancelSave() { saveAnswers_.emplace_back(std::nullopt); }
-    void AnswerQuestion(QMessageBox::StandardButton button) { questionAnswers_.push_back(button); }
+    void AnswerQuestion(QMessageBox::StandardButton button) {
+        questionAnswers_.push_back({button, {}});
+    }
+    // The button of that text, for a question whose buttons are the program's own.
+    void AnswerQuestion(const QString& button) {
+        questionAnswers_.push_back({QMessageBox::NoButton, button});
+    }
+    void AnswerProgress(TProgressAnswer answer) { progressAnswers_.push_back(std::move(answer)); }
 
     [[nodiscard]] const std::vector<TSeenBox>& Boxes() const { return boxes_; }
     [[nodiscard]] const std::vector<TSeenOpenDialog>& OpenDialogs() const { return openDialogs_; }
     [[nodiscard]] const std::vector<TSeenSaveDialog>& SaveDialogs() const { return saveDialogs_; }
+    [[nodiscard]] const std::vector<TSeenProgress>& Progress() const { return progress_; }
     [[nodiscard]] const QStringList& Problems() const { return problems_; }
     [[nodiscard]] std::size_t AnswersLeft() const { return fileAnswers_.size(); }
     [[nodiscard]] std::size_t SaveAnswersLeft() const { return saveAnswers_.size(); }
     [[nodiscard]] std::size_t QuestionAnswersLeft() const { return questionAnswers_.size(); }
+    [[nodiscard]] std::size_t ProgressAnswersLeft() const { return progressAnswers_.size(); }
     void ClearSeen();
 
 private:
@@ -75,13 +114,20 @@ private:
     int AnswerOpen(QDialog& dialog);
     int AnswerSave(QDialog& dialog);
     int AnswerBox(QMessageBox& box);
+    int AnswerProgressDialog(QDialog& dialog);
 
     std::deque<std::optional<QString>> fileAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
-    std::deque<QMessageBox::StandardButton> questionAnswers_;
+    struct TQuestionAnswer {
+        QMessageBox::StandardButton standard;
+        QString text; // if not empty, the button of this text
+    };
+    std::deque<TQuestionAnswer> questionAnswers_;
+    std::deque<TProgressAnswer> progressAnswers_;
     std::vector<TSeenBox> boxes_;
     std::vector<TSeenOpenDialog> openDialogs_;
     std::vector<TSeenSaveDialog> saveDialogs_;
+    std::vector<TSeenProgress> progress_;
     QStringList problems_;
     TModalDialogHook hook_;
 };

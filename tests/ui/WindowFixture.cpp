@@ -51,5 +51,9 @@ QStringList TWindowFixture::Leftovers() const {
         leftovers
             << QStringLiteral("%1 answers left for questions").arg(script_->QuestionAnswersLeft());
     }
+    if (script_->ProgressAnswersLeft() > 0) {
+        leftovers << QStringLiteral("%1 answers left for progress dialogs")
+                         .arg(script_->ProgressAnswersLeft());
+    }
     return leftovers;
 }

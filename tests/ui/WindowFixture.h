@@ -49,7 +49,10 @@ public:
     void Open(const QString& path) const;
     // Clicks Open and cancels the dialog.
     void CancelOpen() const;
-    // Clicks Solve and returns the box it showed, if any.
+    // Clicks Solve and returns the box it showed last, if any. The click returns when the
+    // command has ended: a search runs on its own thread, but the command waits for it while
+    // the window handles its events (before the progress dialog comes up, and in it), so the
+    // log and the result box are there when the click returns.
     [[nodiscard]] std::optional<TSeenBox> Solve() const;
 
     // What went wrong at the dialogs, and answers given that no dialog took: empty when all is

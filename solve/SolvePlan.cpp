@@ -1,0 +1,56 @@
+#include "SolvePlan.h"
+
+#include "OrderSearch.h"
+
+#include <algorithm>
+
+using boost::multiprecision::cpp_int;
+
+TSearchSize WindowSearchSizeOf(const TTask& task) {
+    TSearchSize size = SearchSizeOf(task);
+    if (!size.orders.exact && task.Count() <= ExactRecountBottles) {
+        size = SearchSizeOf(task, ExactRecountBottles);
+    }
+    return size;
+}
+
+std::uint64_t ExtraUtf8BytesPerLogLine() {
+    const auto continuation = [](std::string_view text) {
+        return static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+        }));
+    };
+    return continuation(LogLineStart) + continuation(LogLineTime);
+}
+
+cpp_int LogCharacters(const cpp_int& logBytes, const cpp_int& lines) {
+    return logBytes - lines * ExtraUtf8BytesPerLogLine();
+}
+
+cpp_int WindowBytes(const cpp_int& logBytes, const cpp_int& lines, const TWindowCosts& costs) {
+    return LogCharacters(logBytes, lines) * costs.bytesPerCharacter + lines * costs.bytesPerLine +
+           costs.fixedBytes;
+}
+
+std::uint64_t WindowBytes(std::uint64_t logBytes, std::uint64_t lines, const TWindowCosts& costs) {
+    return (logBytes - lines * ExtraUtf8BytesPerLogLine()) * costs.bytesPerCharacter +
+           lines * costs.bytesPerLine + costs.fixedBytes;
+}
+
+TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t memoryAvailable,
+                     const TWindowCosts& costs) {
+    TSolvePlan plan;
+    plan.atOnce = walkAnswers;
+    plan.memoryAvailable = memoryAvailable;
+    plan.memoryBudget = memoryAvailable / MemoryShareDenominator * MemoryShareNumerator;
+    const cpp_int& orders = size.orders.produced;
+    plan.windowBytes = WindowBytes(size.logBytes, orders, costs);
+    plan.maxCharacters = costs.maxCharacters;
+    plan.fitsBox = LogCharacters(size.logBytes, orders) <= costs.maxCharacters;
+    plan.fitsMemory = plan.windowBytes <= plan.memoryBudget;
+    plan.fits = plan.fitsMemory && plan.fitsBox;
+    plan.seconds = orders.convert_to<double>() * costs.secondsPerLine;
+    plan.tooLong = plan.seconds > costs.longestWait;
+    plan.ask = !size.orders.exact || !plan.fits || plan.tooLong;
+    return plan;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "SearchSize.h"
+#include "Task.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cstdint>
+
+// Up to this many bottles a count that came out as a lower bound is redone exactly: the exact
+// count takes at most about 10 ms there (bench/README.md, order count), a pause the window's
+// thread can take before a search, and a bound may be far below the true count (3 to 150 times
+// at 14 to 20 bottles), enough to take a log that cannot fit for one that does.
+inline constexpr int ExactRecountBottles = 18;
+
+// The size of the task's full search as the window plans with it (SearchSize.h), counted
+// exactly up to ExactRecountBottles bottles.
+TSearchSize WindowSearchSizeOf(const TTask& task);
+
+// What a full search costs the window, per character and per line of its log and in all.
+struct TWindowCosts {
+    std::uint64_t bytesPerCharacter = 0; // memory the log box takes per UTF-16 character
+    std::uint64_t bytesPerLine = 0;      // and per line besides
+    std::uint64_t fixedBytes = 0;        // memory the run takes whatever the log's length
+    std::uint64_t maxCharacters = 0;     // the most characters the log box takes
+    double secondsPerLine = 0;           // time per line, search and log box together
+    double longestWait = 0;              // seconds a user is asked to wait at most
+};
+
+// The window's costs. The memory is the log box's as measured for it (BytesPerLogLine and
+// LogBoxBytes in ui/LogBox.h); the time is Solve's in the
+// window (bench/WindowBench.cpp, bench/README.md). ui/SearchRun.cpp checks the memory figures
+// against the box's.
+inline constexpr TWindowCosts WindowCosts{
+    .bytesPerCharacter = 2, // the box's UTF-16 text
+    .bytesPerLine = 12,     // its blocks' share of a line
+    .fixedBytes = 32 << 20, // the box's 16 MiB, the block queue's 8 MiB and a block in hand
+    .maxCharacters = 2147483647 - (1 << 20), // positions in a text document are int
+    .secondsPerLine = 1e-6, // 12 bottles: 25.9 s for 27 884 865 lines (0.93 us), rounded up
+    .longestWait = 10 * 60, // ten minutes
+};
+
+// UTF-8 bytes a log line takes beyond its UTF-16 characters: the Cyrillic letters of its fixed
+// words take two bytes each.
+std::uint64_t ExtraUtf8BytesPerLogLine();
+
+// UTF-16 characters of a log of logBytes UTF-8 bytes in lines lines.
+boost::multiprecision::cpp_int LogCharacters(const boost::multiprecision::cpp_int& logBytes,
+                                             const boost::multiprecision::cpp_int& lines);
+
+// Memory the window takes for such a log, the run's fixed part included.
+boost::multiprecision::cpp_int WindowBytes(const boost::multiprecision::cpp_int& logBytes,
+                                           const boost::multiprecision::cpp_int& lines,
+                                           const TWindowCosts& costs = WindowCosts);
+
+// The same for a log the window holds already, in 64 bits.
+std::uint64_t WindowBytes(std::uint64_t logBytes, std::uint64_t lines,
+                          const TWindowCosts& costs = WindowCosts);
+
+// The share of the available memory that a full search may take: the rest is left to the
+// window, the toolkit and to what other programs take meanwhile.
+inline constexpr std::uint64_t MemoryShareNumerator = 3;
+inline constexpr std::uint64_t MemoryShareDenominator = 4;
+
+// How Solve goes about a task.
+struct TSolvePlan {
+    bool ask = false;        // the question box comes first
+    bool fits = false;       // the log fits the memory budget and the box, as far as known
+    bool fitsMemory = false; // the log fits the memory budget
+    bool fitsBox = false;    // the log box can take that many characters
+    bool tooLong = false;    // the search would run longer than the longest wait
+    bool atOnce = false;     // the best-order walk can give the answer
+    boost::multiprecision::cpp_int windowBytes; // memory the window would take for the log
+    double seconds = 0;                         // time the window would take
+    std::uint64_t memoryAvailable = 0;
+    std::uint64_t memoryBudget = 0;  // what a full search may take at most
+    std::uint64_t maxCharacters = 0; // what the log box takes at most
+};
+
+// The plan for a search of that size. A search runs straight away when its size is known, its
+// log fits the budget and it ends within the longest wait; else the user is asked. Where the
+// size is only a lower bound, what it needs is too (windowBytes, seconds).
+TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t memoryAvailable,
+                     const TWindowCosts& costs = WindowCosts);

@@ -1,0 +1,304 @@
+// The search on its own thread: its log arrives whole and in order through the block queue,
+// the consumer is always woken when there is something to take, a stop ends it within a block,
+// and a failed allocation ends it as out of memory. Run under the thread sanitizer too.
+#include "SearchWorker.h"
+
+#include "LogBlockQueue.h"
+#include "OrderSearch.h"
+#include "TaskMaking.h"
+#include "TestName.h"
+#include "TextBuffer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough that a waiting consumer or producer has surely been forgotten.
+constexpr auto Forgotten = 20s;
+
+// The consumer's side of a run: wakes, as the window's thread gets them.
+class TWakes {
+public:
+    void Wake() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ++count_;
+        }
+        woken_.notify_one();
+    }
+
+    // Waits until a wake has come since the last call; false when none came.
+    bool Wait() {
+        std::unique_lock lock(mutex_);
+        const bool woken = woken_.wait_for(lock, Forgotten, [this] { return count_ > seen_; });
+        seen_ = count_;
+        return woken;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    int count_ = 0;
+    int seen_ = 0;
+};
+
+// What the consumer took from a run.
+struct TTaken {
+    std::string text;
+    std::size_t lines = 0;
+    std::size_t blocks = 0;
+    bool lostWake = false;
+};
+
+// Takes blocks as the window does: everything there is, then waits for a wake, until the run
+// has ended. afterBlock runs after each block, on the consumer's thread.
+template <typename AfterBlock>
+TTaken TakeAll(TSearchWorker& worker, TWakes& wakes, AfterBlock afterBlock) {
+    TTaken taken;
+    while (true) {
+        while (std::optional<TLogBlock> block = worker.Log().Take()) {
+            taken.text += block->Text();
+            taken.lines += block->lines;
+            ++taken.blocks;
+            afterBlock(taken);
+        }
+        if (worker.Ended()) {
+            return taken;
+        }
+        if (!wakes.Wait()) {
+            taken.lostWake = true;
+            return taken;
+        }
+    }
+}
+
+TTaken TakeAll(TSearchWorker& worker, TWakes& wakes) {
+    return TakeAll(worker, wakes, [](const TTaken&) {});
+}
+
+std::string FullLog(const TTask& task) {
+    TTextBuffer log;
+    RunSearch(task, log);
+    return std::string(log.View());
+}
+
+std::vector<int> Mixed(int count) {
+    std::vector<int> bottles;
+    bottles.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bottles.push_back(i % 3 + 1);
+    }
+    return bottles;
+}
+
+struct TWholeLogCase {
+    std::string rule;
+    std::vector<int> bottles;
+    std::size_t queueCapacity;
+};
+
+class WholeLog : public testing::TestWithParam<TWholeLogCase> {};
+
+TEST_P(WholeLog, ArrivesInOrderWithTheSearchResult) {
+    const TTask task = MakeTask(ExampleTimes(), GetParam().bottles);
+    TWakes wakes;
+    TSearchWorker worker(task, GetParam().queueCapacity, [&wakes] { wakes.Wake(); });
+    const TTaken taken = TakeAll(worker, wakes);
+    worker.Join();
+
+    ASSERT_FALSE(taken.lostWake);
+    const std::string expected = FullLog(task);
+    EXPECT_EQ(taken.text.size(), expected.size());
+    EXPECT_TRUE(taken.text == expected);
+    EXPECT_EQ(taken.lines,
+              static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n')));
+    EXPECT_EQ(worker.Log().LinesPushed(), taken.lines);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Done);
+    TTextBuffer ignored;
+    EXPECT_EQ(worker.Result().text, RunSearch(task, ignored).text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchWorker, WholeLog,
+    testing::Values(TWholeLogCase{"an empty list gives no block", {}, LogBlockSize},
+                    TWholeLogCase{"one bottle gives one line", {2}, LogBlockSize},
+                    TWholeLogCase{"the worked example in one block", {1, 2, 3}, LogBlockSize},
+                    TWholeLogCase{"ten bottles in many blocks", Mixed(10), 64 * LogBlockSize},
+                    // The producer waits for room after every block.
+                    TWholeLogCase{"a queue of one block holds the search back", Mixed(10), 1}),
+    RuleName());
+
+TEST(SearchWorker, QueueNeverHoldsMoreThanItsCapacityAndABlock) {
+    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    constexpr std::size_t Capacity = 4 * LogBlockSize;
+    TWakes wakes;
+    TSearchWorker worker(task, Capacity, [&wakes] { wakes.Wake(); });
+    std::size_t mostQueued = 0;
+    const TTaken taken = TakeAll(worker, wakes, [&](const TTaken&) {
+        mostQueued = std::max(mostQueued, worker.Log().QueuedBytes());
+    });
+    worker.Join();
+    EXPECT_FALSE(taken.lostWake);
+    EXPECT_LE(mostQueued, Capacity + LogBlockSize);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Done);
+}
+
+struct TStopCase {
+    std::string rule;
+    std::size_t queueCapacity;
+    std::size_t blocksFirst; // blocks the consumer takes before it stops the search
+};
+
+class StopWhile : public testing::TestWithParam<TStopCase> {};
+
+// Twelve bottles run for seconds; the stop must end the search long before.
+TEST_P(StopWhile, EndsTheSearchAndDropsWhatWasQueued) {
+    const TTask task = MakeTask(ExampleTimes(), Mixed(12));
+    TWakes wakes;
+    TSearchWorker worker(task, GetParam().queueCapacity, [&wakes] { wakes.Wake(); });
+    const TTaken taken = TakeAll(worker, wakes, [&](const TTaken& sofar) {
+        if (sofar.blocks == GetParam().blocksFirst) {
+            worker.Stop();
+        }
+    });
+    worker.Join();
+
+    EXPECT_FALSE(taken.lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Stopped);
+    EXPECT_EQ(taken.blocks, GetParam().blocksFirst);
+    EXPECT_EQ(worker.Log().QueuedBytes(), 0U);
+    EXPECT_TRUE(worker.Log().Drained());
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchWorker, StopWhile,
+                         testing::Values(TStopCase{"the search waits for room", LogBlockSize, 3},
+                                         TStopCase{"the search runs ahead of the consumer",
+                                                   1024 * LogBlockSize, 1}),
+                         RuleName());
+
+TEST(SearchWorker, StopBeforeTheFirstBlockEndsTheSearch) {
+    TWakes wakes;
+    TSearchWorker worker(MakeTask(ExampleTimes(), Mixed(12)), LogBlockSize,
+                         [&wakes] { wakes.Wake(); });
+    worker.Stop();
+    const TTaken taken = TakeAll(worker, wakes);
+    worker.Join();
+    EXPECT_FALSE(taken.lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Stopped);
+}
+
+TEST(SearchWorker, LeavingARunningSearchStopsAndJoinsIt) {
+    int wakes = 0;
+    {
+        const TSearchWorker worker(MakeTask(ExampleTimes(), Mixed(12)), LogBlockSize,
+                                   [&wakes] { ++wakes; });
+    }
+    // Only the search's thread counts wakes, and it has ended: reading the count is safe.
+    EXPECT_GE(wakes, 1);
+}
+
+// Hands out blocks until allowed runs out, then fails as a full machine would.
+class TFailingMemory : public TLogMemoryOverride {
+public:
+    explicit TFailingMemory(int allowed) : allowed_(allowed) {}
+
+    TLogBlock Allocate(std::size_t capacity) override {
+        if (allowed_-- <= 0) {
+            throw std::bad_alloc();
+        }
+        return TLogMemory::Allocate(capacity);
+    }
+
+private:
+    int allowed_;
+};
+
+TEST(SearchWorker, FailedBlockAllocationEndsTheSearchAsOutOfMemory) {
+    const TFailingMemory memory(3);
+    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    TWakes wakes;
+    TSearchWorker worker(task, 64 * LogBlockSize, [&wakes] { wakes.Wake(); });
+    const TTaken taken = TakeAll(worker, wakes);
+    worker.Join();
+
+    EXPECT_FALSE(taken.lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::OutOfMemory);
+    EXPECT_EQ(taken.blocks, 3U);
+    EXPECT_EQ(taken.text, FullLog(task).substr(0, taken.text.size()));
+}
+
+// Counts the blocks the search allocates.
+class TCountingMemory : public TLogMemoryOverride {
+public:
+    TLogBlock Allocate(std::size_t capacity) override {
+        ++count_;
+        return TLogMemory::Allocate(capacity);
+    }
+    [[nodiscard]] int Count() const { return count_.load(); }
+
+private:
+    std::atomic<int> count_{0};
+};
+
+// Eleven bottles log 212 blocks; handed back, a few blocks carry them all.
+TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
+    const TCountingMemory memory;
+    const TTask task = MakeTask(ExampleTimes(), Mixed(11));
+    TWakes wakes;
+    TSearchWorker worker(task, 4 * LogBlockSize, [&wakes] { wakes.Wake(); });
+    std::size_t lines = 0;
+    std::size_t blocks = 0;
+    bool lostWake = false;
+    while (!worker.Ended() && !lostWake) {
+        while (std::optional<TLogBlock> block = worker.Log().Take()) {
+            lines += block->lines;
+            ++blocks;
+            worker.Log().Recycle(std::move(*block));
+        }
+        lostWake = !worker.Ended() && !wakes.Wait();
+    }
+    worker.Join();
+
+    EXPECT_FALSE(lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Done);
+    EXPECT_EQ(lines, 3024499U);
+    EXPECT_GT(blocks, 200U);
+    EXPECT_LE(memory.Count(), 20);
+}
+
+TEST(LogBlockQueue, PushAfterStopThrowsAndTakeFindsNothing) {
+    TLogBlockQueue queue(LogBlockSize);
+    TLogBlock block = LogMemory().Allocate(16);
+    block.size = 2;
+    block.lines = 1;
+    EXPECT_TRUE(queue.Push(std::move(block))); // the consumer waits for its first block
+    queue.Stop();
+    EXPECT_THROW(queue.Push(LogMemory().Allocate(16)), ESearchStopped);
+    EXPECT_THROW(queue.ThrowIfStopped(), ESearchStopped);
+    EXPECT_FALSE(queue.Take().has_value());
+    EXPECT_EQ(queue.LinesPushed(), 1U);
+}
+
+TEST(LogBlockQueue, PushAfterAnEmptyTakeAsksForAWake) {
+    TLogBlockQueue queue(LogBlockSize);
+    EXPECT_FALSE(queue.Take().has_value());
+    EXPECT_TRUE(queue.Push(LogMemory().Allocate(16)));
+    EXPECT_FALSE(queue.Push(LogMemory().Allocate(16))); // the first wake is still due
+    EXPECT_TRUE(queue.Take().has_value());
+    EXPECT_TRUE(queue.Take().has_value());
+    EXPECT_FALSE(queue.Drained());
+    queue.Close();
+    EXPECT_TRUE(queue.Drained());
+}
+
+} // namespace

@@ -1,0 +1,455 @@
+// Solve on lists of every length, driven as a user would: the progress dialog of a long search
+// and its Cancel, the question before a search the window will not start by itself with each
+// of its answers, the window's events handled throughout, and a log whose memory runs out.
+#include "BestOrderWalk.h"
+#include "CurrentTask.h"
+#include "LogBlocks.h"
+#include "OrderSearch.h"
+#include "SolveSettings.h"
+#include "TaskData.h"
+#include "TempTaskFile.h"
+#include "TextBuffer.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <new>
+#include <optional>
+
+namespace {
+
+const QString Title = QStringLiteral("ui_solve_tests"); // from the test program's file name
+const QString ExampleResult =
+    QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2");
+const QString AtOnce = QStringLiteral("Найти сразу");
+const QString FullSearch = QStringLiteral("Полный перебор");
+const QString Cancel = QStringLiteral("Отмена");
+const QString OutOfMemory =
+    QStringLiteral("Не хватило памяти для журнала перебора: перебор остановлен, журнал очищен.");
+
+// A gigabyte and a thousand of them, as the texts count them.
+constexpr std::uint64_t Gigabytes = 1000000000;
+constexpr std::uint64_t Terabyte = 1000 * Gigabytes;
+
+// A task file with these bottles and the worked example's times.
+std::unique_ptr<TempTaskFile> ListFile(const QString& bottles,
+                                       const QString& times = QStringLiteral("3 5 2\r\n4 1 6")) {
+    return std::make_unique<TempTaskFile>((bottles + QStringLiteral("\r\n") + times).toStdString());
+}
+
+QString Mixed(int count) {
+    QStringList bottles;
+    for (int i = 0; i < count; ++i) {
+        bottles << QString::number(i % 3 + 1);
+    }
+    return bottles.join(u' ');
+}
+
+// What the full search gives for the current task: its log and its result text.
+struct TFullSearch {
+    QString log;
+    QString result;
+};
+
+TFullSearch FullSearchOfCurrentTask() {
+    TTextBuffer log;
+    const TSearchResult result = RunSearch(CurrentTask(), log);
+    return {QString::fromUtf8(log.View().data(), static_cast<qsizetype>(log.View().size())),
+            QString::fromStdString(result.text)};
+}
+
+// Hands out allowed log blocks, then fails as a machine out of memory would.
+class TFailingLogMemory : public TLogMemoryOverride {
+public:
+    explicit TFailingLogMemory(int allowed) : allowed_(allowed) {}
+
+    TLogBlock Allocate(std::size_t capacity) override {
+        if (allowed_.fetch_sub(1) <= 0) {
+            throw std::bad_alloc();
+        }
+        return TLogMemory::Allocate(capacity);
+    }
+
+private:
+    std::atomic<int> allowed_;
+};
+
+// The answer of the best-order walk for the 99-bottle example.
+const QString NinetyNineResult = QStringLiteral(
+    "Минимальное время: 419 достигается перестановкой 1 2 3 3 3 1 1 3 3 3 2 3 3 3 2 3 2 1 1 3 "
+    "1 1 2 1 2 1 3 2 3 2 1 2 2 2 2 2 3 3 3 1 3 2 1 3 3 2 2 2 1 3 3 3 3 2 1 3 2 2 2 2 1 2 3 3 2 "
+    "1 2 3 3 2 1 3 2 1 3 2 1 3 2 1 2 1 3 3 3 3 3 3 3 2 1 2 1 2 1 3 3 3 2");
+
+// Records, while it lives, the longest time between two ticks of a fast timer and whether the
+// window was painted: the window's thread handled its events that often.
+class TEventProbe : public QObject {
+public:
+    explicit TEventProbe(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+        clock_.start();
+        connect(&tick_, &QTimer::timeout, this,
+                [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(5);
+    }
+    ~TEventProbe() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TEventProbe(const TEventProbe&) = delete;
+    TEventProbe& operator=(const TEventProbe&) = delete;
+    TEventProbe(TEventProbe&&) = delete;
+    TEventProbe& operator=(TEventProbe&&) = delete;
+
+    [[nodiscard]] qint64 Longest() const { return longest_; }
+    [[nodiscard]] int Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+    int paints_ = 0;
+};
+
+} // namespace
+
+class SolveTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWindowFixture> window_;
+
+    void OpenAndSolveExample() {
+        window_->Open(Example("example.txt"));
+        const std::optional<TSeenBox> box = window_->Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
+        window_->Script().ClearSeen();
+    }
+
+    void OpenList(const QString& bottles, const QString& times = QStringLiteral("3 5 2\r\n4 1 6")) {
+        const std::unique_ptr<TempTaskFile> file = ListFile(bottles, times);
+        window_->Open(QString::fromStdString(file->Path()));
+    }
+
+private slots:
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
+
+    void cleanup() {
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // Twelve bottles take seconds: the dialog comes up, and Cancel ends the search at once.
+    void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        OpenAndSolveExample();
+        const TBottleArray bestOrder = BestOrder;
+        OpenList(Mixed(12));
+        const QString task = TaskText();
+        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(box.has_value(), false); // no result box
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(window_->Memo().isReadOnly(), false);
+        QCOMPARE(BestTime, 13);
+        QCOMPARE(BestOrder == bestOrder, true);
+        QCOMPARE(TaskText(), task);
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{1});
+        const TSeenProgress& seen = window_->Script().Progress()[0];
+        QCOMPARE(seen.title, Title);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QCOMPARE(seen.search, QStringLiteral("Идёт полный перебор перестановок; журнал "
+                                             "заполняется по ходу перебора."));
+        QCOMPARE(seen.buttons, QStringList{Cancel});
+        QCOMPARE(seen.barMaximum, 1000);
+        QCOMPARE(seen.busyCursor, true);
+        QCOMPARE(seen.endedByItself, false);
+        const QRegularExpression orders(QStringLiteral("^Перестановок: [0-9 ]+ из 27 884 865$"));
+        QVERIFY2(orders.match(seen.ordersAnswered).hasMatch(), qPrintable(seen.ordersAnswered));
+        const QRegularExpression time(QStringLiteral("^Прошло: .+, осталось около .+$"));
+        QVERIFY2(time.match(seen.timeAnswered).hasMatch(), qPrintable(seen.timeAnswered));
+    }
+
+    // The dialog waits for the search, whose log and result are those of the full search; a
+    // search that ends within the delay shows no dialog at all.
+    void progressDialogFollowsTheSearchToItsEnd_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("the worked example ends before the dialog would come up")
+            << "example.txt" << -1 << false;
+        QTest::newRow("seven bottles with the dialog at once") << "seven-bottles.txt" << 0 << true;
+        QTest::newRow("the worked example with the dialog at once") << "example.txt" << 0 << true;
+    }
+
+    void progressDialogFollowsTheSearchToItsEnd() {
+        QFETCH(QString, example);
+        QFETCH(int, delay);
+        QFETCH(bool, dialog);
+        TSolveSettings solve;
+        if (delay >= 0) {
+            solve.progressDelay = std::chrono::milliseconds(delay);
+        }
+        const TSolveSettingsOverride settings(solve);
+        window_->Open(Example(example.toUtf8().constData()));
+        const TFullSearch full = FullSearchOfCurrentTask();
+        if (dialog) {
+            window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+        }
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(window_->Memo().toPlainText(), full.log);
+        QCOMPARE(window_->Memo().textCursor().position(), full.log.size());
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{dialog ? 1U : 0U});
+        if (dialog) {
+            QCOMPARE(window_->Script().Progress()[0].endedByItself, true);
+        }
+    }
+
+    // The 99-bottle example: far more orders than any memory holds, and the walk answers.
+    void questionOnNinetyNineBottles_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("result"); // the result box's text; empty: none
+        QTest::newRow("find at once") << AtOnce << NinetyNineResult;
+        QTest::newRow("cancel") << Cancel << "";
+    }
+
+    void questionOnNinetyNineBottles() {
+        QFETCH(QString, choice);
+        QFETCH(QString, result);
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
+        OpenAndSolveExample();
+        const QString exampleLog = window_->Memo().toPlainText();
+        window_->Open(Example("ninety-nine-bottles.txt"));
+        window_->Script().AnswerQuestion(choice);
+
+        static_cast<void>(window_->Solve());
+
+        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        QCOMPARE(boxes.size(), std::size_t{result.isEmpty() ? 1U : 2U});
+        const TSeenBox& question = boxes[0];
+        QCOMPARE(question.text,
+                 QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 2,82·10^108.\n"
+                     "Его журнал — не меньше 6,96·10^110 байт текста; окну для него нужно не "
+                     "меньше 1,31·10^111 байт памяти, а доступно 16 ГБ.\n\n"
+                     "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
+                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."));
+        QCOMPARE(question.title, Title);
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(question.buttons, (QStringList{AtOnce, Cancel}));
+        QCOMPARE(question.defaultButton, AtOnce);
+        QCOMPARE(question.escapeButton, Cancel);
+        QCOMPARE(question.modality, Qt::ApplicationModal);
+        if (result.isEmpty()) {
+            QCOMPARE(window_->Memo().toPlainText(), exampleLog); // nothing was started
+            QCOMPARE(BestTime, 13);
+        } else {
+            QCOMPARE(boxes[1].text, result);
+            QCOMPARE(boxes[1].icon, QMessageBox::NoIcon);
+            QCOMPARE(window_->Memo().toPlainText(), QString()); // no stale log
+            QCOMPARE(BestTime, 419);
+        }
+        QVERIFY(window_->Script().Progress().empty());
+    }
+
+    // With too little memory for even a short log, the question comes up on short lists too:
+    // its direct answer is the one the full search gives with memory enough.
+    void atOnceGivesWhatTheFullSearchGives_data() {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("worked example") << "example.txt";
+        QTest::newRow("repeated types") << "repeated-types.txt";
+        QTest::newRow("seven bottles") << "seven-bottles.txt";
+        QTest::newRow("ten bottles") << "ten-bottles.txt";
+    }
+
+    void atOnceGivesWhatTheFullSearchGives() {
+        QFETCH(QString, example);
+        window_->Open(Example(example.toUtf8().constData()));
+        const TFullSearch full = FullSearchOfCurrentTask();
+        std::optional<TSeenBox> atOnce;
+        TBottleArray atOnceOrder{};
+        // The full search shows no progress dialog, however slow the machine.
+        const TSolveSettingsOverride noDialog(
+            {.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
+        {
+            const TSolveSettingsOverride settings(
+                {.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
+            window_->Script().AnswerQuestion(AtOnce);
+            atOnce = window_->Solve();
+            atOnceOrder = BestOrder;
+        }
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{2}); // the question, the result
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+
+        const std::optional<TSeenBox> fullBox = window_->Solve();
+
+        QCOMPARE(atOnce.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(fullBox.value_or(TSeenBox{}).text, full.result);
+        QCOMPARE(BestOrder == atOnceOrder, true);
+        QCOMPARE(window_->Memo().toPlainText(), full.log);
+    }
+
+    // 21 bottles of three types whose search meets too many suffixes to be counted before it:
+    // the count is a lower bound, so the window asks, and offers the full search, since a log of
+    // that size would fit. The full search starts and shows its progress; Cancel ends it.
+    void questionOnALowerBoundOffersTheFullSearch_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("resultBox");
+        QTest::newRow("full search, cancelled") << FullSearch << false;
+        QTest::newRow("find at once") << AtOnce << true;
+    }
+
+    void questionOnALowerBoundOffersTheFullSearch() {
+        QFETCH(QString, choice);
+        QFETCH(bool, resultBox);
+        OpenAndSolveExample();
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        OpenList(QStringLiteral("1 2 1 1 2 1 2 1 3 1 1 1 1 1 1 1 1 1 1 1 1"));
+        const TSearchResult walk = RunBestOrderWalk(CurrentTask());
+        window_->Script().AnswerQuestion(choice);
+        if (!resultBox) {
+            window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+        }
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        const TSeenBox& question = window_->Script().Boxes().at(0);
+        QCOMPARE(question.text,
+                 QStringLiteral(
+                     "Полный перебор даст перестановок: не меньше 5 919 292.\n"
+                     "Его журнал — не меньше 532 МБ текста; окну для него нужно не меньше "
+                     "933 МБ памяти, а доступно 1 ТБ.\n\n"
+                     "Точное число перестановок заранее неизвестно. Если журнал не поместится "
+                     "в памяти, перебор остановится.\n\n"
+                     "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
+                     "«Полный перебор» всё-таки запустит перебор с журналом."));
+        QCOMPARE(question.buttons, (QStringList{AtOnce, FullSearch, Cancel}));
+        QCOMPARE(window_->Script().Progress().size(), std::size_t{resultBox ? 0U : 1U});
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{resultBox ? 2U : 1U});
+        if (resultBox) {
+            QCOMPARE(box.value_or(TSeenBox{}).text, QString::fromStdString(walk.text));
+        }
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(BestTime, resultBox ? walk.bestTime : 13);
+        // The answer found at once is the one the chart shows; a cancelled search has none.
+        QCOMPARE(window_->Button("ButtonChart").isEnabled(), resultBox);
+    }
+
+    // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
+    void questionWithNothingToRunOnlyCancels() {
+        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
+        OpenAndSolveExample();
+        const QString exampleLog = window_->Memo().toPlainText();
+        OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
+        window_->Script().AnswerQuestion(Cancel);
+
+        const std::optional<TSeenBox> box = window_->Solve();
+
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(box.value_or(TSeenBox{}).buttons, QStringList{Cancel});
+        QCOMPARE(
+            box.value_or(TSeenBox{}).text,
+            QStringLiteral("Полный перебор даст перестановок: не меньше 1,18·10^25.\n"
+                           "Его журнал — не меньше 1,26·10^27 байт текста; окну для него нужно не "
+                           "меньше 2,2·10^27 байт памяти, а доступно 16 ГБ.\n\n"
+                           "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
+                           "Сразу найти лучшую перестановку нельзя: у некоторых перестановок время "
+                           "линии больше 2147483647 и не умещается в 32-битном числе.\n"
+                           "Решить эту задачу в окне нельзя."));
+        QCOMPARE(window_->Memo().toPlainText(), exampleLog);
+        QCOMPARE(BestTime, 13);
+    }
+
+    // While a long search runs, the window repaints after a resize and its thread keeps
+    // handling events: the longest pause between two ticks of a 5 ms timer is a small part of
+    // the time the search ran.
+    void windowHandlesItsEventsWhileTheSearchRuns() {
+        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        OpenList(Mixed(12));
+        qint64 probed = 0;
+        qint64 longest = 0;
+        int paints = 0;
+        bool running = false;
+        const auto probe = [&](QDialog& dialog) {
+            const TEventProbe events(window_->Form());
+            QElapsedTimer clock;
+            clock.start();
+            window_->Form().resize(window_->Form().size() + QSize(16, 16));
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return clock.elapsed() >= 1000 || !dialog.isVisible(); }, 5000));
+            running = dialog.isVisible();
+            probed = clock.elapsed();
+            longest = events.Longest();
+            paints = events.Paints();
+        };
+        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
+
+        static_cast<void>(window_->Solve());
+
+        QCOMPARE(running, true);
+        QVERIFY2(paints > 0, "the window did not repaint after the resize");
+        QVERIFY2(longest * 3 < probed,
+                 qPrintable(QStringLiteral("%1 ms of %2 ms").arg(longest).arg(probed)));
+    }
+
+    // A failed allocation of the log ends Solve with the error box: the log box is empty, the
+    // task and the best order are as before, and the program goes on.
+    void failedLogAllocationEndsSolveWithTheErrorBox_data() {
+        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
+        QTest::newRow("before the progress dialog") << -1;
+        QTest::newRow("with the progress dialog up") << 0;
+    }
+
+    void failedLogAllocationEndsSolveWithTheErrorBox() {
+        QFETCH(int, delay);
+        OpenAndSolveExample();
+        const TBottleArray bestOrder = BestOrder;
+        window_->Open(Example("ten-bottles.txt"));
+        const QString task = TaskText();
+        {
+            TSolveSettings solve;
+            if (delay >= 0) {
+                solve.progressDelay = std::chrono::milliseconds(delay);
+                window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+            }
+            const TSolveSettingsOverride settings(solve);
+            const TFailingLogMemory memory(3);
+
+            const std::optional<TSeenBox> box = window_->Solve();
+
+            QCOMPARE(box.value_or(TSeenBox{}).text, OutOfMemory);
+            QCOMPARE(box.value_or(TSeenBox{}).icon, QMessageBox::Critical);
+        }
+        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(TaskText(), task);
+        QCOMPARE(BestTime, 13);
+        QCOMPARE(BestOrder == bestOrder, true);
+
+        window_->Script().ClearSeen();
+        OpenAndSolveExample();
+    }
+};
+
+QTEST_MAIN(SolveTest)
+#include "SolveTest.moc"

@@ -1,0 +1,135 @@
+#include "SearchRun.h"
+
+#include "LogBoxFeed.h"
+#include "SolvePlan.h"
+
+#include <QEventLoop>
+#include <new>
+
+namespace {
+
+// Log the search may have queued for the window: 8 blocks. The search writes them in a few
+// milliseconds and the box takes them in a few slices, so the search is never far ahead of the
+// box and the log is never held twice in full.
+constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
+
+// Blocks are the box's own slices, and the plan counts with the box's own figures.
+static_assert(LogBlockSize == TLogBoxFeed::DefaultSliceBytes);
+static_assert(WindowCosts.bytesPerLine == BytesPerLogLine(0));
+static_assert(WindowCosts.bytesPerCharacter == BytesPerLogLine(1) - BytesPerLogLine(0));
+static_assert(WindowCosts.maxCharacters == TLogBox::MaxLength);
+static_assert(WindowCosts.fixedBytes >= LogBoxBytes(0, 0) + QueueCapacity + LogBlockSize);
+
+// A wake lost on its way (its event could not be allocated) is made up for after this long.
+constexpr std::chrono::milliseconds PollTime{200};
+
+} // namespace
+
+TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget)
+    : box_(box), memoryBudget_(memoryBudget), start_(std::chrono::steady_clock::now()),
+      lastSlice_(start_) {
+    poll_.setInterval(PollTime);
+    connect(&poll_, &QTimer::timeout, this, &TSearchRun::Poll);
+    poll_.start();
+    // A zero timer fires once the events that came meanwhile have been handled.
+    next_.setSingleShot(true);
+    next_.setInterval(0);
+    connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
+    worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
+        try {
+            QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
+        } catch (...) { // Poll finds the log instead
+        }
+    });
+}
+
+TSearchRun::~TSearchRun() {
+    worker_->Stop();
+    worker_->Join();
+}
+
+bool TSearchRun::WaitFor(std::chrono::milliseconds timeout) const {
+    if (!ended_) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &TSearchRun::RunEnded, &loop, &QEventLoop::quit);
+        timer.start(timeout);
+        loop.exec();
+    }
+    return ended_;
+}
+
+void TSearchRun::Stop() {
+    if (!ended_) {
+        worker_->Stop();
+        End(TRunOutcome::Stopped);
+    }
+}
+
+void TSearchRun::Poll() {
+    if (std::chrono::steady_clock::now() - lastSlice_ >= PollTime) {
+        TakeLog();
+    }
+}
+
+void TSearchRun::TakeLog() {
+    using Clock = std::chrono::steady_clock;
+    lastSlice_ = Clock::now();
+    bool first = true;
+    try {
+        while (!ended_) {
+            // A block more would take about as long as the last one did.
+            if (!first && Clock::now() - lastSlice_ + blockTime_ > SliceTime) {
+                next_.start(); // the rest after the events that came meanwhile
+                return;
+            }
+            first = false;
+            std::optional<TLogBlock> block = worker_->Log().Take();
+            if (!block) {
+                if (worker_->Ended()) {
+                    worker_->Join();
+                    if (worker_->Outcome() == TRunOutcome::Done) {
+                        box_.Finish();
+                    }
+                    failure_ = worker_->FailureMessage();
+                    End(worker_->Outcome());
+                }
+                return; // the search wakes this run when it has pushed the next block
+            }
+            const auto appendStart = Clock::now();
+            box_.AppendLines(block->Text());
+            blockTime_ = Clock::now() - appendStart;
+            bytesShown_ += block->size;
+            linesShown_ += block->lines;
+            worker_->Log().Recycle(std::move(*block));
+            if (WindowBytes(bytesShown_, linesShown_) + worker_->Log().QueuedBytes() >
+                memoryBudget_) {
+                throw std::bad_alloc();
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        worker_->Stop();
+        End(TRunOutcome::OutOfMemory);
+    } catch (const std::exception& error) {
+        worker_->Stop();
+        try {
+            failure_ = error.what();
+        } catch (const std::bad_alloc&) { // the message stays empty
+        }
+        End(TRunOutcome::Failed);
+    } catch (...) {
+        worker_->Stop();
+        End(TRunOutcome::Failed);
+    }
+}
+
+void TSearchRun::End(TRunOutcome outcome) {
+    worker_->Join();
+    ended_ = true;
+    outcome_ = outcome;
+    poll_.stop();
+    next_.stop();
+    emit RunEnded();
+}
