@@ -125,8 +125,10 @@ private:
     TModalDialogHook hook_;
 };
 
-void SolveInWindow(benchmark::State& state) {
-    TBenchWindow window(BenchTask(MixedBottles(static_cast<int>(state.range(0)))));
+// Times each click on "Решить" to the result box, with the longest gap between two handled
+// events through all of them.
+void TimeSolveToResultBox(benchmark::State& state, const TTask& task) {
+    TBenchWindow window(task);
     TBenchUser user;
     TGapProbe probe;
     for (auto _ : state) {
@@ -138,6 +140,10 @@ void SolveInWindow(benchmark::State& state) {
         QApplication::processEvents(); // lets the box's deferred work run, outside the timing
     }
     state.counters["longest_gap_ms"] = probe.Longest();
+}
+
+void SolveInWindow(benchmark::State& state) {
+    TimeSolveToResultBox(state, BenchTask(MixedBottles(static_cast<int>(state.range(0)))));
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
 }
 
@@ -145,18 +151,7 @@ void SolveInWindow(benchmark::State& state) {
 void SolveAtOnce(benchmark::State& state) {
     TTask task;
     LoadTask(EXAMPLES_DIR "/ninety-nine-bottles.txt", task);
-    TBenchWindow window(task);
-    TBenchUser user;
-    TGapProbe probe;
-    for (auto _ : state) {
-        probe.Start();
-        const auto start = Clock::now();
-        window.solve->click();
-        probe.Stop();
-        state.SetIterationTime(std::chrono::duration<double>(user.shown - start).count());
-        QApplication::processEvents();
-    }
-    state.counters["longest_gap_ms"] = probe.Longest();
+    TimeSolveToResultBox(state, task);
 }
 
 // Cancel, clicked in the progress dialog of a 12-bottle search half a second after the dialog
