@@ -143,7 +143,7 @@ public:
         if (2 * (used_ + 1) > slots_.size()) {
             Grow();
         }
-        Place(key, count);
+        Insert(key, count);
         ++used_;
     }
 
@@ -161,7 +161,7 @@ private:
         key ^= key >> 33;
         return static_cast<std::size_t>(key) & Mask();
     }
-    void Place(Packed key, std::uint64_t count) {
+    void Insert(Packed key, std::uint64_t count) {
         std::size_t at = Home(key);
         while (slots_[at].key != 0) {
             at = (at + 1) & Mask();
@@ -173,7 +173,7 @@ private:
         std::swap(old, slots_);
         for (const Slot& slot : old) {
             if (slot.key != 0) {
-                Place(slot.key, slot.count);
+                Insert(slot.key, slot.count);
             }
         }
     }

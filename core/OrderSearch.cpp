@@ -202,7 +202,7 @@ public:
             SearchTail(k);
             return;
         }
-        Place(k);
+        FillPosition(k);
         if (k == n_) {
             Evaluate(textStart_[n_ + 1], {TimeText.data(), LogLineTime.size()}, leave2_[n_]);
             return;
@@ -211,7 +211,7 @@ public:
         for (int i = k + 1; i <= n_; ++i) {
             if (seq_[k] != seq_[i]) {
                 Swap(seq_, k, i);
-                Place(k);
+                FillPosition(k);
                 SearchOrders(k + 1);
                 Swap(seq_, k, i);
             }
@@ -223,7 +223,7 @@ public:
 
 private:
     // Completion times and log text of position k from those of position k-1.
-    void Place(int k) {
+    void FillPosition(int k) {
         const std::int32_t type = seq_[k];
         leave1_[k] = WrapAdd(leave1_[k - 1], times_[1][type]);
         leave2_[k] = WrapAdd(Max(leave2_[k - 1], leave1_[k]), times_[2][type]);
