@@ -225,7 +225,9 @@ void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
         const TInputBlock block(*this);
         TSearchRun run(task, *MemoMain, memoryBudget);
         bool cancelled = false;
-        if (!run.WaitFor(SolveSettings().progressDelay)) {
+        // No delay: the dialog comes up at once, however soon the search would end.
+        const std::chrono::milliseconds delay = SolveSettings().progressDelay;
+        if (delay.count() <= 0 || !run.WaitFor(delay)) {
             TSearchProgressDialog dialog(run, size, this);
             cancelled = RunModalDialog(dialog) != QDialog::Accepted || !run.Ended();
             if (cancelled) {
