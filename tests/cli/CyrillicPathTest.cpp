@@ -1,24 +1,16 @@
 // bottles-solve run as its own program on task files with Cyrillic folder and file names, in the
 // plain C locale: the name goes from the command line to the file system byte for byte, and
 // messages quote it unchanged.
+#include "FileContents.h"
 #include "ProgramRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct PathCase {
     const char* rule;

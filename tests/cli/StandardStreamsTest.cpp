@@ -1,24 +1,16 @@
 // bottles-solve as its own program, with its standard streams on a full device, a closed pipe,
 // a pipe or a file: what the shell gives it.
+#include "FileContents.h"
 #include "ProgramRun.h"
 #include "TempTaskFile.h"
 
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // 13 bottles: 229 844 877 orders, 17 GB of log, which would take minutes to write. The run stops at
 // the first failed write instead (a test that keeps going runs into its time limit).
