@@ -18,7 +18,10 @@ const std::string ninetyNineFile = examplesDir + "/ninety-nine-bottles.txt";
 std::string ListFile(const std::vector<int>& bottles) {
     std::string line;
     for (const int type : bottles) {
-        line += (line.empty() ? "" : " ") + std::to_string(type);
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += std::to_string(type);
     }
     return line + "\r\n3 5 2\r\n4 1 6\r\n";
 }

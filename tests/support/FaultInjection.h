@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <string>
+#include <string_view>
 #include <utility>
 
 // The system calls that a test can make fail.
@@ -14,7 +14,9 @@ enum class TCall { Open, Read, Write, Fsync, Close, RenameAt, OpenAt };
 // error (errorNumber, for `times` calls in a row) or, with errorNumber 0, transfers of at most
 // `limit` bytes from then on (a short read or write).
 struct TFault {
-    std::string rule; // what the failure stands for, for the test's name
+    // What the failure stands for, for the test's name. A view of a literal: a std::string here
+    // makes GCC 12 at -O3 warn (falsely) that the static case tables use it uninitialised.
+    std::string_view rule;
     TCall call = TCall::Write;
     int errorNumber = 0;
     int passFirst = 0;
