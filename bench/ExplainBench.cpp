@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
+namespace bottles {
+
 namespace {
 
 // 99 bottles, 1 2 3 1 2 3 ... unless given, with conveyor-1 times a and conveyor-2 times b by
@@ -84,5 +86,7 @@ BENCHMARK(NegativeTimes)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneBestOrder)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bottles
 
 BENCHMARK_MAIN();

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bottles {
+
 namespace {
 
 void Guard(benchmark::State& state) {
@@ -20,5 +22,7 @@ void Guard(benchmark::State& state) {
 BENCHMARK(Guard)->Arg(11)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+} // namespace bottles
 
 BENCHMARK_MAIN();

@@ -46,6 +46,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 double ThreadCpuMs() {
@@ -337,7 +339,7 @@ int MeasureWay(const TWay& way, const TTask& task, const TCountingLog& expected)
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
     SetUpHeapForLargeLogs(); // as the program does
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -387,4 +389,10 @@ int main(int argc, char* argv[]) {
     }
     std::fprintf(stderr, "log_box_compare: no way named %s\n", qPrintable(onlyWay));
     return 2;
+}
+
+} // namespace bottles
+
+int main(int argc, char* argv[]) {
+    return bottles::Run(argc, argv);
 }

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 TBottleArray ToBottles(const std::vector<int>& list) {
@@ -107,5 +109,7 @@ BENCHMARK(CountFewOdd)->Arg(30)->Arg(99)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountMixedBoundOnly)->Arg(ExactCountBottles)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountMixedExactly)->DenseRange(13, 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CountRandomExactly)->DenseRange(13, 20)->Unit(benchmark::kMicrosecond);
+
+} // namespace bottles
 
 BENCHMARK_MAIN();

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 std::string LongLineFile() {
@@ -51,5 +53,7 @@ void LoadLongLine(benchmark::State& state) {
 BENCHMARK(LoadLongLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bottles
 
 BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 // The log of one search, made once: its lines and their total size.
@@ -93,5 +95,7 @@ BENCHMARK(CopyReadyLines)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchIntoCache)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace bottles
 
 BENCHMARK_MAIN();

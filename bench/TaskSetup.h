@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace bottles {
+
 // A task with the given bottles and fixed mixed times (those of examples/example.txt).
 inline TTask BenchTask(const std::vector<int>& bottles) {
     TTask task;
@@ -27,3 +29,5 @@ inline std::vector<int> MixedBottles(int count) {
     }
     return bottles;
 }
+
+} // namespace bottles

@@ -29,6 +29,8 @@
 #include <optional>
 #include <sys/resource.h>
 
+namespace bottles {
+
 namespace {
 
 double ThreadCpuMs() {
@@ -226,7 +228,7 @@ BENCHMARK(CancelSearch)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillis
 
 } // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     SetUpHeapForLargeLogs(); // as the program does
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -235,4 +237,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+} // namespace bottles
+
+int main(int argc, char** argv) {
+    return bottles::Run(argc, argv);
 }

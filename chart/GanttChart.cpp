@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // The picture grows with the list, so that up to 99 bottles most bars still carry their number.
@@ -263,3 +265,5 @@ std::string GanttChartSvg(const TSchedule& schedule) {
     TChartWriter(svg, schedule).Write();
     return svg;
 }
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 // Draws a schedule as an SVG picture: a lane per conveyor, a bar per bottle from its start to its
 // finish there, coloured by type and labelled with the bottle's position in the order where the
 // number fits, conveyor 2's waiting left as gaps, a time axis and the completion time. Meant for
@@ -13,3 +15,5 @@ std::string GanttChartSvg(const TSchedule& schedule);
 
 // text with the five characters that XML gives a meaning (& < > " ') written as references.
 std::string XmlEscaped(std::string_view text);
+
+} // namespace bottles

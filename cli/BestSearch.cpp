@@ -3,15 +3,7 @@
 #include "OrderSearch.h"
 #include "SearchLog.h"
 
-namespace {
-
-class TDiscardedLog : public TSearchLog {
-public:
-    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
-                 std::int32_t /*time*/) override {}
-};
-
-} // namespace
+namespace bottles {
 
 std::string_view WrapNotice(TWrapPremise premise) {
     switch (premise) {
@@ -31,3 +23,5 @@ TSearchResult RunUnloggedSearch(const TTask& task) {
     TDiscardedLog log;
     return RunSearch(task, log);
 }
+
+} // namespace bottles

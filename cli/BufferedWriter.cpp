@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+namespace bottles {
+
 EOutputFailed::EOutputFailed(int errorNumber)
     : std::runtime_error(std::system_category().message(errorNumber)), errorNumber_(errorNumber) {}
 
@@ -67,3 +69,5 @@ void TBufferedWriter::WriteAll(const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
 }
+
+} // namespace bottles

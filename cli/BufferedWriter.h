@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace bottles {
+
 // A write to the output failed; the system's error number and its message ("No space left on
 // device", "Broken pipe").
 class EOutputFailed : public std::runtime_error {
@@ -70,3 +72,5 @@ private:
     bool failed_ = false;
     std::unique_ptr<char[]> buffer_;
 };
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bottles {
+
 namespace {
 
 // An option with a value, given as "--name VALUE" or "--name=VALUE". Returns whether argument
@@ -124,3 +126,5 @@ std::string UsageText() {
            "3 - рисунок не записан; 4 - перебор не начат: порядков больше предела\n"
            "(--max-orders); 64 - неверная командная строка; 74 - не удалось записать вывод.\n";
 }
+
+} // namespace bottles

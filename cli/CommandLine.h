@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace bottles {
+
 // The file name that stands for standard input.
 inline constexpr std::string_view StandardInputName = "-";
 
@@ -49,3 +51,5 @@ std::string VersionText();
 
 // The line that follows a usage error.
 inline constexpr std::string_view UsageHint = "Справка: bottles-solve --help";
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace bottles {
+
 namespace {
 
 std::string BoundLine(const TExplanation& explanation) {
@@ -61,3 +63,5 @@ std::string ExplanationText(const TTask& task, const std::optional<TExplanation>
     }
     return text;
 }
+
+} // namespace bottles

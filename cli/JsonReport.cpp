@@ -2,6 +2,8 @@
 
 #include "DecimalText.h"
 
+namespace bottles {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -162,3 +164,5 @@ Json CountJson(const TSearchSize& size) {
             {"log_bytes", size.logBytes.str()},
             {"log_bytes_exact", size.logBytesExact}};
 }
+
+} // namespace bottles

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 // Writes the --json answer of bottles-solve as one JSON object, its members in this order:
 //   {"loaded": ..., "bottles": [...], "times": [[...], [...]] or null, "message": ... or null,
 //    "log": [...], "best_time": ..., "best_order": [...], "result": "...", "explain": {...},
@@ -57,3 +59,5 @@ nlohmann::ordered_json ExplanationJson(const TTask& task,
                                        const std::optional<TExplanation>& explanation);
 nlohmann::ordered_json ScheduleJson(const std::optional<TSchedule>& schedule);
 nlohmann::ordered_json CountJson(const TSearchSize& size);
+
+} // namespace bottles

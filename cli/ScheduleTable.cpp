@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 constexpr std::size_t ColumnCount = 7;
@@ -97,3 +99,5 @@ void WriteScheduleTable(TBufferedWriter& out, const TSchedule& schedule) {
     WriteLoad(out, 1, schedule.conveyor1);
     WriteLoad(out, 2, schedule.conveyor2);
 }
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include "BestSearch.h"
 #include "CountText.h"
 
+namespace bottles {
+
 TGuardVerdict GuardSearch(const TTask& task, const std::optional<TBigCount>& maxOrders) {
     TGuardVerdict verdict;
     if (!maxOrders) {
@@ -47,3 +49,5 @@ std::string CountReport(const TSearchSize& size) {
            "\nРазличных порядков: " + GroupedDigits(size.orders.distinct) +
            "\nРазмер журнала: " + ByteSizeText(size.logBytes, size.logBytesExact) + "\n";
 }
+
+} // namespace bottles

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace bottles {
+
 // The size guard: before a full search, its orders are counted, and a search above the limit
 // is not started. A count that is only a lower bound decides too when it is above the limit;
 // below it the list is counted exactly where that is possible (up to MaxExactCountBottles
@@ -27,3 +29,5 @@ std::string RefusalText(const TSearchSize& size, const TBigCount& maxOrders, TWr
 
 // The lines of --count.
 std::string CountReport(const TSearchSize& size);
+
+} // namespace bottles

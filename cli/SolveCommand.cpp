@@ -19,6 +19,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 constexpr std::string_view ProgramName = "bottles-solve";
@@ -280,3 +282,5 @@ int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWri
         return ExitCode::OutputFailed;
     }
 }
+
+} // namespace bottles

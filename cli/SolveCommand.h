@@ -3,6 +3,8 @@
 #include "BufferedWriter.h"
 #include "CommandLine.h"
 
+namespace bottles {
+
 namespace ExitCode {
 inline constexpr int Solved = 0;
 inline constexpr int NoTimeTable = 1;
@@ -24,3 +26,5 @@ int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBuffere
 // standard output, err standard error (best made with TWriteFailure::Drop).
 int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
                     TBufferedWriter& err);
+
+} // namespace bottles

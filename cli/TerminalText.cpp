@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace bottles {
+
 namespace {
 
 void AppendByteEscape(std::string& out, unsigned char byte) {
@@ -115,3 +117,5 @@ std::string EscapedForTerminal(std::string_view text) {
     }
     return out;
 }
+
+} // namespace bottles

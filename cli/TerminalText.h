@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 // text as it may go to a terminal in a message: the bytes that could steer the terminal or hide
 // part of the line are written as escapes, so that a file name like "a\033[2Jb" shows as it is
 // instead of clearing the screen. Escaped are the C0 controls and DEL ("\n", "\r", "\t",
@@ -11,3 +13,5 @@
 // no part of valid UTF-8, and the backslash itself ("\\"), so that an escape cannot be faked.
 // All other UTF-8 text, Cyrillic names among it, stays as it is.
 std::string EscapedForTerminal(std::string_view text);
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include "CompletionBounds.h"
 #include "LineTime.h"
 
+namespace bottles {
+
 std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
     std::vector<TWarning> warnings;
     if (traps.byteOrderMark) {
@@ -74,3 +76,5 @@ std::vector<TWarning> WrapWarnings(const TTask& task, TWrapPremise premise,
     }
     return warnings;
 }
+
+} // namespace bottles

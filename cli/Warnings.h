@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace bottles {
+
 // A warning of bottles-solve: what happened, and what the user most likely meant. It changes
 // neither the output nor the exit status; it goes to standard error and, with --json, into the
 // "warnings" list as {"code": ..., "message": ...}.
@@ -29,3 +31,5 @@ struct TWrapWarningParts {
 };
 std::vector<TWarning> WrapWarnings(const TTask& task, TWrapPremise premise,
                                    const TSearchResult& result, TWrapWarningParts parts);
+
+} // namespace bottles

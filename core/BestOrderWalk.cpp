@@ -4,6 +4,9 @@
 #include "OrderSearch.h"
 
 #include <cstddef>
+#include <utility>
+
+namespace bottles {
 
 TSearchResult RunBestOrderWalk(const TTask& task) {
     if (task.bottleCount <= 0) {
@@ -27,7 +30,7 @@ TSearchResult RunBestOrderWalk(const TTask& task) {
             const TLineState child = PlaceBottle(task.times, state, type);
             --remaining[static_cast<std::size_t>(type)];
             if (BestBelow(task.times, child, remaining, johnson) == best) {
-                Swap(seq, k, i);
+                std::swap(seq[k], seq[i]);
                 state = child;
                 break;
             }
@@ -37,3 +40,5 @@ TSearchResult RunBestOrderWalk(const TTask& task) {
 
     return FoundResult(static_cast<std::int32_t>(best), seq, task.bottleCount);
 }
+
+} // namespace bottles

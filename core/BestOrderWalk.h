@@ -4,6 +4,8 @@
 #include "Task.h"
 #include "WrapPremise.h"
 
+namespace bottles {
+
 // The answer of the order search for long bottle lists, found without producing the orders, for
 // every task on which no order's sums wrap (SumsCannotWrap, WrapPremise.h), negative and zero
 // times included. Why it gives exactly what the search gives:
@@ -48,3 +50,5 @@
 // in the bottle count. Needs SumsCannotWrap(task). With no bottles it gives
 // EmptyListSearchResult(), as RunSearch does.
 TSearchResult RunBestOrderWalk(const TTask& task);
+
+} // namespace bottles

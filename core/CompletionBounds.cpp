@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace bottles {
+
 namespace {
 
 std::size_t Index(int type) {
@@ -127,3 +129,5 @@ void FillWorstOrder(const TTimeTable& times, const TTypeCounts& counts, TBottleA
         }
     }
 }
+
+} // namespace bottles

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace bottles {
+
 // The least and the greatest completion time over orders of bottles, without producing the
 // orders, in 64-bit arithmetic and for times of any sign. Both rest on the line's identity
 //
@@ -66,3 +68,5 @@ TWorstOrder WorstOf(const TTimeTable& times, const TTypeCounts& counts);
 // The worst order itself, into the first slots of order (the slots above the counts' total are
 // left as they are).
 void FillWorstOrder(const TTimeTable& times, const TTypeCounts& counts, TBottleArray& order);
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace bottles {
+
 namespace {
 
 constexpr std::string_view AtLeast = "не меньше ";
@@ -118,3 +120,5 @@ std::string ShortByteSizeText(const TBigCount& bytes, bool exact) {
     }
     return (exact ? "" : std::string(AtLeast)) + ApproximateBytes(bytes, !exact);
 }
+
+} // namespace bottles

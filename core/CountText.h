@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace bottles {
+
 // Counts and sizes as the program's Russian texts show them, for both front ends.
 
 // The decimal digits of value in groups of three from the right, a blank between groups:
@@ -27,3 +29,5 @@ std::string ByteSizeText(const TBigCount& bytes, bool exact);
 // ByteSizeText in short: only the part in brackets ("2,01 ГБ", "около 6,97·10^110 байт"; a lower
 // bound rounded down: "не меньше 6,96·10^110 байт"), the bytes themselves below 1000.
 std::string ShortByteSizeText(const TBigCount& bytes, bool exact);
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace bottles {
+
 // Plain signed decimal form of a 32-bit integer: "16", "-2", "0".
 inline constexpr int MaxDecimalLength = 11; // "-2147483648"
 
@@ -27,3 +29,5 @@ inline std::string DecimalText(std::int32_t value) {
     char text[MaxDecimalLength];
     return {text, WriteDecimal(text, value)};
 }
+
+} // namespace bottles

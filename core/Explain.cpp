@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+namespace bottles {
+
 namespace {
 
 using boost::multiprecision::cpp_int;
@@ -248,3 +250,5 @@ std::optional<TExplanation> Explain(const TTask& task) {
     explanation.optimalOrders = CountOrdersFinishingAt(task, counts, explanation.bestTime);
     return explanation;
 }
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace bottles {
+
 // The figures that explain a task's answer: why the best time cannot be beaten, how bad an order
 // can get, and how many orders tie with the best one. All of them are exact and found without
 // producing the orders: about a millisecond for 99 bottles (bench/ExplainBench.cpp).
@@ -71,3 +73,5 @@ inline constexpr std::size_t MaxOptimalExamples = 10;
 // task's count keep the task's own, as the search's orders do. With no bottles every figure is 0
 // and there are no orders.
 std::optional<TExplanation> Explain(const TTask& task);
+
+} // namespace bottles

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+namespace bottles {
+
+namespace {
+
+// The larger of a and b (a when they are equal).
+constexpr std::int32_t Max(std::int32_t a, std::int32_t b) {
+    return a >= b ? a : b;
+}
+
+} // namespace
+
 std::int32_t LineTime(const TTask& task, const TBottleArray& seq) {
     const int n = std::clamp<std::int32_t>(task.bottleCount, 1, BottleSlots);
     const auto t = [&](int conveyor, int position) { return task.times[conveyor][seq[position]]; };
@@ -53,3 +64,5 @@ bool LineTimeWraps(const TTask& task, const TBottleArray& seq) {
     });
     return wraps;
 }
+
+} // namespace bottles

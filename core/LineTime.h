@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-// The larger of a and b (a when they are equal). Inline: the search calls it for every bottle of
-// every order.
-constexpr std::int32_t Max(std::int32_t a, std::int32_t b) {
-    return a >= b ? a : b;
-}
+namespace bottles {
 
 // The moment the last bottle of the order seq leaves conveyor 2, for the first task.bottleCount
 // bottles and the task's times. Every sum wraps around at 32 bits. Needs a bottle count of at
@@ -26,3 +22,5 @@ std::int64_t ExactLineTime(const TTask& task, const TBottleArray& seq);
 // Whether some C[i][j] of seq lies outside 32 bits, so that LineTime (and the schedule) give
 // wrapped values for it.
 bool LineTimeWraps(const TTask& task, const TBottleArray& seq);
+
+} // namespace bottles

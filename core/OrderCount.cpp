@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace bottles {
+
 // How the count goes. The search at position k sees the order of positions k..n as it stands
 // (the suffix) and produces the same orders below for the same suffix, wherever it came from.
 // Keeping slot k counts the suffix from k+1; swapping k with a later slot i of another type
@@ -482,3 +484,5 @@ TBigCount LogBytes(const TBigCount& lines, std::int32_t n, int timeDigits) {
                            static_cast<unsigned>(std::max(timeDigits, 0)) + 1;
     return lines * lineBytes;
 }
+
+} // namespace bottles

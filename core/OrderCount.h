@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace bottles {
+
 // Counts of orders run past 64 bits: 99 bottles may give up to 99! (about 10^156) orders.
 using TBigCount = boost::multiprecision::cpp_int;
 
@@ -49,3 +51,5 @@ inline TOrderCount CountOrders(const TTask& task) {
 // Bytes of a search log of `lines` lines for n bottles whose times each print with timeDigits
 // characters ("Для перестановки 1 2 3 время = 16\n"; a bottle type is one digit).
 TBigCount LogBytes(const TBigCount& lines, std::int32_t n, int timeDigits);
+
+} // namespace bottles

@@ -10,11 +10,14 @@
 #include <limits>
 #include <utility>
 
+namespace bottles {
+
+namespace {
+
+// Exchanges slots a and b of seq.
 void Swap(TBottleArray& seq, int a, int b) {
     std::swap(seq[a], seq[b]);
 }
-
-namespace {
 
 // Text is moved in fixed chunks of this size, which may run past the end of what is meant: a
 // few fixed-size moves are much cheaper than a general copy of an odd length. Every buffer
@@ -226,7 +229,7 @@ private:
     void FillPosition(int k) {
         const std::int32_t type = seq_[k];
         leave1_[k] = WrapAdd(leave1_[k - 1], times_[1][type]);
-        leave2_[k] = WrapAdd(Max(leave2_[k - 1], leave1_[k]), times_[2][type]);
+        leave2_[k] = WrapAdd(std::max(leave2_[k - 1], leave1_[k]), times_[2][type]);
 
         char* out = line_ + textStart_[k];
         if (k > 1) {
@@ -249,7 +252,7 @@ private:
                 seq_[k + static_cast<int>(p)] = tail.orders[o][p];
                 const auto [time1, time2] = tailTimes_[index][o][p];
                 leave1 = WrapAdd(leave1, time1);
-                leave2 = WrapAdd(Max(leave2, leave1), time2);
+                leave2 = WrapAdd(std::max(leave2, leave1), time2);
             }
             Evaluate(textStart_[k], {tail.texts[o].data(), TailTextSize}, leave2);
         }
@@ -315,3 +318,5 @@ TSearchResult RunSearch(const TTask& task, TSearchLog& log) {
 TSearchResult RunSearch(const TTask& task, TTextLog& log) {
     return Search(task, TextOutput(log));
 }
+
+} // namespace bottles

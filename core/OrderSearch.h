@@ -7,11 +7,10 @@
 
 #include <string_view>
 
+namespace bottles {
+
 inline constexpr std::string_view LogLineStart = "Для перестановки ";
 inline constexpr std::string_view LogLineTime = " время = ";
-
-// Exchanges slots a and b of seq.
-void Swap(TBottleArray& seq, int a, int b);
 
 // Searches every order of the task's bottles that recursive swapping produces: position k keeps
 // its bottle first, then takes in turn each later bottle of a different type. Each produced order
@@ -26,3 +25,5 @@ TSearchResult RunSearch(const TTask& task, TSearchLog& log);
 
 // The same search, its log written as text lines ("Для перестановки 1 2 3 время = 16\n").
 TSearchResult RunSearch(const TTask& task, TTextLog& log);
+
+} // namespace bottles

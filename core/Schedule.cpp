@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bottles {
+
 namespace {
 
 TConveyorLoad LoadOf(std::int64_t busy, std::int32_t completionTime) {
@@ -39,7 +41,7 @@ TSchedule ScheduleOf(const TTask& task, const TBottleArray& order) {
         bottle.start1 = free1;
         bottle.finish1 = WrapAdd(bottle.start1, time1);
         // The first bottle goes straight on; LineTime gives it no earlier conveyor-2 finish.
-        bottle.start2 = position == 1 ? bottle.finish1 : Max(free2, bottle.finish1);
+        bottle.start2 = position == 1 ? bottle.finish1 : std::max(free2, bottle.finish1);
         bottle.finish2 = WrapAdd(bottle.start2, time2);
         bottle.wait2 = std::int64_t{bottle.start2} - free2;
 
@@ -54,3 +56,5 @@ TSchedule ScheduleOf(const TTask& task, const TBottleArray& order) {
     schedule.conveyor2 = LoadOf(busy2, free2);
     return schedule;
 }
+
+} // namespace bottles

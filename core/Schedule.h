@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace bottles {
+
 // One bottle of an order on the line: when it enters and leaves each conveyor.
 struct TScheduledBottle {
     std::int32_t type = 0;
@@ -39,3 +41,5 @@ struct TSchedule {
 // conveyor 1 has let it go and conveyor 2 has finished the one before. An empty list gives no
 // bottles and completion time 0.
 TSchedule ScheduleOf(const TTask& task, const TBottleArray& order);
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace bottles {
+
 // Where the order search writes its log: one call per evaluated order, in production order.
 // The window, the command-line front end and the tests each provide one.
 class TSearchLog {
@@ -21,3 +23,12 @@ protected:
     TSearchLog(const TSearchLog&) = default;
     TSearchLog& operator=(const TSearchLog&) = default;
 };
+
+// A log that keeps nothing, for a search whose result alone is wanted.
+class TDiscardedLog final : public TSearchLog {
+public:
+    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
+                 std::int32_t /*time*/) override {}
+};
+
+} // namespace bottles

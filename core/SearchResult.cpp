@@ -3,6 +3,8 @@
 #include "DecimalText.h"
 #include "SequenceToText.h"
 
+namespace bottles {
+
 std::string ResultText(std::int32_t bestTime, const TBottleArray& bestOrder, std::int32_t n) {
     std::string text(ResultStart);
     text += DecimalText(bestTime);
@@ -21,3 +23,5 @@ TSearchResult FoundResult(std::int32_t bestTime, const TBottleArray& bestOrder, 
 TSearchResult EmptyListSearchResult() {
     return {.text = std::string(EmptyListResult)};
 }
+
+} // namespace bottles

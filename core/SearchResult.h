@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 // The best time before any order was evaluated: the largest 32-bit time.
 inline constexpr std::int32_t NoTimeYet = std::numeric_limits<std::int32_t>::max();
 
@@ -31,3 +33,5 @@ TSearchResult FoundResult(std::int32_t bestTime, const TBottleArray& bestOrder, 
 
 // The result for an empty bottle list: nothing found, the text EmptyListResult.
 TSearchResult EmptyListSearchResult();
+
+} // namespace bottles

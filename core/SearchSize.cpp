@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace bottles {
+
 int DecimalLength(std::int64_t value) {
     int length = value < 0 ? 2 : 1;
     for (std::int64_t rest = value / 10; rest != 0; rest /= 10) {
@@ -31,3 +33,5 @@ TSearchSize SearchSizeOf(const TTask& task, int exactUpTo) {
     size.logBytesExact = n == 0 || (size.orders.exact && shortest == longest);
     return size;
 }
+
+} // namespace bottles

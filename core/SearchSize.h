@@ -3,6 +3,8 @@
 #include "OrderCount.h"
 #include "Task.h"
 
+namespace bottles {
+
 // What the full search of a task would produce, known before it runs: its orders (log lines),
 // the distinct orders among them and the size of its text log. Both front ends use it, the
 // command line to refuse a search that is too large and to answer --count, the window to warn
@@ -24,3 +26,5 @@ TSearchSize SearchSizeOf(const TTask& task, int exactUpTo = ExactCountBottles);
 
 // Characters of the decimal text of value ("-12" has 3).
 int DecimalLength(std::int64_t value);
+
+} // namespace bottles

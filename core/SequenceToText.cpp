@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace bottles {
+
 std::string SequenceToText(TBottleArray seq, std::int32_t n) {
     std::string text;
     const int count = std::min<std::int32_t>(n, BottleSlots);
@@ -15,3 +17,5 @@ std::string SequenceToText(TBottleArray seq, std::int32_t n) {
     }
     return text;
 }
+
+} // namespace bottles

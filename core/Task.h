@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace bottles {
+
 // One task of the line: the time table and the bottles in line order. Only the first
 // bottleCount slots of bottles are bottles (0 to 99 after a load). It is a plain value: the
 // search, the walk and the schedule take one and return their results, so two tasks can be
@@ -21,3 +23,5 @@ struct TTask {
 
     friend bool operator==(const TTask&, const TTask&) = default;
 };
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace bottles {
+
 // A fixed-size array indexed from First to Last, as the task's tables are numbered (slot 1 is the
 // first bottle, row 1 the first conveyor). It is a plain value: copying one copies every slot.
 template <typename T, int First, int Last> struct OneBasedArray {
@@ -36,3 +38,5 @@ using TTimeTable = OneBasedArray<TTimeRow, 1, ConveyorCount>;
 // Bottle types in line order, front of the line in slot 1. Only the first BottleCount slots are
 // bottles; the others keep whatever was last written there.
 using TBottleArray = OneBasedArray<std::int32_t, 1, BottleSlots>;
+
+} // namespace bottles

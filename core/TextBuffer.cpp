@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace bottles {
+
 std::span<char> TTextBuffer::Space(std::size_t minimum) {
     if (capacity_ - size_ < minimum) {
         Grow(minimum);
@@ -25,3 +27,5 @@ void TTextBuffer::Grow(std::size_t minimum) {
     constexpr std::size_t FirstCapacity = std::size_t{1} << 16;
     Reserve(std::max({FirstCapacity, capacity_ * 2, size_ + minimum}));
 }
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+namespace bottles {
+
 // Log text collected in memory, growing as needed; for a sink that wants the whole log at once.
 class TTextBuffer : public TTextLog {
 public:
@@ -31,3 +33,5 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
+
+} // namespace bottles

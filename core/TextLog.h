@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <span>
 
+namespace bottles {
+
 // A search log that takes the log as plain text, every line ended by '\n'. The search writes
 // straight into the space the log hands out, so a produced order costs one copy of its line
 // and no call per line. The window, bottles-solve and the benchmarks log this way.
@@ -20,3 +22,5 @@ protected:
     TTextLog(const TTextLog&) = default;
     TTextLog& operator=(const TTextLog&) = default;
 };
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <limits>
 
+namespace bottles {
+
 namespace {
 
 bool IsKnownType(int type) {
@@ -121,3 +123,5 @@ bool HasNegativeTime(const TTask& task) {
     }
     return false;
 }
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace bottles {
+
 // Whether a sum of some order of a task's bottles wraps at 32 bits, decided without producing
 // the orders.
 //
@@ -47,3 +49,5 @@ inline bool SumsCannotWrap(const TTask& task) {
 
 // Whether some bottle of the task takes a negative time on a conveyor.
 bool HasNegativeTime(const TTask& task);
+
+} // namespace bottles

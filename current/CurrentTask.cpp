@@ -5,6 +5,8 @@
 #include "UCommon.h"
 #include "ULoad.h"
 
+namespace bottles {
+
 TTask CurrentTask() {
     return {.times = Times, .bottles = Bottles, .bottleCount = BottleCount};
 }
@@ -51,3 +53,5 @@ std::string RunSearch(TTextLog& log) {
     KeepSearchResult(result);
     return result.text;
 }
+
+} // namespace bottles

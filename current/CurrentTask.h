@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace bottles {
+
 // The program-wide variables of TaskData.h and UCommon.h as one task, and the classic operations
 // on them, each a thin layer over the value functions of core/ and input/.
 
@@ -26,3 +28,5 @@ bool LoadTask(const std::string& fileName, TTimeTable& times, TBottleArray& bott
 // and returns the result text.
 std::string RunSearch(TSearchLog& log);
 std::string RunSearch(TTextLog& log);
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include "UCommon.h"
 
+namespace bottles {
+
 TTimeTable Times{};
 TBottleArray Bottles{};
 TBottleArray BestOrder{};
@@ -14,3 +16,5 @@ void ResetTaskData() {
     BestOrder = {};
     BestTime = NoTimeYet;
 }
+
+} // namespace bottles

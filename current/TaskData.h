@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace bottles {
+
 // The window's current task and the best result of its last search. The window writes them at
 // two points only: Times and Bottles (with BottleCount, in UCommon.h) after an Open that read a
 // time table, BestOrder and BestTime when a Solve has found its answer.
@@ -15,3 +17,5 @@ extern std::int32_t BestTime;
 
 // Puts all five task variables back to their state at program start.
 void ResetTaskData();
+
+} // namespace bottles

@@ -1,3 +1,7 @@
 #include "UCommon.h"
 
+namespace bottles {
+
 std::int32_t BottleCount = 0;
+
+} // namespace bottles

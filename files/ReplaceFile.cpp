@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+namespace bottles {
+
 namespace {
 
 // As many links as the kernel itself follows before it gives up (ELOOP).
@@ -230,3 +232,5 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     SystemCalls().Fsync(folder.Get());
     return std::nullopt;
 }
+
+} // namespace bottles

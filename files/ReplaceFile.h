@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace bottles {
+
 // Replaces the file at path whole with content, or leaves everything as it was:
 // - a symbolic link is followed (a chain of them too): the file it leads to is replaced, and the
 //   link stays a link;
@@ -22,3 +24,5 @@
 // not repeat the path; the caller names the file.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
                                        const std::vector<std::string>& taskFiles = {});
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 TSystemCalls* current = nullptr;
@@ -74,3 +76,5 @@ TSystemCallsOverride::TSystemCallsOverride() {
 TSystemCallsOverride::~TSystemCallsOverride() {
     current = nullptr;
 }
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace bottles {
+
 // The operating-system file calls the program makes, behind one seam. The program calls them
 // through SystemCalls(); a test puts a TSystemCallsOverride in place for its own lifetime to make
 // chosen calls fail (EIO, EINTR, ENOSPC, a short write, a failing fsync or rename) and lets the
@@ -48,3 +50,5 @@ public:
     TSystemCallsOverride(TSystemCallsOverride&&) = delete;
     TSystemCallsOverride& operator=(TSystemCallsOverride&&) = delete;
 };
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
@@ -44,3 +46,5 @@ void TFuzzTaskFile::Write(const std::uint8_t* data, std::size_t size) {
         written += static_cast<std::size_t>(count);
     }
 }
+
+} // namespace bottles

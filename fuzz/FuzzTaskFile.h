@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace bottles {
+
 // One task file per fuzzing process, rewritten with each input, so that the reader opens the bytes
 // by file name as it opens any task file.
 class TFuzzTaskFile {
@@ -21,3 +23,5 @@ private:
     std::string path_;
     int file_ = -1;
 };
+
+} // namespace bottles

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 namespace {
 
 constexpr unsigned char EndOfFileMark = 26;
@@ -144,7 +146,7 @@ void CompareReader(const std::string& path, std::string_view bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
     static TFuzzTaskFile file;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
@@ -168,4 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.Write(reinterpret_cast<const std::uint8_t*>(shifted.data()), shifted.size());
     CompareReader(file.Path(), shifted);
     return 0;
+}
+
+} // namespace bottles
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return bottles::FuzzOneInput(data, size);
 }

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // 7! = 5040 orders at most: longer lists make single inputs too slow to fuzz.
@@ -122,7 +124,7 @@ void CheckSearch(const TTask& task) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
     static TFuzzTaskFile file;
     file.Write(data, size);
 
@@ -156,4 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckSearch(task);
     }
     return 0;
+}
+
+} // namespace bottles
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return bottles::FuzzOneInput(data, size);
 }

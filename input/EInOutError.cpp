@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace bottles {
+
 EInOutError::EInOutError(int code) : std::runtime_error(MessageFor(code)), code_(code) {}
 
 std::string EInOutError::MessageFor(int code) {
@@ -51,3 +53,5 @@ int InOutCodeFromErrno(int errorNumber) {
         return errorNumber;
     }
 }
+
+} // namespace bottles

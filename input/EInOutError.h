@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace bottles {
+
 // A failed file operation or read while loading a task, with its input/output result code and
 // the message the user sees for it ("File not found", "Invalid numeric input", "I/O error 32").
 class EInOutError : public std::runtime_error {
@@ -31,3 +33,5 @@ inline constexpr int InvalidNumericInput = 106;
 
 // The result code for an operating-system error number (errno).
 int InOutCodeFromErrno(int errorNumber);
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace bottles {
+
 // What a load met that the format's rules read differently from what the file's author most
 // likely meant. The reader notes these on the way without changing what it reads: the task comes
 // out the same, and a front end only tells the user.
@@ -25,3 +27,5 @@ struct TFormatTraps {
 
     friend bool operator==(const TFormatTraps&, const TFormatTraps&) = default;
 };
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace bottles {
+
 namespace {
 
 int HexDigitValue(char c) {
@@ -83,3 +85,5 @@ std::optional<std::int32_t> ParseIntegerToken(std::string_view token) {
     }
     return static_cast<std::int32_t>(negative ? 0U - *magnitude : *magnitude);
 }
+
+} // namespace bottles

@@ -4,8 +4,12 @@
 #include <optional>
 #include <string_view>
 
+namespace bottles {
+
 // Converts one token of a task file to a 32-bit integer: an optional "+" or "-", then decimal
 // digits (-2147483648 to 2147483647), or a "$", "x", "X", "0x" or "0X" prefix and at most eight
 // significant hexadecimal digits, taken as the 32-bit pattern they spell ("$FFFFFFFF" is -1) and
 // negated after a "-". Anything else gives no value.
 std::optional<std::int32_t> ParseIntegerToken(std::string_view token);
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 constexpr int CarriageReturn = 13;
@@ -145,3 +147,5 @@ template <bool Noting> std::int32_t TTextReader::Read() {
     }
     return *value;
 }
+
+} // namespace bottles

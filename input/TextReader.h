@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace bottles {
+
 // Reads a task file front to back through a small buffer, with the text rules of the task format:
 // a line ends at a carriage return (a line feed alone does not end it), and the file ends where
 // its bytes run out or at the end-of-file mark 26 (Ctrl-Z). Every failure is an EInOutError.
@@ -80,3 +82,5 @@ private:
     std::optional<std::string> splitToken_;
     unsigned char buffer_[BufferSize]{};
 };
+
+} // namespace bottles

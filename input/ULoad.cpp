@@ -2,6 +2,8 @@
 
 #include "TextReader.h"
 
+namespace bottles {
+
 namespace {
 
 constexpr int MaxFileBottles = BottleSlots - 1;
@@ -80,3 +82,5 @@ bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps) {
     TTextReader reader(TTextReader::TOpenDescriptor{descriptor});
     return LoadNoting(reader, task, traps);
 }
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace bottles {
+
 // Reads the task file fileName into task: the bottles of its first line (types 1 to 3; other
 // values are dropped; at most 99) into task.bottles and task.bottleCount, then the six times
 // (conveyor 1 for types 1, 2, 3, then conveyor 2) into task.times, a missing time reading as 0.
@@ -20,3 +22,5 @@ bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps);
 
 // The same load from an open descriptor (standard input), which stays open.
 bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps);
+
+} // namespace bottles

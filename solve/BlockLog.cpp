@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bottles {
+
 std::span<char> TBlockLog::Space(std::size_t minimum) {
     queue_.ThrowIfStopped();
     if (block_.data == nullptr || block_.capacity - block_.size < minimum) {
@@ -29,3 +31,5 @@ void TBlockLog::Hand() {
     }
     block_ = TLogBlock{};
 }
+
+} // namespace bottles

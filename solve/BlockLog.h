@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace bottles {
+
 // The search log as the search's thread writes it for the window: the text goes into blocks of
 // LogBlockSize bytes, and each full block is pushed onto the queue. Asking for space is where
 // the search sees a stop: the queue's ESearchStopped passes through the search and ends it.
@@ -27,3 +29,5 @@ private:
     std::function<void()> wake_;
     TLogBlock block_;
 };
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 std::string Grouped(const std::string& digits) {
@@ -51,3 +53,5 @@ std::string DurationText(double seconds) {
     const std::string hourText = Grouped(WholeText(hours)) + " ч";
     return rest == 0 ? hourText : hourText + " " + std::to_string(rest) + " мин";
 }
+
+} // namespace bottles

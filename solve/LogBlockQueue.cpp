@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace bottles {
+
 bool TLogBlockQueue::Push(TLogBlock block) {
     std::unique_lock lock(mutex_);
     room_.wait(lock, [this] { return stopped_ || queuedBytes_ < capacity_; });
@@ -91,3 +93,5 @@ std::uint64_t TLogBlockQueue::LinesPushed() const {
     const std::scoped_lock lock(mutex_);
     return linesPushed_;
 }
+
+} // namespace bottles

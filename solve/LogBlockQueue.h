@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 
+namespace bottles {
+
 // Thrown on the search's thread to end a search whose log is no longer wanted.
 class ESearchStopped : public std::exception {
 public:
@@ -71,3 +73,5 @@ private:
     bool closed_ = false;
     bool stopped_ = false;
 };
+
+} // namespace bottles

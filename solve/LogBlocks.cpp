@@ -1,5 +1,7 @@
 #include "LogBlocks.h"
 
+namespace bottles {
+
 namespace {
 
 TLogMemory& RealMemory() {
@@ -26,3 +28,5 @@ TLogMemoryOverride::TLogMemoryOverride() : previous_(current) {
 TLogMemoryOverride::~TLogMemoryOverride() {
     current = previous_;
 }
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+namespace bottles {
+
 // A piece of the search log on its way from the search's thread to the window: whole lines of
 // UTF-8 text, each ended by '\n'.
 struct TLogBlock {
@@ -53,3 +55,5 @@ public:
 private:
     TLogMemory* previous_;
 };
+
+} // namespace bottles

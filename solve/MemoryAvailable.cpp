@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 constexpr std::string_view Key = "MemAvailable:";
@@ -76,3 +78,5 @@ std::uint64_t MemoryAvailable() {
     }
     return available;
 }
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace bottles {
+
 // The memory a new allocation of this process can still count on, as the plan of a search
 // needs it.
 
@@ -18,3 +20,5 @@ std::uint64_t AddressSpaceLeft(std::uint64_t limit, std::uint64_t mapped);
 // The memory this process can take now: the system's MemAvailable (from /proc/meminfo, else the
 // free physical pages) and no more than the process's address-space limit leaves.
 std::uint64_t MemoryAvailable();
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+namespace bottles {
+
 TSearchWorker::TSearchWorker(const TTask& task, std::size_t queueCapacity,
                              std::function<void()> wake)
     : task_(task), queue_(queueCapacity), wake_(std::move(wake)), thread_([this] { Run(); }) {}
@@ -44,3 +46,5 @@ void TSearchWorker::Run() {
     queue_.Close();
     wake_();
 }
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+namespace bottles {
+
 // How a search on its own thread ended.
 enum class TRunOutcome {
     Done,        // the search ran to its end: the result holds its answer
@@ -59,3 +61,5 @@ private:
     std::string message_;
     std::thread thread_; // last: it starts when everything it uses is in place
 };
+
+} // namespace bottles

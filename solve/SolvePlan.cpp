@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace bottles {
+
 using boost::multiprecision::cpp_int;
 
 TSearchSize WindowSearchSizeOf(const TTask& task) {
@@ -54,3 +56,5 @@ TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t me
     plan.ask = !size.orders.exact || !plan.fits || plan.tooLong;
     return plan;
 }
+
+} // namespace bottles

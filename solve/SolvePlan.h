@@ -6,6 +6,8 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 
+namespace bottles {
+
 // Up to this many bottles a count that came out as a lower bound is redone exactly: the exact
 // count takes at most about 10 ms there (bench/README.md, order count), a pause the window's
 // thread can take before a search, and a bound may be far below the true count (3 to 150 times
@@ -81,3 +83,5 @@ struct TSolvePlan {
 // size is only a lower bound, what it needs is too (windowBytes, seconds).
 TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t memoryAvailable,
                      const TWindowCosts& costs = WindowCosts);
+
+} // namespace bottles

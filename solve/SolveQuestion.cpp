@@ -3,6 +3,8 @@
 #include "CountText.h"
 #include "DurationText.h"
 
+namespace bottles {
+
 namespace {
 
 std::string WhyNoWalk(TWrapPremise premise) {
@@ -59,3 +61,5 @@ std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
     }
     return text;
 }
+
+} // namespace bottles

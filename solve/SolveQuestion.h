@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 // The texts of the question Solve asks before a search it will not start by itself, in UTF-8.
 // The window shows them in the question box with its buttons.
 
@@ -18,3 +20,5 @@ inline constexpr std::string_view CancelButton = "Отмена";
 // false.
 std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
                               TWrapPremise premise);
+
+} // namespace bottles

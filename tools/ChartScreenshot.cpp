@@ -13,7 +13,9 @@
 #include <QTest>
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+namespace bottles {
+
+int Run(int argc, char* argv[]) {
     BestTime = NoTimeYet;
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
@@ -58,4 +60,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+} // namespace bottles
+
+int main(int argc, char* argv[]) {
+    return bottles::Run(argc, argv);
 }

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <cstdio>
 
+namespace bottles {
+
 namespace {
 
 // The dialog drawn over the window where it stands, as the user sees the two.
@@ -31,7 +33,7 @@ QPixmap OverWindow(QWidget& window, QWidget& dialog) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
     BestTime = NoTimeYet;
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
@@ -106,4 +108,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+} // namespace bottles
+
+int main(int argc, char* argv[]) {
+    return bottles::Run(argc, argv);
 }

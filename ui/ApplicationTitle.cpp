@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace bottles {
+
 QString ApplicationTitleFor(const QString& programFile) {
     QString name = programFile.mid(programFile.lastIndexOf(u'/') + 1);
     const qsizetype dot = name.indexOf(u'.');
@@ -16,3 +18,5 @@ QString ApplicationTitleFor(const QString& programFile) {
 QString ApplicationTitle() {
     return ApplicationTitleFor(QCoreApplication::applicationFilePath());
 }
+
+} // namespace bottles

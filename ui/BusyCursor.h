@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace bottles {
+
 // While it lives, the program shows the busy cursor (the arrow with a wait sign: the progress
 // dialog's Cancel can still be clicked).
 class TBusyCursor {
@@ -14,3 +16,5 @@ public:
     TBusyCursor(TBusyCursor&&) = delete;
     TBusyCursor& operator=(TBusyCursor&&) = delete;
 };
+
+} // namespace bottles

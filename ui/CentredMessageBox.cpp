@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+namespace bottles {
+
 TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text)
     : TCentredMessageBox(icon, text, Ok) {
     setDefaultButton(Ok);
@@ -48,3 +50,5 @@ void TCentredMessageBox::keyPressEvent(QKeyEvent* event) {
     }
     QMessageBox::keyPressEvent(event);
 }
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace bottles {
+
 // The program's message boxes: plain text (never read as markup), titled with the application
 // title, modal for the whole program and centred on the screen; by default with one OK button
 // that is both the default and the escape button. QMessageBox itself wraps the text at no more
@@ -22,3 +24,5 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include "Explain.h"
 #include "WrapPremise.h"
 
+namespace bottles {
+
 QString ChartCaption(const TSolvedTask& solved) {
     const QString best = QStringLiteral("Минимальное время: %1").arg(solved.result.bestTime);
     const std::optional<TExplanation> explanation = Explain(solved.task);
@@ -46,3 +48,5 @@ QString WhyNoChart(const TTask& task) {
     }
     return {};
 }
+
+} // namespace bottles

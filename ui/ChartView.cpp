@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bottles {
+
 namespace {
 
 // One notch of a common mouse wheel.
@@ -108,3 +110,5 @@ void TChartView::SetZoom(double zoom, QPointF anchor) {
 QPointF TChartView::ViewCentre() const {
     return QRectF(viewport()->rect()).center();
 }
+
+} // namespace bottles

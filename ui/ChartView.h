@@ -7,6 +7,8 @@
 
 class QSvgWidget;
 
+namespace bottles {
+
 // A picture in a scroll area that zooms: Ctrl+wheel zooms about the point under the pointer,
 // the wheel alone scrolls. The zoom runs from MinZoom to MaxZoom in steps of ZoomStep; at 1 the
 // picture has the size its document gives, so that even the picture of 99 bottles stays
@@ -52,3 +54,5 @@ private:
     double zoom_ = 1;
     double wheelSteps_ = 0; // wheel turns not yet zoomed, for devices that turn in small parts
 };
+
+} // namespace bottles

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <utility>
 
+namespace bottles {
+
 namespace {
 
 template <typename Widget> Widget* MakePart(QWidget* parent, const char* name) {
@@ -195,3 +197,5 @@ void TChartWindow::FitWindowToPicture() {
     }
     resize(width, std::min(height, room.height()));
 }
+
+} // namespace bottles

@@ -10,6 +10,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace bottles {
+
 class TChartView;
 class TSaveDialog;
 
@@ -57,3 +60,5 @@ private:
     QLabel* LabelNoPicture;
     TSaveDialog* SD;
 };
+
+} // namespace bottles

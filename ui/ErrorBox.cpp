@@ -3,6 +3,8 @@
 #include "CentredMessageBox.h"
 #include "ModalDialogHook.h"
 
+namespace bottles {
+
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') {
         return message + u'.';
@@ -14,3 +16,5 @@ void ShowErrorBox(const QString& message) {
     TCentredMessageBox box(QMessageBox::Critical, ErrorBoxText(message));
     RunModalDialog(box);
 }
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace bottles {
+
 namespace {
 constexpr int FormFontPoints = 8;
 } // namespace
@@ -16,3 +18,5 @@ QFont FormFont() {
     }
     return {family, FormFontPoints};
 }
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace bottles {
+
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
@@ -21,3 +23,5 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
 }
+
+} // namespace bottles

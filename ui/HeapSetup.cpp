@@ -2,8 +2,12 @@
 
 #include <malloc.h>
 
+namespace bottles {
+
 void SetUpHeapForLargeLogs() {
     constexpr int MappedFrom = 1 << 20;
     // Best effort: a C library without the setting keeps its own rule.
     static_cast<void>(mallopt(M_MMAP_THRESHOLD, MappedFrom));
 }
+
+} // namespace bottles

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace bottles {
+
 // Gives every block of memory of 1 MiB or more pages of its own, for the life of the program.
 //
 // The log box's document keeps its text in one block that grows by doubling, to gigabytes. A
@@ -9,3 +11,5 @@
 // and 32 MiB: 16 MiB into fresh memory holds the window for about 75 ms on a small virtual
 // machine (bench/README.md). A fixed limit keeps that rule from coming into play.
 void SetUpHeapForLargeLogs();
+
+} // namespace bottles

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace bottles {
+
 namespace {
 
 bool IsInput(QEvent::Type type) {
@@ -52,3 +54,5 @@ bool TInputBlock::eventFilter(QObject* watched, QEvent* event) {
     event->ignore(); // a refused close leaves the window open
     return true;
 }
+
+} // namespace bottles

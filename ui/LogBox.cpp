@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // Turns the line breaks of text[from, end) into line separators; written without a branch, so
@@ -190,3 +192,5 @@ void TLogBox::InsertBlocks(const QString& text, int lastBlockLines) {
         emit layout->documentSizeChanged(layout->documentSize());
     }
 }
+
+} // namespace bottles

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+namespace bottles {
+
 // The window's log box: a word-wrapped plain-text box the user may type into, which takes a log
 // of millions of lines in slices. Clear, then AppendLines as often as needed (each call is
 // quick, so the caller may return to the event loop between calls), then Finish.
@@ -85,3 +87,5 @@ constexpr std::size_t BytesPerLogLine(std::size_t lineLength) {
 constexpr std::size_t LogBoxBytes(std::size_t lineCount, std::size_t lineLength) {
     return lineCount * BytesPerLogLine(lineLength) + (std::size_t{16} << 20);
 }
+
+} // namespace bottles

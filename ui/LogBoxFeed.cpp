@@ -2,6 +2,8 @@
 
 #include "LogBox.h"
 
+namespace bottles {
+
 TLogBoxFeed::TLogBoxFeed(TLogBox& box, std::size_t sliceBytes)
     : box_(box), sliceBytes_(sliceBytes) {
     buffer_.Reserve(sliceBytes_);
@@ -21,3 +23,5 @@ void TLogBoxFeed::Flush() {
         buffer_.Clear();
     }
 }
+
+} // namespace bottles

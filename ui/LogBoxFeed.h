@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+namespace bottles {
+
 class TLogBox;
 
 // Puts the search log into the log box while the search writes it, a slice of whole lines at a
@@ -29,3 +31,5 @@ private:
     std::size_t sliceBytes_;
     TTextBuffer buffer_;
 };
+
+} // namespace bottles

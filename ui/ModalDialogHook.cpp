@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace bottles {
+
 TModalDialogHook* TModalDialogHook::current_ = nullptr;
 
 TModalDialogHook::TModalDialogHook(THandler handler)
@@ -19,3 +21,5 @@ int RunModalDialog(QDialog& dialog) {
     }
     return dialog.exec();
 }
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+namespace bottles {
+
 // Runs dialog modally and returns its result code, as QDialog::exec() does. Every modal dialog of
 // the program (the open dialog, the message box, the error box) goes through here, so that a test
 // can stand in for the user.
@@ -30,3 +32,5 @@ private:
     TModalDialogHook* previous_;
     static TModalDialogHook* current_;
 };
+
+} // namespace bottles

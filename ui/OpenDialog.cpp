@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+namespace bottles {
+
 TOpenDialog::TOpenDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TOpenDialog::Execute() {
@@ -30,3 +32,5 @@ bool TOpenDialog::Execute() {
 std::string TOpenDialog::FileNameBytes() const {
     return QFile::encodeName(fileName_).toStdString();
 }
+
+} // namespace bottles

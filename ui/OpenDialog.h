@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace bottles {
+
 // The file-open dialog of the window. It is built anew for each Execute (so nothing of it, such
 // as a file system watcher, lives between uses) and keeps only the name chosen last, which it
 // offers again the next time. It lists every file (no filter), has no title and no folder of its
@@ -30,3 +32,5 @@ private:
     QWidget* owner_;
     QString fileName_;
 };
+
+} // namespace bottles

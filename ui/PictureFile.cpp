@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace bottles {
+
 TPictureFormat PictureFormatFor(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? TPictureFormat::Png
                                                                           : TPictureFormat::Svg;
@@ -34,3 +36,5 @@ std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat
     }
     return bytes;
 }
+
+} // namespace bottles

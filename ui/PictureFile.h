@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace bottles {
+
 enum class TPictureFormat { Svg, Png };
 
 // The format a picture file of that name is written in: PNG for a name ending in ".png" (in any
@@ -14,3 +16,5 @@ TPictureFormat PictureFormatFor(const QString& fileName);
 // the document gives (one pixel per unit) on white and encoded as PNG; nothing when the document
 // cannot be rendered or encoded.
 std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat format);
+
+} // namespace bottles

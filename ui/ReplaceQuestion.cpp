@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 
+namespace bottles {
+
 bool AskToReplace(const QString& fileName) {
     TCentredMessageBox box(QMessageBox::Question,
                            QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(fileName));
@@ -15,3 +17,5 @@ bool AskToReplace(const QString& fileName) {
     box.setEscapeButton(QMessageBox::Cancel);
     return RunModalDialog(box) == QMessageBox::Yes;
 }
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <exception>
 #include <new>
 
+namespace bottles {
+
 void RunCommand(const std::function<void()>& command) {
     // The message is taken out of the handler first: showing the box may itself need memory,
     // and the failed command's buffers are freed by then.
@@ -20,3 +22,5 @@ void RunCommand(const std::function<void()>& command) {
     }
     ShowErrorBox(message);
 }
+
+} // namespace bottles

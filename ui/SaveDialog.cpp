@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace bottles {
+
 namespace {
 
 QString SvgFilter() {
@@ -57,3 +59,5 @@ bool TSaveDialog::Execute(const QString& suggested) {
 std::string TSaveDialog::FileNameBytes() const {
     return QFile::encodeName(fileName_).toStdString();
 }
+
+} // namespace bottles

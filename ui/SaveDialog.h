@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace bottles {
+
 // The dialog that asks where to save the schedule picture. Like the open dialog it is built anew
 // for each Execute and keeps only the name chosen last, which it offers again. It lists SVG and
 // PNG pictures; a name typed without an extension gets the one of the listed kind. Qt's own
@@ -29,3 +31,5 @@ private:
     QWidget* owner_;
     QString fileName_;
 };
+
+} // namespace bottles

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
+namespace bottles {
+
 namespace {
 
 constexpr int BarSteps = 1000;
@@ -83,3 +85,5 @@ void TSearchProgressDialog::ShowProgress() {
     }
     time_->setText(Utf8(time));
 }
+
+} // namespace bottles

@@ -8,6 +8,9 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace bottles {
+
 class TSearchRun;
 
 // The modal dialog a long full search shows: the orders produced out of the total, the time
@@ -35,3 +38,5 @@ private:
     QPushButton* cancel_;
     QTimer update_;
 };
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <new>
 
+namespace bottles {
+
 namespace {
 
 // Log the search may have queued for the window: 8 blocks. The search writes them in a few
@@ -133,3 +135,5 @@ void TSearchRun::End(TRunOutcome outcome) {
     next_.stop();
     emit RunEnded();
 }
+
+} // namespace bottles

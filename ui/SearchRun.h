@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace bottles {
+
 // One full search for the window. The search runs on a thread of its own with its own copy of
 // the task; its log goes into the log box on the window's thread, in slices short enough that
 // the window handles its events in between. The run ends when the whole log is in the box, or
@@ -82,3 +84,5 @@ private:
     QTimer next_;
     std::unique_ptr<TSearchWorker> worker_; // last: its thread posts to this object
 };
+
+} // namespace bottles

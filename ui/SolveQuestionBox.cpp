@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+namespace bottles {
+
 namespace {
 
 QString Utf8(std::string_view text) {
@@ -34,3 +36,5 @@ TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch) {
     }
     return TSolveChoice::Cancel;
 }
+
+} // namespace bottles

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace bottles {
+
 // What the user chose in the question Solve asks before a search it does not start by itself.
 enum class TSolveChoice { AtOnce, FullSearch, Cancel };
 
@@ -9,3 +11,5 @@ enum class TSolveChoice { AtOnce, FullSearch, Cancel };
 // "Полный перебор" (where fullSearch) and "Отмена", which is the escape button. "Найти сразу",
 // else "Отмена", is the default. Returns when the user has chosen.
 TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch);
+
+} // namespace bottles

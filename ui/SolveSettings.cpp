@@ -1,5 +1,7 @@
 #include "SolveSettings.h"
 
+namespace bottles {
+
 namespace {
 
 constexpr TSolveSettings Defaults;
@@ -19,3 +21,5 @@ TSolveSettingsOverride::TSolveSettingsOverride(const TSolveSettings& settings)
 TSolveSettingsOverride::~TSolveSettingsOverride() {
     current = previous_;
 }
+
+} // namespace bottles

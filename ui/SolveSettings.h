@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace bottles {
+
 // What Solve takes from its surroundings. The program uses the defaults; a test puts an
 // override in place to see the progress dialog on a short search, or to make a small log look
 // too large for the machine.
@@ -32,3 +34,5 @@ private:
     TSolveSettings settings_;
     const TSolveSettings* previous_;
 };
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace bottles {
+
 // A Solve that found its answer, kept as a value: the task it worked on, what it found and the
 // file that task was read from. The chart window draws from this, never from the program-wide
 // task variables, so it shows what that Solve answered whatever was opened since.
@@ -13,3 +15,5 @@ struct TSolvedTask {
     TSearchResult result;
     std::string taskFile; // as the file system knows it
 };
+
+} // namespace bottles

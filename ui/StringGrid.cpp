@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+namespace bottles {
+
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     // The fixed cells are ordinary items of row 0 and column 0; Qt's own headers stay hidden.
     horizontalHeader()->hide();
@@ -92,3 +94,5 @@ void TStringGrid::AfterResize() {
         setCurrentCell(FixedRows, FixedCols);
     }
 }
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTableWidget>
 
+namespace bottles {
+
 // A grid of text cells addressed as (column, row), both counted from 0. Column 0 and row 0 are
 // fixed header cells: drawn in the button-face colour, never selected. The user can select a
 // range of the other cells but not edit them; grid lines run both ways and scroll bars appear
@@ -47,3 +49,5 @@ private:
     int defaultColWidth_ = 0;
     int defaultRowHeight_ = 0;
 };
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace bottles {
+
 namespace {
 QString Decimal(std::int32_t value) {
     return QString::fromStdString(DecimalText(value));
@@ -26,3 +28,5 @@ void ShowTimeTable(TStringGrid& grid, const TTimeTable& times) {
         }
     }
 }
+
+} // namespace bottles

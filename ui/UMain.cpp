@@ -31,6 +31,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace bottles {
+
 namespace {
 
 // The error box's text when a Solve runs out of memory. A literal: showing it allocates no text,
@@ -305,3 +307,5 @@ void TFormMain::ShowChart() {
     chartWindow_->raise();
     chartWindow_->activateWindow();
 }
+
+} // namespace bottles

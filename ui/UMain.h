@@ -13,6 +13,9 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+
+namespace bottles {
+
 class TChartWindow;
 class TOpenDialog;
 class TStringGrid;
@@ -78,3 +81,5 @@ private:
     std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"
 };
+
+} // namespace bottles

@@ -6,13 +6,13 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-    SetUpHeapForLargeLogs();
-    BestTime = NoTimeYet;
+    bottles::SetUpHeapForLargeLogs();
+    bottles::BestTime = bottles::NoTimeYet;
     // Qt takes its own platform options from the command line; the program reads nothing else.
     const QApplication application(argc, argv);
     // The icon the menu entry names, once the program is installed.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("bottles")));
-    TFormMain FormMain;
+    bottles::TFormMain FormMain;
     FormMain.show();
     return QApplication::exec();
 }

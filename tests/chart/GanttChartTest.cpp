@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using namespace chart_reading;
@@ -101,3 +103,5 @@ TEST(XmlEscaped, WritesTheFiveSpecialCharactersAsReferences) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 struct PathCase {
@@ -59,3 +61,5 @@ const PathCase pathCases[] = {
 INSTANTIATE_TEST_SUITE_P(Names, CyrillicPath, ::testing::ValuesIn(pathCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

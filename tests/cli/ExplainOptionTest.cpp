@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
@@ -143,3 +145,5 @@ TEST(ExplainOption, TiesPastSixtyFourBitsAreADecimalString) {
 }
 
 } // namespace
+
+} // namespace bottles

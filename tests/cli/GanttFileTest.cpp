@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using namespace chart_reading;
@@ -236,3 +238,5 @@ const PictureCase pictureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

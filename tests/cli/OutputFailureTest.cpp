@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 const std::string thirteenBottles = "1 2 3 1 2 3 1 2 3 1 2 3 1\r\n3 5 2\r\n4 1 6\r\n";
@@ -85,3 +87,5 @@ TEST(OutputFailure, InterruptedAndShortWritesAreCompleted) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -2,38 +2,18 @@
 
 // bottles-solve run as a program of its own, with its standard streams where the test says.
 
+#include "MemoryFile.h"
+
 #include <csignal>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-// An in-memory file for the program's output, read back whole.
-class OutputFile {
-public:
-    OutputFile() : fd_(::memfd_create("bottles-solve-output", 0)) {}
-    ~OutputFile() { ::close(fd_); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    [[nodiscard]] int Fd() const { return fd_; }
-    [[nodiscard]] std::string Text() const {
-        std::string text;
-        char block[4096];
-        ssize_t count = 0;
-        while ((count = ::pread(fd_, block, sizeof block, static_cast<off_t>(text.size()))) > 0) {
-            text.append(block, static_cast<std::size_t>(count));
-        }
-        return text;
-    }
-
-private:
-    int fd_;
-};
+namespace bottles {
 
 // Where the program's streams go: descriptors of the test (-1: standard input from an empty
 // file, standard output and error into files the result holds).
@@ -74,9 +54,9 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     }
     argumentPointers.push_back(nullptr);
 
-    OutputFile emptyIn;
-    OutputFile out;
-    OutputFile err;
+    MemoryFile emptyIn;
+    MemoryFile out;
+    MemoryFile err;
     posix_spawn_file_actions_t actions{};
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, streams.in >= 0 ? streams.in : emptyIn.Fd(),
@@ -112,3 +92,5 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     result.err = err.Text();
     return result;
 }
+
+} // namespace bottles

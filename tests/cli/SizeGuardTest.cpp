@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 const std::string examplesDir = EXAMPLES_DIR;
@@ -212,3 +214,5 @@ TEST(Count, NeedsATimeTable) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
@@ -158,3 +160,5 @@ TEST(BufferedWriter, KeepsOrderAcrossFlushesAndLargeWrites) {
 }
 
 } // namespace
+
+} // namespace bottles

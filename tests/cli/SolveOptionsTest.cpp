@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 const std::string examplesDir = EXAMPLES_DIR;
@@ -344,3 +346,5 @@ TEST(SolveOptions, UtilisationOfALineThatTakesNoTimeIsUndefined) {
 }
 
 } // namespace
+
+} // namespace bottles

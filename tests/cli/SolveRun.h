@@ -1,36 +1,12 @@
 #pragma once
 
+#include "MemoryFile.h"
 #include "SolveCommand.h"
 
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
-// An in-memory file that a writer can write to and the test can read back.
-class MemoryFile {
-public:
-    MemoryFile() : fd_(::memfd_create("bottles-output", 0)) {}
-    ~MemoryFile() { ::close(fd_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    int Fd() const { return fd_; }
-    std::string Text() const {
-        std::string text;
-        char block[4096];
-        ssize_t count = 0;
-        off_t offset = 0;
-        while ((count = ::pread(fd_, block, sizeof block, offset)) > 0) {
-            text.append(block, static_cast<std::size_t>(count));
-            offset += count;
-        }
-        return text;
-    }
-
-private:
-    int fd_;
-};
+namespace bottles {
 
 struct SolveRun {
     int status;
@@ -51,3 +27,5 @@ inline SolveRun RunSolveCommandLine(const std::vector<std::string>& arguments) {
     }
     return {status, outFile.Text(), errFile.Text()};
 }
+
+} // namespace bottles

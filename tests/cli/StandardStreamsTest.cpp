@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 // 13 bottles: 229 844 877 orders, 17 GB of log, which would take minutes to write. The run stops at
@@ -124,3 +126,5 @@ TEST(StandardInput, ThePictureNeverReplacesTheTaskFileOnStandardInput) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 struct EscapeCase {
@@ -52,3 +54,5 @@ TEST(TerminalText, FileNamesInMessagesAreEscaped) {
 }
 
 } // namespace
+
+} // namespace bottles

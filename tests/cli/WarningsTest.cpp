@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 std::string Ones(int count) {
@@ -171,3 +173,5 @@ const WarningCase warningCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, WarningsTest, ::testing::ValuesIn(warningCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -13,16 +13,12 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
-class DiscardedLog : public TSearchLog {
-public:
-    void AddLine(std::string_view /*text*/, const TBottleArray& /*order*/,
-                 std::int32_t /*time*/) override {}
-};
-
 TSearchResult FullSearch(const TTask& task) {
-    DiscardedLog log;
+    TDiscardedLog log;
     return RunSearch(task, log);
 }
 
@@ -250,3 +246,5 @@ TEST(BestOrderWalk, EmptyListGivesTheSearchsText) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 struct TSearchRun {
@@ -57,3 +59,5 @@ TEST(ConcurrentSearch, TwoTasksAtOnceGiveWhatTheyGiveOneAfterTheOther) {
 }
 
 } // namespace
+
+} // namespace bottles

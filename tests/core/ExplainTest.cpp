@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using boost::multiprecision::cpp_int;
@@ -543,3 +545,5 @@ std::vector<WrapCase> WrapCases() {
 INSTANTIATE_TEST_SUITE_P(Table, SumsCannotWrapTable, ::testing::ValuesIn(WrapCases()), RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 struct LineTimeCase {
@@ -78,3 +80,5 @@ const LineTimeCase lineTimeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, LineTimeTest, ::testing::ValuesIn(lineTimeCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

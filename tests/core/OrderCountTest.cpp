@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using List = std::vector<int>;
@@ -434,3 +436,5 @@ TEST(OrderCountTest, BudgetedCountAgreesWithTheShortListCount) {
 }
 
 } // namespace
+
+} // namespace bottles

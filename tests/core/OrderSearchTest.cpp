@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace bottles {
 
 namespace {
 
@@ -159,9 +162,9 @@ struct ReferenceSearch {
         SearchOrders(seq, k + 1);
         for (int i = k + 1; i <= task.bottleCount; ++i) {
             if (seq[k] != seq[i]) {
-                Swap(seq, k, i);
+                std::swap(seq[k], seq[i]);
                 SearchOrders(seq, k + 1);
-                Swap(seq, k, i);
+                std::swap(seq[k], seq[i]);
             }
         }
     }
@@ -191,3 +194,5 @@ TEST(OrderSearch, MatchesTheReferenceOnRandomTasks) {
 }
 
 } // namespace
+
+} // namespace bottles

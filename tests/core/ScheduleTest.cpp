@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // What a person checking the table by hand would check: each conveyor takes one bottle at a
@@ -72,3 +74,5 @@ TEST(Schedule, AnEmptyOrderHasNoBottles) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // The size is that of the log the search writes: equal when it says exact, never above it
@@ -132,3 +134,5 @@ const TextCase textCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, CountTextTest, ::testing::ValuesIn(textCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 struct TextCase {
@@ -43,3 +45,5 @@ TEST(SequenceToText, AllHundredSlots) {
 }
 
 } // namespace
+
+} // namespace bottles

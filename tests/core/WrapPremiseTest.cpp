@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 // The extremes of C1 and C2 over every prefix of every distinct order, in 64 bits.
@@ -150,3 +152,5 @@ const PremiseCase premiseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, WrapPremiseTable, ::testing::ValuesIn(premiseCases), RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // The current task as the window would show it: "1 2 3 / 3 5 2 / 4 1 6".
@@ -97,3 +99,5 @@ TEST_F(ClassicRunSearch, AnEmptyListLeavesTheBestOfTheRunBefore) {
 }
 
 } // namespace
+
+} // namespace bottles

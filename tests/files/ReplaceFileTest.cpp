@@ -18,6 +18,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace bottles {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -306,3 +308,5 @@ const FaultCase faultCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileFaults, ::testing::ValuesIn(faultCases), FaultName());
 
 } // namespace
+
+} // namespace bottles

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // The traps a file's bytes hold; a split token's first 32 characters, or empty for none.
@@ -118,3 +120,5 @@ TEST(FormatTraps, NotingReadsRandomBytesAsThePlainLoad) {
 }
 
 } // namespace
+
+} // namespace bottles

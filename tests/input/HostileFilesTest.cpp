@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using TimesInFileOrder = std::array<int, 6>; // row 1, then row 2
@@ -214,3 +216,5 @@ TEST_F(HostileFiles, AMissingFileInACyrillicFolderIsNotFound) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 constexpr int Untouched = 99;      // every time before the load
@@ -360,3 +362,5 @@ TEST(EInOutError, MessagesOfTheResultCodes) {
 }
 
 } // namespace
+
+} // namespace bottles

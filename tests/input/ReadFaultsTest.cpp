@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 // A bottle line longer than the reader's buffer (values outside 1..3, which are dropped, then
@@ -95,3 +97,5 @@ const ReadFaultCase readFaultCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReadFaults, ::testing::ValuesIn(readFaultCases), FaultName());
 
 } // namespace
+
+} // namespace bottles

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 struct TDurationCase {
@@ -37,3 +39,5 @@ INSTANTIATE_TEST_SUITE_P(
     RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace bottles {
+
 namespace {
 
 struct TMeminfoCase {
@@ -51,3 +53,5 @@ TEST(MemoryAvailable, AddressSpaceLimitLeavesWhatIsNotMappedYet) {
 }
 
 } // namespace
+
+} // namespace bottles

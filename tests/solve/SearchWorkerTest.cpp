@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -302,3 +304,5 @@ TEST(LogBlockQueue, PushAfterAnEmptyTakeAsksForAWake) {
 }
 
 } // namespace
+
+} // namespace bottles

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace {
 
 using boost::multiprecision::cpp_int;
@@ -210,3 +212,5 @@ INSTANTIATE_TEST_SUITE_P(
     RuleName());
 
 } // namespace
+
+} // namespace bottles

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 namespace chart_reading {
 
 inline const std::map<std::string, int> typeOfColour = {
@@ -117,3 +119,5 @@ inline bool Contains(const std::vector<std::string>& texts, const std::string& t
 }
 
 } // namespace chart_reading
+
+} // namespace bottles

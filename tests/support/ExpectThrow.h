@@ -20,3 +20,5 @@
             EXPECT_EQ(what_, std::string(message)) << #statement;                                  \
         }                                                                                          \
     } while (false)
+
+namespace bottles {} // namespace bottles

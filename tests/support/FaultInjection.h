@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+namespace bottles {
+
 // The system calls that a test can make fail.
 enum class TCall { Open, Read, Write, Fsync, Close, RenameAt, OpenAt };
 
@@ -88,3 +90,5 @@ private:
     int seen_ = 0;
     int injected_ = 0;
 };
+
+} // namespace bottles

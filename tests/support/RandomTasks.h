@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+namespace bottles {
+
 // What random tasks look like: how many bottles, of how many types, and the range of the times.
 struct TTaskShape {
     int minBottles = 1;
@@ -45,3 +47,5 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace bottles {
+
 // Keeps every search log line for the test to look at.
 class RecordingLog : public TSearchLog {
 public:
@@ -15,3 +17,5 @@ public:
 
     std::vector<std::string> lines;
 };
+
+} // namespace bottles

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace bottles {
+
 // Tasks for tests, written the way a task file lists them.
 
 inline TTimeTable MakeTimes(std::array<int, 3> conveyor1, std::array<int, 3> conveyor2) {
@@ -36,3 +38,5 @@ inline TTask MakeTask(const TTimeTable& times, const std::vector<int>& bottles) 
             .bottles = MakeBottles(bottles),
             .bottleCount = static_cast<std::int32_t>(bottles.size())};
 }
+
+} // namespace bottles

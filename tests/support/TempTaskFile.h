@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unistd.h>
 
+namespace bottles {
+
 // A task file with exactly the given bytes, removed again when the test is done.
 class TempTaskFile {
 public:
@@ -38,3 +40,5 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path path_;
 };
+
+} // namespace bottles

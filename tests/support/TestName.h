@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace bottles {
+
 // A readable rule ("CR LF ends the bottle line") as a GoogleTest instance name.
 inline std::string TestNameFromRule(std::string_view rule) {
     std::string name(rule);
@@ -21,3 +23,5 @@ struct RuleName {
         return TestNameFromRule(info.param.rule);
     }
 };
+
+} // namespace bottles

@@ -17,6 +17,8 @@
 
 Q_DECLARE_METATYPE(std::function<void()>)
 
+namespace bottles {
+
 namespace {
 const QString Title = QStringLiteral("ui_boxes_tests"); // from the test program's file name
 }
@@ -206,5 +208,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(BoxesTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::BoxesTest)
 #include "BoxesTest.moc"

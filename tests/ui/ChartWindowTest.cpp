@@ -29,6 +29,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+namespace bottles {
+
 namespace {
 
 const QString Title = QStringLiteral("ui_chart_tests"); // from the test program's file name
@@ -551,5 +553,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartWindowTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::ChartWindowTest)
 #include "ChartWindowTest.moc"

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <algorithm>
 
+namespace bottles {
+
 TDialogScript::TDialogScript() : hook_([this](QDialog& dialog) { return Answer(dialog); }) {}
 
 namespace {
@@ -205,3 +207,5 @@ int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
     progress_.push_back(seen);
     return dialog.result();
 }
+
+} // namespace bottles

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace bottles {
+
 // What a message box showed when it came up.
 struct TSeenBox {
     QString title;
@@ -131,3 +133,5 @@ private:
     QStringList problems_;
     TModalDialogHook hook_;
 };
+
+} // namespace bottles

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+namespace bottles {
+
 namespace {
 
 const QString Title = QStringLiteral("ui_window_tests"); // from the test program's file name
@@ -410,5 +412,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormMainTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::FormMainTest)
 #include "FormMainTest.moc"

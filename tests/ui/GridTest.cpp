@@ -8,6 +8,8 @@
 #include <QTest>
 #include <memory>
 
+namespace bottles {
+
 class GridTest : public QObject {
     Q_OBJECT
 
@@ -174,5 +176,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(GridTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::GridTest)
 #include "GridTest.moc"

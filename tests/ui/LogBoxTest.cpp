@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace bottles {
+
 namespace {
 
 constexpr int SmallBlock = 3;
@@ -408,5 +410,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(LogBoxTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::LogBoxTest)
 #include "LogBoxTest.moc"

@@ -27,6 +27,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+namespace bottles {
+
 namespace {
 
 // Heap bytes the program holds right now (the sanitizer's count in the address-sanitizer build,
@@ -387,5 +389,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(LongUseTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::LongUseTest)
 #include "LongUseTest.moc"

@@ -22,6 +22,8 @@
 #include <new>
 #include <optional>
 
+namespace bottles {
+
 namespace {
 
 const QString Title = QStringLiteral("ui_solve_tests"); // from the test program's file name
@@ -451,5 +453,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(SolveTest)
+} // namespace bottles
+
+QTEST_MAIN(bottles::SolveTest)
 #include "SolveTest.moc"

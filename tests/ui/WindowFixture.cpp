@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace bottles {
+
 TWindowFixture::TWindowFixture() : script_(std::make_unique<TDialogScript>()) {
     ResetTaskData();
     form_ = std::make_unique<TFormMain>();
@@ -57,3 +59,5 @@ QStringList TWindowFixture::Leftovers() const {
     }
     return leftovers;
 }
+
+} // namespace bottles

@@ -14,6 +14,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace bottles {
+
 // The window as every window suite drives it: shown, its task data at their start-up values, a
 // dialog script standing in for the user at its dialogs, and its components found by the names
 // they carry. A suite makes one in init() and checks Leftovers() in cleanup().
@@ -63,3 +65,5 @@ private:
     std::unique_ptr<TDialogScript> script_;
     std::unique_ptr<TFormMain> form_;
 };
+
+} // namespace bottles

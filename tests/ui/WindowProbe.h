@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace bottles {
+
 // Ways for the window tests to look at what the window and the task data hold.
 
 inline QString Example(const char* name) {
@@ -53,3 +55,5 @@ inline QStringList LogLines(const QPlainTextEdit& memo) {
     }
     return lines;
 }
+
+} // namespace bottles
