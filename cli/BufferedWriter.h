@@ -57,6 +57,8 @@ public:
     std::span<char> Space(std::size_t minimum) override;
     void Commit(std::size_t size) override { used_ += size; }
 
+    [[nodiscard]] int Descriptor() const { return fileDescriptor_; }
+
     // Writes out what is buffered. False once any write has failed (the rest is then dropped);
     // with TWriteFailure::Throw the failing write throws instead.
     bool Flush();

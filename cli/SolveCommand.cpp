@@ -159,8 +159,13 @@ private:
         }
 
         int status = ExitCode::Solved;
-        if (options_.ganttFile && !DrawGantt(ScheduleOf(task_, result.bestOrder), premise)) {
-            status = ExitCode::PictureNotWritten;
+        if (options_.ganttFile) {
+            // A run whose output failed stops before the picture: with its result lost, the
+            // picture would be all that is left of it.
+            out_.Flush();
+            if (!DrawGantt(ScheduleOf(task_, result.bestOrder), premise)) {
+                status = ExitCode::PictureNotWritten;
+            }
         }
         return Finish(status, out_);
     }
@@ -228,7 +233,10 @@ private:
         // Never over the task file itself, whatever name or link leads to it.
         const std::string taskFile =
             options_.ReadsStandardInput() ? std::string(StandardInputFile) : options_.fileName;
-        if (const auto failure = ReplaceFile(picture, GanttChartSvg(schedule), {taskFile})) {
+        const TOpenOutputs outputs{.standardOutput = out_.Descriptor(),
+                                   .standardError = err_.Descriptor()};
+        if (const auto failure =
+                ReplaceFile(picture, GanttChartSvg(schedule), {taskFile}, outputs)) {
             WriteMessage(err_, picture, "рисунок не записан: " + *failure);
             return false;
         }

@@ -4,6 +4,30 @@
 #include "LineTime.h"
 
 namespace bottles {
+namespace {
+
+constexpr int TableTimes = ConveyorCount * BottleTypeCount;
+
+std::string SkippedValuesText(const TFormatTraps& traps) {
+    std::string text = "в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их " +
+                       std::to_string(traps.skippedValueCount) + ": ";
+    for (std::size_t at = 0; at < traps.skippedValues.size(); ++at) {
+        text += (at == 0 ? "" : ", ") + std::to_string(traps.skippedValues[at]);
+    }
+    if (traps.skippedValueCount > traps.skippedValues.size()) {
+        text += ", ...";
+    }
+    return text + "; бутылок других типов не бывает: видимо, это опечатки, исправьте их";
+}
+
+std::string MissingTimesText(int timesRead) {
+    return "в таблице не хватает времён: в файле их " + std::to_string(timesRead) + " из " +
+           std::to_string(TableTimes) +
+           ", недостающие прочитаны как 0, потому что файл кончился раньше (его конец или знак "
+           "26, Ctrl-Z); допишите их";
+}
+
+} // namespace
 
 std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
     std::vector<TWarning> warnings;
@@ -12,6 +36,12 @@ std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
             {"byte-order-mark",
              "файл начинается с метки порядка байтов UTF-8 (EF BB BF), и программа читает её как "
              "часть первого числа; сохраните файл без метки (UTF-8 без BOM или ASCII)"});
+    }
+    if (traps.blankFirstLine) {
+        warnings.push_back(
+            {"blank-first-line",
+             "файл начинается с пустой строки, поэтому список бутылок пуст, а времена прочитаны "
+             "со второй строки и дальше; видимо, пустая строка лишняя: уберите её"});
     }
     if (traps.lineFeedLineEnd) {
         warnings.push_back(
@@ -28,6 +58,9 @@ std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
              "строка на этом не кончилась: бутылки взяты и из следующей строки, а времена - из "
              "тех, что за ней; видимо, пробел лишний: уберите его"});
     }
+    if (traps.skippedValueCount > 0) {
+        warnings.push_back({"skipped-values", SkippedValuesText(traps)});
+    }
     if (traps.moreThan99Bottles) {
         warnings.push_back(
             {"more-than-99-bottles",
@@ -40,6 +73,9 @@ std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
              "число длиннее 32 знаков (\"" + *traps.splitToken +
                  "...\") прочитано как два: программа берёт не больше 32 знаков подряд; видимо, в "
                  "числе лишние знаки (например, ведущие нули): сократите его"});
+    }
+    if (traps.timesInShortTable) {
+        warnings.push_back({"missing-times", MissingTimesText(*traps.timesInShortTable)});
     }
     return warnings;
 }

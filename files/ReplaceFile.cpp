@@ -1,13 +1,16 @@
 #include "ReplaceFile.h"
 
+#include "RemoveOnSignal.h"
 #include "SystemCalls.h"
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace bottles {
@@ -130,6 +133,12 @@ bool IsOneOf(const struct stat& target, const std::vector<std::string>& files) {
     return false;
 }
 
+bool IsOpenAs(const struct stat& target, int descriptor) {
+    struct stat status {};
+    return descriptor >= 0 && SystemCalls().Fstat(descriptor, &status) == 0 &&
+           status.st_dev == target.st_dev && status.st_ino == target.st_ino;
+}
+
 // A short name beside the target, so that a target name of any valid length still works.
 std::string TemporaryName(std::mt19937& random) {
     constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -171,7 +180,8 @@ std::optional<std::string> KeepOwnerAndMode(int file, const struct stat& old) {
 } // namespace
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
-                                       const std::vector<std::string>& taskFiles) {
+                                       const std::vector<std::string>& taskFiles,
+                                       TOpenOutputs outputs) {
     TTarget target;
     if (auto refused = Resolve(path, target)) {
         return refused;
@@ -182,6 +192,18 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         }
         if (IsOneOf(target.status, taskFiles)) {
             return "это файл задания, он не заменяется";
+        }
+        // The output written so far, and with >> the file's earlier content, would be lost.
+        if (IsOpenAs(target.status, outputs.standardOutput)) {
+            return "это файл стандартного вывода, он не заменяется";
+        }
+        if (IsOpenAs(target.status, outputs.standardError)) {
+            return "это файл стандартного потока ошибок, он не заменяется";
+        }
+        // The folder's write permission would let the rename replace it all the same.
+        const std::string resolved = target.folder + '/' + target.name;
+        if (SystemCalls().FaccessAt(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) {
+            return Failed("нет права на запись в файл", errno);
         }
     }
 
@@ -208,6 +230,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (!file.IsOpen()) {
         return Failed("не удалось создать файл", errno);
     }
+    std::optional<TRemoveOnSignal> removeOnSignal;
+    removeOnSignal.emplace(folder.Get(), temporary);
 
     std::optional<std::string> failure = WriteAll(file.Get(), content);
     if (!failure && target.exists) {
@@ -228,6 +252,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         SystemCalls().UnlinkAt(folder.Get(), temporary.c_str(), 0);
         return failure;
     }
+    // The temporary name is gone now; a signal from here on has nothing to remove.
+    removeOnSignal.reset();
     // The new name is on the disk once the folder is; a failure here loses nothing written.
     SystemCalls().Fsync(folder.Get());
     return std::nullopt;

@@ -7,15 +7,25 @@
 
 namespace bottles {
 
+// The program's own open standard output and error, which a replacement must leave alone
+// whatever name leads to their files (-1: none to look at).
+struct TOpenOutputs {
+    int standardOutput = -1;
+    int standardError = -1;
+};
+
 // Replaces the file at path whole with content, or leaves everything as it was:
 // - a symbolic link is followed (a chain of them too): the file it leads to is replaced, and the
 //   link stays a link;
 // - only a regular file is replaced, or a new one made: a folder, device, FIFO or socket at the
 //   path is refused and left untouched, and so is any of taskFiles (the files the program reads
-//   from), whatever name or link leads to it;
+//   from), whatever name or link leads to it, and so is the file behind the standard output or
+//   error in outputs;
+// - a file that the user may not write is refused, although its folder would let it be replaced;
 // - the content goes to a temporary file with a short name in the target's own folder, which is
 //   synced, given the old file's permission bits (and its owner and group, where the process may
-//   set them) and only then moved over the old file; on any failure it is removed again.
+//   set them) and only then moved over the old file; on any failure it is removed again, and
+//   when SIGINT, SIGTERM or SIGHUP ends the program while it exists (RemoveOnSignal.h).
 //
 // A hard link to the old file keeps the old content: the new file is a new one.
 //
@@ -23,6 +33,7 @@ namespace bottles {
 // message where it gave one ("не удалось записать файл: No space left on device"). The reason does
 // not repeat the path; the caller names the file.
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
-                                       const std::vector<std::string>& taskFiles = {});
+                                       const std::vector<std::string>& taskFiles = {},
+                                       TOpenOutputs outputs = {});
 
 } // namespace bottles

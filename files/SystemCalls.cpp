@@ -44,6 +44,10 @@ ssize_t TSystemCalls::ReadLinkAt(int folder, const char* path, char* buffer, std
     return ::readlinkat(folder, path, buffer, size);
 }
 
+int TSystemCalls::FaccessAt(int folder, const char* path, int mode, int flags) {
+    return ::faccessat(folder, path, mode, flags);
+}
+
 int TSystemCalls::Fsync(int file) {
     return ::fsync(file);
 }

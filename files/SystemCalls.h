@@ -28,6 +28,7 @@ public:
     virtual int Fstat(int file, struct stat* status);
     virtual int FstatAt(int folder, const char* path, struct stat* status, int flags);
     virtual ssize_t ReadLinkAt(int folder, const char* path, char* buffer, std::size_t size);
+    virtual int FaccessAt(int folder, const char* path, int mode, int flags);
     virtual int Fsync(int file);
     virtual int Fchmod(int file, mode_t mode);
     virtual int Fchown(int file, uid_t owner, gid_t group);

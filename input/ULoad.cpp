@@ -12,6 +12,9 @@ constexpr int MaxFileBottles = BottleSlots - 1;
 // bottle line that may be 50 MB long.
 template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps* traps) {
     int slot = 1;
+    if constexpr (Noting) {
+        traps->blankFirstLine = reader.Eoln() && !reader.Eof();
+    }
     // Eoln holds at the end of the file too, so this also stops there.
     while (!reader.Eoln() && slot <= MaxFileBottles) {
         const std::int32_t value = Noting ? reader.ReadIntegerNoting() : reader.ReadInteger();
@@ -24,6 +27,14 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
         }
         if (value >= 1 && value <= BottleTypeCount) {
             task.bottles[slot++] = value;
+        } else if constexpr (Noting) {
+            // A line that ends in blanks at the end of the file reads a 0 that is no number.
+            if (reader.ReadToken()) {
+                if (traps->skippedValues.size() < TFormatTraps::NamedSkippedValues) {
+                    traps->skippedValues.push_back(value);
+                }
+                ++traps->skippedValueCount;
+            }
         }
     }
     task.bottleCount = slot - 1;
@@ -34,9 +45,13 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
     if (reader.Eof()) {
         return false;
     }
+    [[maybe_unused]] int timesRead = 0;
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         for (int type = 1; type <= BottleTypeCount; ++type) {
             task.times[conveyor][type] = Noting ? reader.ReadIntegerNoting() : reader.ReadInteger();
+            if constexpr (Noting) {
+                timesRead += reader.ReadToken() ? 1 : 0;
+            }
             // The first time came from the rest of the bottle line when its read crossed no
             // line break.
             if constexpr (Noting) {
@@ -45,6 +60,11 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
                     traps->moreThan99Bottles = true;
                 }
             }
+        }
+    }
+    if constexpr (Noting) {
+        if (timesRead < ConveyorCount * BottleTypeCount) {
+            traps->timesInShortTable = timesRead;
         }
     }
     return true;

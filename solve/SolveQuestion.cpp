@@ -33,7 +33,8 @@ std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,
     text += "Его журнал — " + ShortByteSizeText(size.logBytes, size.logBytesExact) +
             " текста; окну для него нужно " + (exact ? "около " : "") +
             ShortByteSizeText(plan.windowBytes, exact) + " памяти, а доступно " +
-            ShortByteSizeText(plan.memoryAvailable, true) + ".\n\n";
+            ShortByteSizeText(plan.memoryAvailable, true) + ", перебору можно взять " +
+            ShortByteSizeText(plan.memoryBudget, true) + ".\n\n";
     if (!plan.fitsMemory) {
         text += "Журнал не поместится в памяти, поэтому перебор не запускается.";
     } else if (!plan.fitsBox) {

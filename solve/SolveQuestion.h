@@ -15,7 +15,9 @@ inline constexpr std::string_view AtOnceButton = "Найти сразу";
 inline constexpr std::string_view FullSearchButton = "Полный перебор";
 inline constexpr std::string_view CancelButton = "Отмена";
 
-// For a plan that asks: how many orders and how much memory, why the search is not started,
+// For a plan that asks: how many orders, how much memory they need, how much is available and
+// how much of that a search may take (the need is weighed against the latter), why the search
+// is not started,
 // and what the buttons offer. premise says why the walk cannot answer where plan.atOnce is
 // false.
 std::string SolveQuestionText(const TSearchSize& size, const TSolvePlan& plan,

@@ -1,18 +1,27 @@
 #include "ChartReading.h"
+#include "GanttChart.h"
+#include "Schedule.h"
 #include "SolveRun.h"
+#include "SystemCalls.h"
+#include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -106,25 +115,207 @@ TEST(GanttFile, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
 namespace fs = std::filesystem;
 
 const std::string exampleTask = "1 2 3\r\n3 5 2\r\n4 1 6\r\n";
+const std::string exampleAnswer = "Минимальное время: 13 достигается перестановкой 3 1 2\n";
+const std::string exampleLog = "Для перестановки 1 2 3 время = 16\n"
+                               "Для перестановки 1 3 2 время = 14\n"
+                               "Для перестановки 2 1 3 время = 18\n"
+                               "Для перестановки 2 3 1 время = 17\n"
+                               "Для перестановки 3 2 1 время = 14\n"
+                               "Для перестановки 3 1 2 время = 13\n";
+const std::string oldPicture = "old picture";
+
+// The picture of the example's best order, as a replaced file must hold it.
+const std::string& ExamplePicture() {
+    static const std::string picture =
+        GanttChartSvg(ScheduleOf(MakeTask(ExampleTimes(), {1, 2, 3}), MakeBottles({3, 1, 2})));
+    return picture;
+}
+
+// How a run ended and what it wrote on its standard output and error.
+struct PictureRun {
+    int status = -1; // -1: a signal ended it
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+// Runs bottles-solve with the arguments, for a picture at the path.
+using Runner =
+    std::function<PictureRun(const std::vector<std::string>& arguments, const fs::path& picture)>;
+
+PictureRun RunInProcess(const std::vector<std::string>& arguments, const fs::path& /*picture*/) {
+    const SolveRun run = RunSolveCommandLine(arguments);
+    return {.status = run.status, .signal = 0, .out = run.out, .err = run.err};
+}
+
+// Standard output (or error) goes into the picture's own file, opened as the shell opens it for
+// "> picture" or ">> picture"; what it got is read back from that file.
+Runner StreamInto(int streamFd, int flags) {
+    return [streamFd, flags](const std::vector<std::string>& arguments, const fs::path& picture) {
+        const int fd = ::open(picture.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+        const MemoryFile other;
+        const bool intoOut = streamFd == STDOUT_FILENO;
+        PictureRun run;
+        run.status =
+            RunSolveCommandLineOn(arguments, intoOut ? fd : other.Fd(), intoOut ? other.Fd() : fd);
+        ::close(fd);
+        (intoOut ? run.err : run.out) = other.Text();
+        (intoOut ? run.out : run.err) = FileText(picture);
+        return run;
+    };
+}
+
+// Standard output on a descriptor that takes no write (EBADF), as a closed one would.
+PictureRun RunWithFailingOutput(const std::vector<std::string>& arguments,
+                                const fs::path& picture) {
+    const int readOnly = ::open(picture.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const MemoryFile err;
+    PictureRun run;
+    run.status = RunSolveCommandLineOn(arguments, readOnly, err.Fd());
+    ::close(readOnly);
+    run.err = err.Text();
+    return run;
+}
+
+// Runs it in a child process, which does prepare() first; the child's status or signal is the
+// run's.
+PictureRun RunInChild(const std::vector<std::string>& arguments,
+                      const std::function<void()>& prepare,
+                      const std::function<void(pid_t)>& whileRunning = {}) {
+    const MemoryFile out;
+    const MemoryFile err;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        prepare();
+        ::_exit(RunSolveCommandLineOn(arguments, out.Fd(), err.Fd()));
+    }
+    if (child < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return {};
+    }
+    if (whileRunning) {
+        whileRunning(child);
+    }
+    int waitStatus = 0;
+    ::waitpid(child, &waitStatus, 0);
+    return {.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1,
+            .signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0,
+            .out = out.Text(),
+            .err = err.Text()};
+}
+
+constexpr uid_t Nobody = 65534;
+
+// As an unprivileged user where the test runs as root, as setpriv --reuid --regid
+// --clear-groups would start it; the folder is that user's, as it would be in real use.
+PictureRun RunUnprivileged(const std::vector<std::string>& arguments, const fs::path& picture) {
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::directory_iterator(picture.parent_path())) {
+            EXPECT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+        }
+        EXPECT_EQ(::chown(picture.parent_path().c_str(), Nobody, Nobody), 0);
+    }
+    return RunInChild(arguments, [root] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                     ::setresuid(Nobody, Nobody, Nobody) != 0)) {
+            ::_exit(125);
+        }
+    });
+}
+
+// Holds the picture's write halfway, with the temporary file on the disk, and tells the test so.
+class HoldingWrite : public TSystemCallsOverride {
+public:
+    HoldingWrite(int ready, int hold) : ready_(ready), hold_(hold) {}
+
+    ssize_t Write(int file, const void* data, std::size_t size) override {
+        if (!std::string_view(static_cast<const char*>(data), size).starts_with("<?xml")) {
+            return TSystemCalls::Write(file, data, size);
+        }
+        const ssize_t written = TSystemCalls::Write(file, data, size / 2);
+        const char byte = 1;
+        char answer = 0;
+        if (::write(ready_, &byte, 1) == 1) {
+            // Until the signal comes: the test never writes into hold.
+            static_cast<void>(::read(hold_, &answer, 1));
+        }
+        return written;
+    }
+
+private:
+    int ready_;
+    int hold_;
+};
+
+bool HasTemporaryFile(const fs::path& folder) {
+    return std::ranges::any_of(FolderEntries(folder), [](const std::string& name) {
+        return name.starts_with(".bottles-");
+    });
+}
+
+// The signal comes while the picture is being written.
+Runner SignalDuringWrite(int signalNumber) {
+    return [signalNumber](const std::vector<std::string>& arguments, const fs::path& picture) {
+        int ready[2];
+        int hold[2];
+        EXPECT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        EXPECT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+        PictureRun run = RunInChild(
+            arguments,
+            [&] {
+                ::close(ready[0]);
+                ::close(hold[1]);
+                // Lives until the child ends: by the signal, or at _exit.
+                static_cast<void>(new HoldingWrite(ready[1], hold[0]));
+            },
+            [&](pid_t child) {
+                ::close(ready[1]);
+                char byte = 0;
+                const bool held = ::read(ready[0], &byte, 1) == 1;
+                EXPECT_TRUE(held) << "the picture's write was reached";
+                EXPECT_TRUE(HasTemporaryFile(picture.parent_path())) << "while it is written";
+                ::kill(child, signalNumber);
+            });
+        for (const int fd : {ready[0], hold[0], hold[1]}) {
+            ::close(fd);
+        }
+        return run;
+    };
+}
 
 struct PictureCase {
     const char* rule;
     // Makes what lies at the picture's path in the task's folder and returns that path.
     std::function<fs::path(const TempTaskFile&)> setUp;
     std::string reason; // after "рисунок не записан: ", or empty when the picture is written
+    // What the folder holds afterwards, besides the task file and that no temporary is left.
     std::function<void(const TempTaskFile&)> check;
     bool needsRoot = false;
+    Runner run = RunInProcess;
+    std::vector<std::string> options = {"--best"}; // before --gantt
+    // How the run ends when it does not end with the answer on standard output and status 0,
+    // or 3 with the reason: the picture's path stands for {}.
+    std::optional<PictureRun> outcome = {};
 };
 
 void PrintTo(const PictureCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
+std::string WithPicture(std::string text, const fs::path& picture) {
+    if (const auto at = text.find("{}"); at != std::string::npos) {
+        text.replace(at, 2, picture.string());
+    }
+    return text;
+}
+
 class PictureTargetTest : public ::testing::TestWithParam<PictureCase> {};
 
 // What --gantt does with what it finds at the path: the message names the picture's file and
-// the run exits 3, or the picture is written where it should be. Everything lies in the test's
-// own folder; the device node is a private one made there (only root may).
+// the run exits 3, or the picture is written where it should be; the folder holds nothing else
+// afterwards. Everything lies in the test's own folder; the device node is a private one made
+// there (only root may).
 TEST_P(PictureTargetTest, NamesTheFileAndLeavesWhatItMustNotReplace) {
     const auto& testCase = GetParam();
     if (testCase.needsRoot && ::geteuid() != 0) {
@@ -132,24 +323,55 @@ TEST_P(PictureTargetTest, NamesTheFileAndLeavesWhatItMustNotReplace) {
     }
     const TempTaskFile task(exampleTask);
     const fs::path picture = testCase.setUp(task);
-    const SolveRun run = RunSolveCommandLine({"--best", "--gantt", picture.string(), task.Path()});
-    EXPECT_EQ(run.out, "Минимальное время: 13 достигается перестановкой 3 1 2\n")
-        << "the answer comes all the same";
-    if (testCase.reason.empty()) {
+    std::vector<std::string> arguments = testCase.options;
+    arguments.insert(arguments.end(), {"--gantt", picture.string(), task.Path()});
+    const PictureRun run = testCase.run(arguments, picture);
+    if (testCase.outcome) {
+        EXPECT_EQ(run.status, testCase.outcome->status);
+        EXPECT_EQ(run.signal, testCase.outcome->signal);
+        EXPECT_EQ(run.out, testCase.outcome->out);
+        EXPECT_EQ(run.err, WithPicture(testCase.outcome->err, picture));
+    } else if (testCase.reason.empty()) {
+        EXPECT_EQ(run.out, exampleAnswer);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
     } else {
+        EXPECT_EQ(run.out, exampleAnswer) << "the answer comes all the same";
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(run.err, "bottles-solve: " + picture.string() +
                                ": рисунок не записан: " + testCase.reason + "\n");
     }
     EXPECT_EQ(FileText(task.Path()), exampleTask) << "the task file is never touched";
+    EXPECT_FALSE(HasTemporaryFile(task.Folder()));
     testCase.check(task);
 }
 
-bool IsPicture(const fs::path& path) {
-    return FileText(path).starts_with("<?xml");
+// The folder holds these files besides the task file, each with exactly these bytes.
+std::function<void(const TempTaskFile&)>
+Holds(std::vector<std::pair<std::string, std::string>> files) {
+    return [files = std::move(files)](const TempTaskFile& task) {
+        std::vector<std::string> names{"task.txt"};
+        for (const auto& [name, text] : files) {
+            names.push_back(name);
+            EXPECT_EQ(FileText(task.Folder() / name), text) << name;
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(FolderEntries(task.Folder()), names);
+    };
 }
+
+std::function<fs::path(const TempTaskFile&)> File(std::string name, std::string text,
+                                                  fs::perms mode = fs::perms::owner_read |
+                                                                   fs::perms::owner_write) {
+    return [name = std::move(name), text = std::move(text), mode](const TempTaskFile& task) {
+        std::ofstream(task.Folder() / name, std::ios::binary) << text;
+        fs::permissions(task.Folder() / name, mode);
+        return task.Folder() / name;
+    };
+}
+
+const std::string outputFailed =
+    "bottles-solve: не удалось записать стандартный вывод: Bad file descriptor\n";
 
 const PictureCase pictureCases[] = {
     {"a link is followed and stays a link",
@@ -161,7 +383,7 @@ const PictureCase pictureCases[] = {
      "",
      [](const TempTaskFile& task) {
          EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg"));
-         EXPECT_TRUE(IsPicture(task.Folder() / "target.svg"));
+         EXPECT_EQ(FileText(task.Folder() / "target.svg"), ExamplePicture());
      }},
     {"a private file stays private",
      [](const TempTaskFile& task) {
@@ -172,14 +394,14 @@ const PictureCase pictureCases[] = {
      },
      "",
      [](const TempTaskFile& task) {
-         EXPECT_TRUE(IsPicture(task.Folder() / "chart.svg"));
+         EXPECT_EQ(FileText(task.Folder() / "chart.svg"), ExamplePicture());
          EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(),
                    fs::perms::owner_read | fs::perms::owner_write);
      }},
     {"a name of 250 characters works",
      [](const TempTaskFile& task) { return task.Folder() / (std::string(246, 'n') + ".svg"); }, "",
      [](const TempTaskFile& task) {
-         EXPECT_TRUE(IsPicture(task.Folder() / (std::string(246, 'n') + ".svg")));
+         EXPECT_EQ(FileText(task.Folder() / (std::string(246, 'n') + ".svg")), ExamplePicture());
      }},
     {"a folder",
      [](const TempTaskFile& task) {
@@ -202,7 +424,8 @@ const PictureCase pictureCases[] = {
          address.sun_family = AF_UNIX;
          const std::string name = (task.Folder() / "socket").string();
          name.copy(address.sun_path, sizeof address.sun_path - 1);
-         ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+         EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                   0);
          ::close(listener);
          return task.Folder() / "socket";
      },
@@ -233,6 +456,87 @@ const PictureCase pictureCases[] = {
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_EQ(fs::hard_link_count(task.Path()), 2U); }},
+    {"standard output's own file", File("report.txt", "earlier report\n"),
+     "это файл стандартного вывода, он не заменяется", Holds({{"report.txt", exampleAnswer}}),
+     false, StreamInto(STDOUT_FILENO, O_TRUNC)},
+    {"standard output's own file opened to append",
+     File("report.txt", "earlier report\n"),
+     "это файл стандартного вывода, он не заменяется",
+     Holds({{"report.txt", "earlier report\n" + exampleAnswer}}),
+     false,
+     StreamInto(STDOUT_FILENO, O_APPEND),
+     {"--best"},
+     PictureRun{.status = 3,
+                .signal = 0,
+                .out = "earlier report\n" + exampleAnswer,
+                .err = "bottles-solve: {}: рисунок не записан: это файл стандартного вывода, он "
+                       "не заменяется\n"}},
+    {"standard error's own file", File("errors.txt", "earlier errors\n"),
+     "это файл стандартного потока ошибок, он не заменяется",
+     [](const TempTaskFile& task) {
+         Holds({{"errors.txt", "bottles-solve: " + (task.Folder() / "errors.txt").string() +
+                                   ": рисунок не записан: это файл стандартного потока ошибок, "
+                                   "он не заменяется\n"}})(task);
+     },
+     false, StreamInto(STDERR_FILENO, O_TRUNC)},
+    {"a read-only file of an unprivileged user",
+     File("chart.svg", oldPicture, fs::perms::owner_read),
+     "нет права на запись в файл: Permission denied",
+     [](const TempTaskFile& task) {
+         Holds({{"chart.svg", oldPicture}})(task);
+         EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(), fs::perms::owner_read);
+     },
+     false, RunUnprivileged},
+    {"an unprivileged user still replaces a file of its own", File("chart.svg", oldPicture), "",
+     Holds({{"chart.svg", ExamplePicture()}}), false, RunUnprivileged},
+    {"a failed standard output writes no picture",
+     File("chart.svg", oldPicture),
+     "",
+     Holds({{"chart.svg", oldPicture}}),
+     false,
+     RunWithFailingOutput,
+     {},
+     PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
+    {"a failed standard output writes no picture with best",
+     File("chart.svg", oldPicture),
+     "",
+     Holds({{"chart.svg", oldPicture}}),
+     false,
+     RunWithFailingOutput,
+     {"--best"},
+     PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
+    {"a failed standard output writes no new picture either",
+     [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
+     "",
+     Holds({}),
+     false,
+     RunWithFailingOutput,
+     {"--best", "--json"},
+     PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
+    {"SIGINT while the picture is written",
+     File("chart.svg", oldPicture),
+     "",
+     Holds({{"chart.svg", oldPicture}}),
+     false,
+     SignalDuringWrite(SIGINT),
+     {"--best"},
+     PictureRun{.status = -1, .signal = SIGINT, .out = exampleAnswer, .err = ""}},
+    {"SIGTERM while the picture is written",
+     File("chart.svg", oldPicture),
+     "",
+     Holds({{"chart.svg", oldPicture}}),
+     false,
+     SignalDuringWrite(SIGTERM),
+     {"--best"},
+     PictureRun{.status = -1, .signal = SIGTERM, .out = exampleAnswer, .err = ""}},
+    {"SIGHUP while a new picture is written",
+     [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
+     "",
+     Holds({}),
+     false,
+     SignalDuringWrite(SIGHUP),
+     {},
+     PictureRun{.status = -1, .signal = SIGHUP, .out = exampleLog + exampleAnswer, .err = ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RuleName());

@@ -155,6 +155,7 @@ struct CountCase {
     const char* rule;
     std::string bytes;
     std::string out;
+    std::string warning = {}; // on standard error, about the file's bytes
 };
 
 void PrintTo(const CountCase& testCase, std::ostream* out) {
@@ -169,7 +170,10 @@ TEST_P(CountTest, PrintsTheCountsAtOnce) {
     const SolveRun run = RunSolveCommandLine({"--count", file.Path()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, testCase.out);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, testCase.warning.empty()
+                           ? ""
+                           : "bottles-solve: " + file.Path() +
+                                 ": предупреждение: " + testCase.warning + "\n");
 }
 
 const CountCase countCases[] = {
@@ -179,7 +183,9 @@ const CountCase countCases[] = {
      "Порядков в полном переборе: 27 884 865\nРазличных порядков: 34 650\n"
      "Размер журнала: 2 007 710 280 байт (2,01 ГБ)\n"},
     {"an empty list", "5 7\r\n3 5 2\r\n4 1 6\r\n",
-     "Порядков в полном переборе: 0\nРазличных порядков: 0\nРазмер журнала: 0 байт\n"},
+     "Порядков в полном переборе: 0\nРазличных порядков: 0\nРазмер журнала: 0 байт\n",
+     "в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их 2: 5, 7; бутылок "
+     "других типов не бывает: видимо, это опечатки, исправьте их"},
     {"one type at any length", ListFile(std::vector<int>(99, 3)),
      "Порядков в полном переборе: 1\nРазличных порядков: 1\nРазмер журнала: 247 байт\n"},
 };

@@ -4,21 +4,27 @@
 #include "TestName.h"
 #include "ULoad.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace bottles {
 
 namespace {
 
 // The traps a file's bytes hold; a split token's first 32 characters, or empty for none.
-enum Trap : unsigned { None = 0, Bom = 1, LineFeed = 2, RanOn = 4, Over99 = 8 };
+enum Trap : unsigned { None = 0, Bom = 1, LineFeed = 2, RanOn = 4, Over99 = 8, BlankFirst = 16 };
 
 struct TrapCase {
     const char* rule;
     std::string bytes;
     unsigned traps;
     std::string splitToken = {};
+    std::vector<std::int32_t> skippedValues = {}; // the first ones, as noted
+    std::uint64_t skippedValueCount = 0;
+    std::optional<int> timesInShortTable = {};
 };
 
 void PrintTo(const TrapCase& testCase, std::ostream* out) {
@@ -41,6 +47,10 @@ TEST_P(FormatTrapsTest, NotesWhatTheReadingMet) {
     EXPECT_EQ(traps.lineFeedLineEnd, (testCase.traps & LineFeed) != 0);
     EXPECT_EQ(traps.bottleLineRanOn, (testCase.traps & RanOn) != 0);
     EXPECT_EQ(traps.moreThan99Bottles, (testCase.traps & Over99) != 0);
+    EXPECT_EQ(traps.blankFirstLine, (testCase.traps & BlankFirst) != 0);
+    EXPECT_EQ(traps.skippedValues, testCase.skippedValues);
+    EXPECT_EQ(traps.skippedValueCount, testCase.skippedValueCount);
+    EXPECT_EQ(traps.timesInShortTable, testCase.timesInShortTable);
     EXPECT_EQ(traps.splitToken.value_or(""), testCase.splitToken);
     EXPECT_EQ(traps.splitToken.has_value(), !testCase.splitToken.empty());
 }
@@ -57,8 +67,14 @@ const std::string times = "3 5 2\r\n4 1 6\r\n";
 
 const TrapCase trapCases[] = {
     {"a file with CR LF line ends has no trap", "1 2 3\r\n" + times, None},
-    {"line feeds alone", "1 2 3\n3 5 2\n4 1 6\n", LineFeed},
-    {"a line feed alone after the bottle line only", "1 2 3\n3 5 2\r\n4 1 6\r\n", LineFeed},
+    {"line feeds alone", "1 2 3\n3 5 2\n4 1 6\n", LineFeed, "", {5, 4, 6}, 3},
+    {"a line feed alone after the bottle line only",
+     "1 2 3\n3 5 2\r\n4 1 6\r\n",
+     LineFeed,
+     "",
+     {5},
+     1,
+     3},
     {"line feeds in the time lines do not matter", "1 2 3\r\n3 5 2\n4 1 6\n", None},
     {"a byte-order mark",
      "\xEF\xBB\xBF"
@@ -67,13 +83,35 @@ const TrapCase trapCases[] = {
      Bom},
     {"a byte-order mark later in the file is only a bad number", "1 2 3\r\n\xEF\xBB\xBF" + times,
      None},
-    {"a blank at the end of the bottle line", "1 2 3 \r\n" + times, RanOn},
-    {"a tab at the end of the bottle line", "1 2 3\t\r\n" + times, RanOn},
-    {"an empty first line ends the list at once", "\r\n1 2 3\r\n" + times, None},
-    {"more than 99 bottles", Ones(101) + "\r\n" + times, Over99},
+    {"a blank at the end of the bottle line", "1 2 3 \r\n" + times, RanOn, "", {5}, 1, 3},
+    {"a tab at the end of the bottle line", "1 2 3\t\r\n" + times, RanOn, "", {5}, 1, 3},
+    {"an empty first line ends the list at once", "\r\n1 2 3\r\n" + times, BlankFirst},
+    {"an empty first line before the times alone", "\r\n3 5 2\r\n4 1 6\r\n", BlankFirst},
+    {"an empty file has no first line", "", None},
+    {"blanks on the first line are no empty line", " \r\n" + times, RanOn, "", {5}, 1, 3},
+    {"a value that is no bottle type is skipped", "1 33 2\r\n" + times, None, "", {33}, 1},
+    {"only the first three skipped values are kept",
+     "0 1 -1 4 $21 2 7 9\r\n" + times,
+     None,
+     "",
+     {0, -1, 4},
+     6},
+    {"blanks before the end of the file skip no value", "1 2 3   ", None},
+    {"nothing after the bottle line end reads six zeros", "1 2 3\r\n", None, "", {}, 0, 0},
+    {"a short table", "1 2 3\r\n3 5 2\r\n4 1\r\n", None, "", {}, 0, 5},
+    {"a byte 26 inside the table", "1 2 3\r\n3 5 2\r\n4\x1a 1 6\r\n", None, "", {}, 0, 4},
+    {"a byte 26 after the table", "1 2 3\r\n" + times + "\x1a", None},
+    {"more than 99 bottles", Ones(101) + "\r\n" + times, Over99, "", {}, 0, {}},
+    {"the rest of a long bottle line counts as times",
+     Ones(104) + "\r\n3\r\n",
+     Over99,
+     "",
+     {},
+     0,
+     {}},
     {"exactly 99 bottles", Ones(99) + "\r\n" + times, None},
     {"99 bottles and a blank before the line end", Ones(99) + " \r\n" + times, None},
-    {"99 bottles and blanks to the end of the file", Ones(99) + "   ", None},
+    {"99 bottles and blanks to the end of the file", Ones(99) + "   ", None, "", {}, 0, 0},
     {"a token of 33 digits is split", "1 2 3\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n",
      None, "00000000000000000000000000000000"},
     {"a token of exactly 32 digits is whole",
