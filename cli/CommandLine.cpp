@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ProjectVersion.h"
+
 #include <algorithm>
 
 namespace bottles {
@@ -91,7 +93,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
 }
 
 std::string VersionText() {
-    return std::string("bottles-solve ") + BOTTLES_VERSION;
+    return "bottles-solve " + std::string(bottles::ProjectVersion);
 }
 
 std::string UsageText() {
