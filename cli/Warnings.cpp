@@ -12,7 +12,10 @@ std::string SkippedValuesText(const TFormatTraps& traps) {
     std::string text = "в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их " +
                        std::to_string(traps.skippedValueCount) + ": ";
     for (std::size_t at = 0; at < traps.skippedValues.size(); ++at) {
-        text += (at == 0 ? "" : ", ") + std::to_string(traps.skippedValues[at]);
+        if (at > 0) {
+            text += ", ";
+        }
+        text += std::to_string(traps.skippedValues[at]);
     }
     if (traps.skippedValueCount > traps.skippedValues.size()) {
         text += ", ...";
