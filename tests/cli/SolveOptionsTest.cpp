@@ -18,15 +18,15 @@ namespace {
 const std::string examplesDir = EXAMPLES_DIR;
 const std::string exampleFile = examplesDir + "/example.txt";
 
-// What the arguments ask for; the picture name is empty when none is asked for.
+// What the arguments ask for: every flag off and no picture (an empty name) unless a row says.
 struct ParseCase {
-    const char* rule;
-    std::vector<std::string_view> arguments;
-    std::string fileName;
-    bool json;
-    bool best;
-    bool schedule;
-    std::string ganttFile;
+    const char* rule = "";
+    std::vector<std::string_view> arguments{};
+    std::string fileName{};
+    bool json = false;
+    bool best = false;
+    bool schedule = false;
+    std::string ganttFile{};
     bool explain = false;
     bool count = false;
     std::string maxOrders = "1000000000"; // "all" for no limit
@@ -56,75 +56,52 @@ TEST_P(ParseOptionsTest, ReadsTheOptions) {
 }
 
 const ParseCase parseCases[] = {
-    {"the plain call asks for nothing extra", {"task.txt"}, "task.txt", false, false, false, ""},
-    {"options combine in any order",
-     {"--schedule", "task.txt", "--json", "--best"},
-     "task.txt",
-     true,
-     true,
-     true,
-     ""},
-    {"the picture name is the next argument",
-     {"--gantt", "out.svg", "task.txt"},
-     "task.txt",
-     false,
-     false,
-     false,
-     "out.svg"},
-    {"the picture name may follow an equals sign",
-     {"task.txt", "--gantt=out.svg"},
-     "task.txt",
-     false,
-     false,
-     false,
-     "out.svg"},
-    {"the picture name may start with a dash",
-     {"--gantt", "-picture.svg", "task.txt"},
-     "task.txt",
-     false,
-     false,
-     false,
-     "-picture.svg"},
-    {"after a double dash an option name is a file",
-     {"--best", "--", "--gantt"},
-     "--gantt",
-     false,
-     true,
-     false,
-     ""},
-    {"a dash alone is standard input", {"--json", "-"}, "-", true, false, false, ""},
-    {"explain and count", {"--explain", "t.txt"}, "t.txt", false, false, false, "", true},
-    {"count alone", {"--count", "t.txt"}, "t.txt", false, false, false, "", false, true},
-    {"a limit after an equals sign",
-     {"--max-orders=25", "t.txt"},
-     "t.txt",
-     false,
-     false,
-     false,
-     "",
-     false,
-     false,
-     "25"},
-    {"a limit as the next argument, past 64 bits",
-     {"--max-orders", "123456789012345678901234567890", "t.txt"},
-     "t.txt",
-     false,
-     false,
-     false,
-     "",
-     false,
-     false,
-     "123456789012345678901234567890"},
-    {"no limit",
-     {"t.txt", "--max-orders=all"},
-     "t.txt",
-     false,
-     false,
-     false,
-     "",
-     false,
-     false,
-     "all"},
+    {.rule = "the plain call asks for nothing extra",
+     .arguments = {"task.txt"},
+     .fileName = "task.txt"},
+    {.rule = "options combine in any order",
+     .arguments = {"--schedule", "task.txt", "--json", "--best"},
+     .fileName = "task.txt",
+     .json = true,
+     .best = true,
+     .schedule = true},
+    {.rule = "the picture name is the next argument",
+     .arguments = {"--gantt", "out.svg", "task.txt"},
+     .fileName = "task.txt",
+     .ganttFile = "out.svg"},
+    {.rule = "the picture name may follow an equals sign",
+     .arguments = {"task.txt", "--gantt=out.svg"},
+     .fileName = "task.txt",
+     .ganttFile = "out.svg"},
+    {.rule = "the picture name may start with a dash",
+     .arguments = {"--gantt", "-picture.svg", "task.txt"},
+     .fileName = "task.txt",
+     .ganttFile = "-picture.svg"},
+    {.rule = "after a double dash an option name is a file",
+     .arguments = {"--best", "--", "--gantt"},
+     .fileName = "--gantt",
+     .best = true},
+    {.rule = "a dash alone is standard input",
+     .arguments = {"--json", "-"},
+     .fileName = "-",
+     .json = true},
+    {.rule = "explain alone",
+     .arguments = {"--explain", "t.txt"},
+     .fileName = "t.txt",
+     .explain = true},
+    {.rule = "count alone", .arguments = {"--count", "t.txt"}, .fileName = "t.txt", .count = true},
+    {.rule = "a limit after an equals sign",
+     .arguments = {"--max-orders=25", "t.txt"},
+     .fileName = "t.txt",
+     .maxOrders = "25"},
+    {.rule = "a limit as the next argument, past 64 bits",
+     .arguments = {"--max-orders", "123456789012345678901234567890", "t.txt"},
+     .fileName = "t.txt",
+     .maxOrders = "123456789012345678901234567890"},
+    {.rule = "no limit",
+     .arguments = {"t.txt", "--max-orders=all"},
+     .fileName = "t.txt",
+     .maxOrders = "all"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RuleName());
