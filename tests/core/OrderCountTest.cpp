@@ -12,7 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bottles {
@@ -433,6 +436,111 @@ TEST(OrderCountTest, BudgetedCountAgreesWithTheShortListCount) {
         }
         EXPECT_EQ(Count(list, 0, std::size_t{1} << 20), Count(list, MaxExactCountBottles, 0));
     }
+}
+
+// ---- The bound past 2^53 ----
+
+// The bound's recursion in exact integers: L(x, M) for a head type x and the counts M of each
+// type after it (types 0 to 2 here), and the list's bound built from it, as OrderCount.cpp's
+// comment states them. The program computes it in doubles, rounding down past 2^53; this one
+// rounds nothing.
+class ExactBound {
+public:
+    TBigCount ForList(const List& list) {
+        const std::size_t n = list.size();
+        TBigCount bound = 1; // the last suffix
+        Counts after{};      // of the slots after k + 1
+        for (std::size_t k = n - 1; k-- > 0;) {
+            const int x = list[k] - 1;
+            const int y = list[k + 1] - 1;
+            if (y != x) {
+                bound += L(x, after);
+            }
+            for (int z = 0; z < Types; ++z) {
+                if (z != x && after[At(z)] > 0) {
+                    bound += after[At(z)] * L(y, Moved(after, z, x));
+                }
+            }
+            if (k + 2 <= n) {
+                ++after[At(list[k + 1] - 1)];
+            }
+        }
+        return bound;
+    }
+
+private:
+    static constexpr int Types = 3;
+    using Counts = std::array<int, Types>;
+
+    static std::size_t At(int type) { return static_cast<std::size_t>(type); }
+    // counts with one bottle of type `from` turned into one of type `to`.
+    static Counts Moved(Counts counts, int from, int to) {
+        --counts[At(from)];
+        ++counts[At(to)];
+        return counts;
+    }
+
+    const TBigCount& L(int x, const Counts& m) {
+        const auto key = std::make_pair(x, m);
+        if (const auto found = memo_.find(key); found != memo_.end()) {
+            return found->second;
+        }
+        TBigCount least = 1; // no bottles after x
+        bool any = false;
+        for (int y = 0; y < Types; ++y) {
+            if (m[At(y)] == 0) {
+                continue;
+            }
+            Counts rest = m;
+            --rest[At(y)];
+            TBigCount sum = L(y, rest);
+            if (y != x) {
+                sum += L(x, rest);
+            }
+            for (int z = 0; z < Types; ++z) {
+                if (z != x && rest[At(z)] > 0) {
+                    sum += rest[At(z)] * L(y, Moved(rest, z, x));
+                }
+            }
+            if (!any || sum < least) {
+                least = sum;
+                any = true;
+            }
+        }
+        return memo_.emplace(key, least).first->second;
+    }
+
+    std::map<std::pair<int, Counts>, TBigCount> memo_;
+};
+
+// Past 2^53 doubles no longer hold every integer, and the bound rounds each step down: on lists
+// of 21 to 26 bottles, whose counts pass 2^53, it never passes its recursion in exact integers
+// and stays within a few roundings of it. Below 2^53 the two are equal.
+TEST(OrderCountTest, BoundPast2To53RoundsDownFromItsExactRecursion) {
+    const TBigCount exactDoubles = TBigCount(1) << 53;
+    TRandomTasks random(53);
+    int pastExactDoubles = 0;
+    for (int round = 0; round < 30; ++round) {
+        List list(static_cast<std::size_t>(random.Between(MaxExactCountBottles + 1, 26)));
+        for (int& type : list) {
+            type = random.Between(1, 3);
+        }
+        const TOrderCount bound = Count(list, 0, 0);
+        const TBigCount exactBound = ExactBound().ForList(list);
+        if (bound.produced == bound.distinct && exactBound < bound.distinct) {
+            continue; // the distinct count stands in for a weaker bound
+        }
+        if (exactBound <= exactDoubles) {
+            EXPECT_EQ(bound.produced, exactBound) << ListText(list);
+            continue;
+        }
+        ++pastExactDoubles;
+        EXPECT_LE(bound.produced, exactBound) << ListText(list);
+        // A few roundings of 2^-52 each, far from the slack of a wrong bound.
+        EXPECT_GE(bound.produced * (TBigCount(1) << 40), exactBound * ((TBigCount(1) << 40) - 1))
+            << ListText(list);
+    }
+    EXPECT_GE(pastExactDoubles, 10) << "too few lists reached past 2^53";
 }
 
 } // namespace
