@@ -206,6 +206,22 @@ PictureRun RunInChild(const std::vector<std::string>& arguments,
 
 constexpr uid_t Nobody = 65534;
 
+// Whether a user who is neither the owner nor in the group may pass through every folder down
+// to folder: not so where the whole system lies in a folder of root's own (a chroot made in a
+// mktemp folder), and then an unprivileged run cannot even reach the task file.
+bool OthersMayEnter(const fs::path& folder) {
+    for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+        struct stat status {};
+        if (::stat(at.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+        if (at == at.root_path()) {
+            break;
+        }
+    }
+    return true;
+}
+
 // As an unprivileged user where the test runs as root, as setpriv --reuid --regid
 // --clear-groups would start it; the folder is that user's, as it would be in real use.
 PictureRun RunUnprivileged(const std::vector<std::string>& arguments, const fs::path& picture) {
@@ -322,6 +338,12 @@ TEST_P(PictureTargetTest, NamesTheFileAndLeavesWhatItMustNotReplace) {
         GTEST_SKIP() << "only root may make a device node";
     }
     const TempTaskFile task(exampleTask);
+    using RunFunction = PictureRun (*)(const std::vector<std::string>&, const fs::path&);
+    const auto* const runFunction = testCase.run.target<RunFunction>();
+    const bool unprivileged = runFunction != nullptr && *runFunction == RunUnprivileged;
+    if (unprivileged && ::geteuid() == 0 && !OthersMayEnter(task.Folder().parent_path())) {
+        GTEST_SKIP() << "an unprivileged user cannot reach " << task.Folder().parent_path();
+    }
     const fs::path picture = testCase.setUp(task);
     std::vector<std::string> arguments = testCase.options;
     arguments.insert(arguments.end(), {"--gantt", picture.string(), task.Path()});
