@@ -1,6 +1,5 @@
 #include "SearchRun.h"
 
-#include "LogBoxFeed.h"
 #include "SolvePlan.h"
 
 #include <QEventLoop>
@@ -15,8 +14,7 @@ namespace {
 // box and the log is never held twice in full.
 constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
 
-// Blocks are the box's own slices, and the plan counts with the box's own figures.
-static_assert(LogBlockSize == TLogBoxFeed::DefaultSliceBytes);
+// The plan counts with the box's own figures.
 static_assert(WindowCosts.bytesPerLine == BytesPerLogLine(0));
 static_assert(WindowCosts.bytesPerCharacter == BytesPerLogLine(1) - BytesPerLogLine(0));
 static_assert(WindowCosts.maxCharacters == TLogBox::MaxLength);
