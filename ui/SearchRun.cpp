@@ -37,7 +37,7 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
     worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
         try {
-            QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TSearchRun::TakeLog, Qt::QueuedConnection);
         } catch (...) { // Poll finds the log instead
         }
     });

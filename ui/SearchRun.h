@@ -62,9 +62,9 @@ signals:
     void RunEnded();
 
 private:
-    // Takes log blocks into the box for up to SliceTime; invoked by name from the search's
-    // thread.
-    Q_INVOKABLE void TakeLog();
+    // Takes log blocks into the box for up to SliceTime; the search's thread posts a call to it
+    // when there is log to take.
+    void TakeLog();
     void Poll();
     void End(TRunOutcome outcome);
 
