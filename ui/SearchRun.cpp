@@ -35,9 +35,10 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     next_.setSingleShot(true);
     next_.setInterval(0);
     connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
+    connect(this, &TSearchRun::LogWaiting, this, &TSearchRun::TakeLog, Qt::QueuedConnection);
     worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
         try {
-            QMetaObject::invokeMethod(this, &TSearchRun::TakeLog, Qt::QueuedConnection);
+            emit LogWaiting();
         } catch (...) { // Poll finds the log instead
         }
     });

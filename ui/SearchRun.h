@@ -60,10 +60,12 @@ public:
 
 signals:
     void RunEnded();
+    // Emitted on the search's thread when there is log to take; TakeLog takes it on the
+    // window's.
+    void LogWaiting();
 
 private:
-    // Takes log blocks into the box for up to SliceTime; the search's thread posts a call to it
-    // when there is log to take.
+    // Takes log blocks into the box for up to SliceTime.
     void TakeLog();
     void Poll();
     void End(TRunOutcome outcome);
