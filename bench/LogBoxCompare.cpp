@@ -98,7 +98,8 @@ private:
     std::array<char, std::size_t{1} << 16> block_{};
 };
 
-// Hands the log to append in slices of sliceBytes, as TLogBoxFeed does, timing each slice.
+// Hands the log to append in slices of whole lines of up to sliceBytes, as the window takes the
+// search's log blocks, timing each slice.
 class TTimedFeed : public TTextLog {
 public:
     TTimedFeed(std::function<void(std::string_view)> append, std::size_t sliceBytes)

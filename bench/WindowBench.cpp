@@ -7,8 +7,8 @@
 // process of its own (--benchmark_filter), as bench/run does.
 #include "CurrentTask.h"
 #include "HeapSetup.h"
+#include "LogBlocks.h"
 #include "LogBox.h"
-#include "LogBoxFeed.h"
 #include "ModalDialogHook.h"
 #include "OrderSearch.h"
 #include "TaskSetup.h"
@@ -190,8 +190,8 @@ void FillLogBox(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         box.Clear();
         for (std::string_view rest = text.View(); !rest.empty();) {
-            // A slice of whole lines, as the window's feed hands them over.
-            std::size_t size = std::min(rest.size(), TLogBoxFeed::DefaultSliceBytes);
+            // A slice of whole lines, one log block, as the search hands them to the window.
+            std::size_t size = std::min(rest.size(), LogBlockSize);
             if (const std::size_t lineEnd = rest.rfind('\n', size - 1);
                 size < rest.size() && lineEnd != std::string_view::npos) {
                 size = lineEnd + 1;

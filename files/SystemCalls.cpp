@@ -73,12 +73,6 @@ TSystemCalls& SystemCalls() {
     return current != nullptr ? *current : real;
 }
 
-TSystemCallsOverride::TSystemCallsOverride() {
-    current = this;
-}
-
-TSystemCallsOverride::~TSystemCallsOverride() {
-    current = nullptr;
-}
+TSystemCallsOverride::TSystemCallsOverride() : override_(current, *this) {}
 
 } // namespace bottles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedOverride.h"
+
 #include <cstddef>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -41,15 +43,19 @@ TSystemCalls& SystemCalls();
 
 // While it lives, SystemCalls() is this object. A test derives from it and overrides the calls
 // it wants to fail; the others, and TSystemCalls::Read(...) and so on called explicitly, are the
-// real ones. One override at a time.
+// real ones. Overrides nest (TScopedOverride): the newest is in effect, and its end gives back
+// the one before.
 class TSystemCallsOverride : public TSystemCalls {
 public:
     TSystemCallsOverride();
-    ~TSystemCallsOverride() override;
+    ~TSystemCallsOverride() override = default;
     TSystemCallsOverride(const TSystemCallsOverride&) = delete;
     TSystemCallsOverride& operator=(const TSystemCallsOverride&) = delete;
     TSystemCallsOverride(TSystemCallsOverride&&) = delete;
     TSystemCallsOverride& operator=(TSystemCallsOverride&&) = delete;
+
+private:
+    TScopedOverride<TSystemCalls> override_;
 };
 
 } // namespace bottles

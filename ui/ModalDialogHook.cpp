@@ -7,13 +7,7 @@ namespace bottles {
 TModalDialogHook* TModalDialogHook::current_ = nullptr;
 
 TModalDialogHook::TModalDialogHook(THandler handler)
-    : handler_(std::move(handler)), previous_(current_) {
-    current_ = this;
-}
-
-TModalDialogHook::~TModalDialogHook() {
-    current_ = previous_;
-}
+    : handler_(std::move(handler)), override_(current_, *this) {}
 
 int RunModalDialog(QDialog& dialog) {
     if (TModalDialogHook::current_ != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedOverride.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -12,13 +14,14 @@ int RunModalDialog(QDialog& dialog);
 
 // While an object of this class lives, RunModalDialog hands each dialog to its handler instead of
 // running it: the handler reads the dialog, answers or closes it as a user would, and returns the
-// result code. Hooks nest; the newest one answers.
+// result code. Hooks nest (TScopedOverride): the newest one answers, and its end gives back the
+// one before.
 class TModalDialogHook {
 public:
     using THandler = std::function<int(QDialog&)>;
 
     explicit TModalDialogHook(THandler handler);
-    ~TModalDialogHook();
+    ~TModalDialogHook() = default;
 
     TModalDialogHook(const TModalDialogHook&) = delete;
     TModalDialogHook& operator=(const TModalDialogHook&) = delete;
@@ -28,9 +31,9 @@ public:
 private:
     friend int RunModalDialog(QDialog& dialog);
 
-    THandler handler_;
-    TModalDialogHook* previous_;
     static TModalDialogHook* current_;
+    THandler handler_;
+    TScopedOverride<TModalDialogHook> override_; // after handler_: it ends first
 };
 
 } // namespace bottles

@@ -1,6 +1,5 @@
 #include "SearchRun.h"
 
-#include "LogBoxFeed.h"
 #include "SolvePlan.h"
 
 #include <QEventLoop>
@@ -15,8 +14,7 @@ namespace {
 // box and the log is never held twice in full.
 constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
 
-// Blocks are the box's own slices, and the plan counts with the box's own figures.
-static_assert(LogBlockSize == TLogBoxFeed::DefaultSliceBytes);
+// The plan counts with the box's own figures.
 static_assert(WindowCosts.bytesPerLine == BytesPerLogLine(0));
 static_assert(WindowCosts.bytesPerCharacter == BytesPerLogLine(1) - BytesPerLogLine(0));
 static_assert(WindowCosts.maxCharacters == TLogBox::MaxLength);
@@ -37,9 +35,10 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     next_.setSingleShot(true);
     next_.setInterval(0);
     connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
+    connect(this, &TSearchRun::LogWaiting, this, &TSearchRun::TakeLog, Qt::QueuedConnection);
     worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
         try {
-            QMetaObject::invokeMethod(this, "TakeLog", Qt::QueuedConnection);
+            emit LogWaiting();
         } catch (...) { // Poll finds the log instead
         }
     });

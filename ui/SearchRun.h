@@ -60,11 +60,13 @@ public:
 
 signals:
     void RunEnded();
+    // Emitted on the search's thread when there is log to take; TakeLog takes it on the
+    // window's.
+    void LogWaiting();
 
 private:
-    // Takes log blocks into the box for up to SliceTime; invoked by name from the search's
-    // thread.
-    Q_INVOKABLE void TakeLog();
+    // Takes log blocks into the box for up to SliceTime.
+    void TakeLog();
     void Poll();
     void End(TRunOutcome outcome);
 

@@ -19,8 +19,6 @@
 #include "SolveQuestionBox.h"
 #include "SolveSettings.h"
 #include "StringGrid.h"
-#include "TaskData.h"
-#include "UCommon.h"
 #include "UDraw.h"
 #include "ULoad.h"
 
@@ -158,9 +156,9 @@ void TFormMain::OpenTask() {
     SetCurrentTask(loaded);
     ForgetSolvedTask();
 
-    ShowTimeTable(*SGMain, Times);
+    ShowTimeTable(*SGMain, loaded.times);
     ButtonSolve->setEnabled(true);
-    ShowBottleList(QString::fromStdString(SequenceToText(Bottles, BottleCount)));
+    ShowBottleList(QString::fromStdString(SequenceToText(loaded.bottles, loaded.bottleCount)));
 }
 
 // Not const: it rewrites the window's log box, which the window owns through a pointer.
