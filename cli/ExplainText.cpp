@@ -1,8 +1,8 @@
 #include "ExplainText.h"
 
-#include "BestSearch.h"
 #include "CountText.h"
 #include "SequenceToText.h"
+#include "WrapNotice.h"
 
 #include <string_view>
 

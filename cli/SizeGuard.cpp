@@ -1,7 +1,7 @@
 #include "SizeGuard.h"
 
-#include "BestSearch.h"
 #include "CountText.h"
+#include "WrapNotice.h"
 
 namespace bottles {
 

@@ -15,6 +15,7 @@
 #include "TerminalText.h"
 #include "ULoad.h"
 #include "Warnings.h"
+#include "WrapNotice.h"
 
 #include <optional>
 #include <unistd.h>

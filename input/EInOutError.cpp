@@ -6,6 +6,9 @@ namespace bottles {
 
 EInOutError::EInOutError(int code) : std::runtime_error(MessageFor(code)), code_(code) {}
 
+EInOutError::EInOutError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
 std::string EInOutError::MessageFor(int code) {
     switch (code) {
     case InOutCode::FileNotFound:

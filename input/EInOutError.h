@@ -10,6 +10,8 @@ namespace bottles {
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int code);
+    // A failure the reader words itself, beyond what the code's own message says.
+    EInOutError(int code, const std::string& message);
 
     [[nodiscard]] int Code() const noexcept { return code_; }
 

@@ -75,6 +75,7 @@ int TTextReader::Refill() {
     }
     position_ = 0;
     filled_ = static_cast<std::size_t>(count);
+    bytesRead_ += filled_;
     // The file's first bytes, however few each read gives, for StartsWithByteOrderMark.
     for (std::size_t at = 0; at < filled_ && firstBytes_.size() < ByteOrderMark.size(); ++at) {
         firstBytes_ += static_cast<char>(buffer_[at]);
@@ -82,6 +83,9 @@ int TTextReader::Refill() {
     if (count == 0) {
         ended_ = true;
         return NoByte;
+    }
+    if (watch_) {
+        watch_(bytesRead_);
     }
     return buffer_[0];
 }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bottles {
 
@@ -32,6 +34,12 @@ public:
     ~TTextReader();
     TTextReader(const TTextReader&) = delete;
     TTextReader& operator=(const TTextReader&) = delete;
+
+    // watch is called after each read of the file that gave bytes, with the bytes read so far; it
+    // may throw to end the reading, and the exception passes through the reader's callers
+    // unchanged.
+    using TReadWatch = std::function<void(std::uint64_t bytesRead)>;
+    void WatchReads(TReadWatch watch) { watch_ = std::move(watch); }
 
     // The next byte is a carriage return, or the file has ended.
     bool Eoln();
@@ -80,6 +88,8 @@ private:
     std::string firstBytes_; // up to three
     unsigned lastRead_ = 0;  // what the last ReadInteger met, by the bits above
     std::optional<std::string> splitToken_;
+    std::uint64_t bytesRead_ = 0;
+    TReadWatch watch_;
     unsigned char buffer_[BufferSize]{};
 };
 

@@ -1,6 +1,9 @@
 #include "ULoad.h"
 
+#include "RegularFile.h"
 #include "TextReader.h"
+
+#include <utility>
 
 namespace bottles {
 
@@ -70,6 +73,9 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
     return true;
 }
 
+// Thrown from the reader's watch when a stop was requested; it never leaves LoadRegularTaskFile.
+struct TLoadStopped {};
+
 // Runs the load and copies the reader's own notes into traps, also when the load fails.
 bool LoadNoting(TTextReader& reader, TTask& task, TFormatTraps& traps) {
     const auto note = [&] {
@@ -101,6 +107,38 @@ bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps) {
 bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps) {
     TTextReader reader(TTextReader::TOpenDescriptor{descriptor});
     return LoadNoting(reader, task, traps);
+}
+
+TLoadOutcome LoadRegularTaskFile(const std::string& fileName, TTask& task, TFormatTraps& traps,
+                                 const TLoadControl& control) {
+    if (control.stop.stop_requested()) {
+        return TLoadOutcome::Stopped;
+    }
+    const TRegularFile file(fileName);
+    TTextReader reader(TTextReader::TOpenDescriptor{file.Descriptor()});
+    reader.WatchReads([&control, fileSize = file.Size()](std::uint64_t bytesRead) {
+        if (control.progress) {
+            control.progress({.bytesRead = bytesRead, .fileSize = fileSize});
+        }
+        if (control.stop.stop_requested()) {
+            throw TLoadStopped{};
+        }
+    });
+    // Into copies, so that a stop or a failure leaves the caller's task as it was.
+    TTask loading = task;
+    TFormatTraps noted;
+    bool loaded = false;
+    try {
+        loaded = LoadNoting(reader, loading, noted);
+    } catch (const TLoadStopped&) {
+        return TLoadOutcome::Stopped;
+    } catch (...) {
+        traps = std::move(noted);
+        throw;
+    }
+    task = loading;
+    traps = std::move(noted);
+    return loaded ? TLoadOutcome::Loaded : TLoadOutcome::NoTimeTable;
 }
 
 } // namespace bottles

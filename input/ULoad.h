@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormatTraps.h"
+#include "LoadControl.h"
 #include "Task.h"
 
 #include <string>
@@ -22,5 +23,17 @@ bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps);
 
 // The same load from an open descriptor (standard input), which stays open.
 bool LoadTaskFromDescriptor(int descriptor, TTask& task, TFormatTraps& traps);
+
+// The load for the window, which must never wait on a file: it reads regular files only. The
+// file is opened without blocking and what it is is decided on the open descriptor: a folder,
+// device, FIFO or socket fails at once with an EInOutError that says what it is (TRegularFile,
+// RegularFile.h). control reports the bytes read and stops the load between two reads.
+//
+// It reads what LoadTask(fileName, task, traps) reads, with Loaded for true and NoTimeTable for
+// false, and traps become what that load notes into empty ones. Unlike LoadTask, task changes
+// only when the load ends with one of these two: a failure leaves task as it was (traps then
+// hold what was noted up to it), and a stopped load (Stopped) changes neither task nor traps.
+TLoadOutcome LoadRegularTaskFile(const std::string& fileName, TTask& task, TFormatTraps& traps,
+                                 const TLoadControl& control = {});
 
 } // namespace bottles

@@ -11,9 +11,9 @@
 
 namespace bottles {
 
-// A warning of bottles-solve: what happened, and what the user most likely meant. It changes
-// neither the output nor the exit status; it goes to standard error and, with --json, into the
-// "warnings" list as {"code": ..., "message": ...}.
+// A warning about a task: what happened, and what the user most likely meant. It changes neither
+// the output nor the exit status. bottles-solve writes it to standard error and, with --json,
+// into the "warnings" list as {"code": ..., "message": ...}; the window shows the same message.
 struct TWarning {
     std::string_view code; // stable, for scripts: "line-feed-line-ends"
     std::string message;   // Russian, one line
