@@ -473,8 +473,8 @@ private slots:
     void replacingAPictureAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("Заменить replaces it") << int{QMessageBox::Yes} << true;
-        QTest::newRow("Отмена leaves it") << int{QMessageBox::Cancel} << false;
+        QTest::newRow("yes replaces") << int{QMessageBox::Yes} << true;
+        QTest::newRow("cancel keeps") << int{QMessageBox::Cancel} << false;
     }
 
     void replacingAPictureAsksFirst() {

@@ -66,7 +66,7 @@ private:
                 Window().Memo().toPlainText()};
     }
 
-    static void CompareStates(const TWindowState& now, const TWindowState& before) {
+    static void ExpectSameState(const TWindowState& now, const TWindowState& before) {
         QCOMPARE(now.grid, before.grid);
         QCOMPARE(now.label, before.label);
         QCOMPARE(now.solveEnabled, before.solveEnabled);
@@ -74,8 +74,8 @@ private:
         QCOMPARE(now.log, before.log);
     }
 
-    // The example opened and solved, as the starting point of a test.
-    void OpenAndSolveExample() {
+    // Opens the worked example and checks that Solve gives its result; the test stops when not.
+    void ExpectExampleOpensAndSolves() {
         Window().Open(Example("example.txt"));
         const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
@@ -204,7 +204,10 @@ private slots:
     }
 
     void logEndsWithALineBreakAndTheCursorAfterIt() {
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QString text = Window().Memo().toPlainText();
         QCOMPARE(text, ExampleLog.join(u'\n') + u'\n');
         QCOMPARE(Window().Memo().textCursor().position(), text.size());
@@ -217,8 +220,14 @@ private slots:
         const QFont font = memo.document()->defaultFont();
         const QTextOption option = memo.document()->defaultTextOption();
         const qreal margin = memo.document()->documentMargin();
-        OpenAndSolveExample();
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         QCOMPARE(memo.document()->defaultFont(), font);
         QCOMPARE(memo.document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
@@ -236,7 +245,10 @@ private slots:
     }
 
     void solvingTwiceGivesTheSameLogOnce() {
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
         QCOMPARE(LogLines(Window().Memo()), ExampleLog);
@@ -280,7 +292,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         if (loadFirst) {
-            OpenAndSolveExample();
+            ExpectExampleOpensAndSolves();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
         const TWindowState before = State();
         const QString chosenBefore = Window().OpenDialog().FileName();
@@ -293,7 +308,7 @@ private slots:
                 choice == FileWith ? file.Path() : (file.Folder() / "missing.txt").string()));
         }
 
-        CompareStates(State(), before);
+        ExpectSameState(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
@@ -342,7 +357,10 @@ private slots:
     }
 
     void secondFileReplacesGridLabelAndLog() {
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const TempTaskFile second("2 1\r\n7 8 9\r\n1 2 3\r\n");
 
         Window().Open(QString::fromStdString(second.Path()));
@@ -363,7 +381,10 @@ private slots:
     }
 
     void firstLineWithoutBottlesSolvesToTheEmptyListText() {
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         Window().Open(Example("no-bottles.txt"));
         QCOMPARE(RowsOf(Window().Grid()), ExampleGrid);
         QCOMPARE(Window().Label("LabelArr").text(), QString());

@@ -186,7 +186,7 @@ class LongUseTest : public TWindowSuite {
 
 private:
     // The window, the task data and Solve all agree with shown.
-    void CheckWindowShows(const TShownTask& shown) {
+    void ExpectWindowShows(const TShownTask& shown) {
         if (!shown.loaded) {
             QCOMPARE(RowsOf(Window().Grid()),
                      (QStringList{QStringLiteral("|"), QStringLiteral("|")}));
@@ -215,7 +215,7 @@ private:
     // Solve works on the shown task: every log line is an order of its bottles with that order's
     // time, the first is the bottles as shown, and the result names the best time and the first
     // logged order that reaches it.
-    void CheckSolve(const TShownTask& shown) {
+    void ExpectSolveWorksOn(const TShownTask& shown) {
         const std::size_t boxesBefore = Window().Script().Boxes().size();
         const QString logBefore = Window().Memo().toPlainText();
         QTest::mouseClick(&Window().Button("ButtonSolve"), Qt::LeftButton);
@@ -303,12 +303,12 @@ private slots:
                 QCOMPARE(Window().Script().Boxes().back().icon, QMessageBox::Critical);
             }
 
-            CheckWindowShows(shown);
+            ExpectWindowShows(shown);
             if (QTest::currentTestFailed()) {
                 qInfo("step %d, file:\n%s", step, task.bytes.constData());
                 return;
             }
-            CheckSolve(shown);
+            ExpectSolveWorksOn(shown);
             if (QTest::currentTestFailed()) {
                 qInfo("step %d (Solve), file:\n%s", step, task.bytes.constData());
                 return;

@@ -134,7 +134,8 @@ class SolveTest : public TWindowSuite {
 private:
     TFailingLogMemory memory_; // outlives every window
 
-    void OpenAndSolveExample() {
+    // Opens the worked example and checks that Solve gives its result; the test stops when not.
+    void ExpectExampleOpensAndSolves() {
         Window().Open(Example("example.txt"));
         const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
@@ -151,7 +152,10 @@ private slots:
     // ends the search at once.
     void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
         UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const TBottleArray bestOrder = BestOrder;
         OpenList(Mixed(12));
         const QString task = TaskText();
@@ -232,7 +236,10 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, result);
         UseSettings({.memoryAvailable = 16 * Gigabytes});
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QString exampleLog = Window().Memo().toPlainText();
         Window().Open(Example("ninety-nine-bottles.txt"));
         Window().Script().AnswerQuestion(choice);
@@ -318,7 +325,10 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(bool, resultBox);
         UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         OpenList(QStringLiteral("1 2 1 1 2 1 2 1 3 1 1 1 1 1 1 1 1 1 1 1 1"));
         Gate().HoldAfter(2); // a full search still runs when Cancel is clicked
         const TSearchResult walk = RunBestOrderWalk(CurrentTask());
@@ -354,7 +364,10 @@ private slots:
     // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
     void questionWithNothingToRunOnlyCancels() {
         UseSettings({.memoryAvailable = 16 * Gigabytes});
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QString exampleLog = Window().Memo().toPlainText();
         OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
         Window().Script().AnswerQuestion(Cancel);
@@ -428,14 +441,18 @@ private slots:
         if (delay >= 0) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}}); // the example's
         }
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const TBottleArray bestOrder = BestOrder;
         Window().Open(Example("ten-bottles.txt"));
         const QString task = TaskText();
         if (delay >= 0) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
-        memory_.FailAfter(3);
+        // The first block: later ones may be handed back ones, which need no memory.
+        memory_.FailAfter(0);
 
         const std::optional<TSeenBox> box = Window().Solve();
 
@@ -452,7 +469,10 @@ private slots:
         if (delay >= 0) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
 };
 
