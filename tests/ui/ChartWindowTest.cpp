@@ -450,7 +450,7 @@ private slots:
         UseSettings({.progressDelay = std::chrono::hours(1), .gate = &Gate()});
         TChartWindow* chart = SolveAndChart(Example("example.txt"));
         QVERIFY(chart != nullptr);
-        QPushButton& save = PartOf<QPushButton>(*chart, "ButtonSave");
+        auto& save = PartOf<QPushButton>(*chart, "ButtonSave");
         Gate().HoldAfter(1); // the next search runs until the click below has been tried
         bool solving = false;
         std::size_t dialogsDuringSolve = 0;

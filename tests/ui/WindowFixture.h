@@ -74,6 +74,9 @@ private:
 class TWindowSuite : public QObject {
     Q_OBJECT
 
+    TSearchGate gate_;
+    std::unique_ptr<TWindowFixture> window_;
+
 protected:
     [[nodiscard]] TWindowFixture& Window() const { return *window_; }
     // Replaces the test's window with a new one whose Solve takes settings.
@@ -85,10 +88,6 @@ protected:
 private slots:
     void init();
     void cleanup();
-
-private:
-    TSearchGate gate_;
-    std::unique_ptr<TWindowFixture> window_;
 };
 
 } // namespace bottles
