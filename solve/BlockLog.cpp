@@ -11,7 +11,7 @@ std::span<char> TBlockLog::Space(std::size_t minimum) {
         std::optional<TLogBlock> spare = queue_.Reuse();
         block_ = spare && spare->capacity >= minimum
                      ? std::move(*spare)
-                     : LogMemory().Allocate(std::max(LogBlockSize, minimum));
+                     : memory_.Allocate(std::max(LogBlockSize, minimum));
     }
     return {block_.data.get() + block_.size, block_.capacity - block_.size};
 }
@@ -30,6 +30,9 @@ void TBlockLog::Hand() {
         wake_();
     }
     block_ = TLogBlock{};
+    if (gate_ != nullptr) {
+        gate_->Pass(stop_);
+    }
 }
 
 } // namespace bottles

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "LogBlockQueue.h"
+#include "SearchGate.h"
 #include "TextLog.h"
 
 #include <functional>
+#include <stop_token>
 
 namespace bottles {
 
@@ -12,9 +14,13 @@ namespace bottles {
 // the search sees a stop: the queue's ESearchStopped passes through the search and ends it.
 class TBlockLog : public TTextLog {
 public:
-    // wake is called on the search's thread whenever a push says the consumer must be woken.
-    TBlockLog(TLogBlockQueue& queue, std::function<void()> wake)
-        : queue_(queue), wake_(std::move(wake)) {}
+    // New blocks come from memory. wake is called on the search's thread whenever a push says
+    // the consumer must be woken. A gate, if given, is passed after every block handed over;
+    // stop lets a search held there go.
+    TBlockLog(TLogBlockQueue& queue, TLogMemory& memory, std::function<void()> wake,
+              TSearchGate* gate = nullptr, std::stop_token stop = {})
+        : queue_(queue), memory_(memory), wake_(std::move(wake)), gate_(gate),
+          stop_(std::move(stop)) {}
 
     std::span<char> Space(std::size_t minimum) override;
     void Commit(std::size_t size) override { block_.size += size; }
@@ -26,7 +32,10 @@ private:
     void Hand();
 
     TLogBlockQueue& queue_;
+    TLogMemory& memory_;
     std::function<void()> wake_;
+    TSearchGate* gate_;
+    std::stop_token stop_;
     TLogBlock block_;
 };
 

@@ -23,8 +23,9 @@ struct TLogBlock {
 // 11-bottle log, under a millisecond of search.
 inline constexpr std::size_t LogBlockSize = std::size_t{1} << 20;
 
-// Where the memory of log blocks comes from: operator new[], or, while a test's override lives,
-// the override, which can fail on purpose as a machine out of memory would.
+// Where the memory of log blocks comes from: operator new[], or, in a test, a memory that fails
+// on purpose as a machine out of memory would. The search's thread calls Allocate while the
+// window's thread goes on, so a memory that keeps a state guards it itself.
 class TLogMemory {
 public:
     TLogMemory() = default;
@@ -38,22 +39,7 @@ public:
     virtual TLogBlock Allocate(std::size_t capacity);
 };
 
-// The memory in use: the real one, or the override.
-TLogMemory& LogMemory();
-
-// While it lives, LogMemory() is this object. Put it in place before the search starts and let
-// it go after the search has ended: the search's thread reads it without a lock.
-class TLogMemoryOverride : public TLogMemory {
-public:
-    TLogMemoryOverride();
-    ~TLogMemoryOverride() override;
-    TLogMemoryOverride(const TLogMemoryOverride&) = delete;
-    TLogMemoryOverride& operator=(const TLogMemoryOverride&) = delete;
-    TLogMemoryOverride(TLogMemoryOverride&&) = delete;
-    TLogMemoryOverride& operator=(TLogMemoryOverride&&) = delete;
-
-private:
-    TLogMemory* previous_;
-};
+// The program's log memory: operator new[]. It keeps no state.
+TLogMemory& HeapLogMemory();
 
 } // namespace bottles

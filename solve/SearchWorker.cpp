@@ -9,12 +9,18 @@
 namespace bottles {
 
 TSearchWorker::TSearchWorker(const TTask& task, std::size_t queueCapacity,
-                             std::function<void()> wake)
-    : task_(task), queue_(queueCapacity), wake_(std::move(wake)), thread_([this] { Run(); }) {}
+                             std::function<void()> wake, TLogMemory& memory, TSearchGate* gate)
+    : task_(task), queue_(queueCapacity), wake_(std::move(wake)), memory_(memory), gate_(gate),
+      thread_([this] { Run(); }) {}
 
 TSearchWorker::~TSearchWorker() {
     Stop();
     Join();
+}
+
+void TSearchWorker::Stop() {
+    queue_.Stop();
+    stop_.request_stop();
 }
 
 void TSearchWorker::Join() {
@@ -25,7 +31,7 @@ void TSearchWorker::Join() {
 
 void TSearchWorker::Run() {
     try {
-        TBlockLog log(queue_, wake_);
+        TBlockLog log(queue_, memory_, wake_, gate_, stop_.get_token());
         result_ = RunSearch(task_, log);
         log.Flush();
         outcome_ = TRunOutcome::Done;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "LogBlockQueue.h"
+#include "SearchGate.h"
 #include "SearchResult.h"
 #include "Task.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -26,8 +28,11 @@ enum class TRunOutcome {
 class TSearchWorker {
 public:
     // Starts the search. wake is called on the search's thread when the consumer must take
-    // blocks again, and once when the search has ended; it must not throw.
-    TSearchWorker(const TTask& task, std::size_t queueCapacity, std::function<void()> wake);
+    // blocks again, and once when the search has ended; it must not throw. The log's blocks come
+    // from memory, which must outlive the worker, as must gate: if given, the search passes it
+    // after every block.
+    TSearchWorker(const TTask& task, std::size_t queueCapacity, std::function<void()> wake,
+                  TLogMemory& memory = HeapLogMemory(), TSearchGate* gate = nullptr);
     // Stops the search if it still runs and waits for its thread.
     ~TSearchWorker();
     TSearchWorker(const TSearchWorker&) = delete;
@@ -37,8 +42,8 @@ public:
 
     [[nodiscard]] TLogBlockQueue& Log() { return queue_; }
 
-    // Asks the search to stop; it does within one log block.
-    void Stop() { queue_.Stop(); }
+    // Asks the search to stop; it does within one log block, also when a gate holds it.
+    void Stop();
 
     // Whether the search has ended and all its log has been taken.
     [[nodiscard]] bool Ended() const { return queue_.Drained(); }
@@ -56,6 +61,9 @@ private:
     const TTask task_;
     TLogBlockQueue queue_;
     std::function<void()> wake_;
+    TLogMemory& memory_;
+    TSearchGate* gate_;
+    std::stop_source stop_;
     TRunOutcome outcome_ = TRunOutcome::Failed;
     TSearchResult result_;
     std::string message_;

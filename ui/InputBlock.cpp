@@ -1,8 +1,8 @@
 #include "InputBlock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QWidget>
+#include <algorithm>
 
 namespace bottles {
 
@@ -35,7 +35,10 @@ bool IsInput(QEvent::Type type) {
 
 } // namespace
 
-TInputBlock::TInputBlock(QWidget& window) : window_(window) {
+TInputBlock::TInputBlock() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows_.emplace_back(window);
+    }
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -47,8 +50,9 @@ bool TInputBlock::eventFilter(QObject* watched, QEvent* event) {
     if (!IsInput(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    const auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != &window_) {
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (std::none_of(windows_.begin(), windows_.end(),
+                     [window](const QPointer<QWidget>& blocked) { return blocked == window; })) {
         return false;
     }
     event->ignore(); // a refused close leaves the window open

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 namespace bottles {
 
-// While it lives, the user's input to window (mouse, keys, wheel, touch, and closing it) is
-// dropped, as a modal dialog would drop it, while the window still repaints. Solve holds one
-// from its start, before the progress dialog comes up, so the window takes no other input
-// during a search.
+// While it lives, the user's input (mouse, keys, wheel, touch, and closing) to every window of
+// the program that was there when it was made is dropped, as a modal dialog would drop it, while
+// the windows still repaint. Windows that come up later, such as the progress dialog, take
+// input. Solve holds one from its start, before the progress dialog comes up, so that neither
+// the main window nor the chart window takes other input during a search.
 class TInputBlock : public QObject {
     Q_OBJECT
 
 public:
-    explicit TInputBlock(QWidget& window);
+    TInputBlock();
     ~TInputBlock() override;
     TInputBlock(const TInputBlock&) = delete;
     TInputBlock& operator=(const TInputBlock&) = delete;
@@ -25,7 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget& window_;
+    // Guarded: a window closed meanwhile, whose address a new one could take, is not blocked.
+    std::vector<QPointer<QWidget>> windows_;
 };
 
 } // namespace bottles

@@ -25,7 +25,8 @@ constexpr std::chrono::milliseconds PollTime{200};
 
 } // namespace
 
-TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget)
+TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget,
+                       TLogMemory& memory, TSearchGate* gate)
     : box_(box), memoryBudget_(memoryBudget), start_(std::chrono::steady_clock::now()),
       lastSlice_(start_) {
     poll_.setInterval(PollTime);
@@ -36,12 +37,15 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     next_.setInterval(0);
     connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
     connect(this, &TSearchRun::LogWaiting, this, &TSearchRun::TakeLog, Qt::QueuedConnection);
-    worker_ = std::make_unique<TSearchWorker>(task, QueueCapacity, [this]() noexcept {
-        try {
-            emit LogWaiting();
-        } catch (...) { // Poll finds the log instead
-        }
-    });
+    worker_ = std::make_unique<TSearchWorker>(
+        task, QueueCapacity,
+        [this]() noexcept {
+            try {
+                emit LogWaiting();
+            } catch (...) { // Poll finds the log instead
+            }
+        },
+        memory, gate);
 }
 
 TSearchRun::~TSearchRun() {

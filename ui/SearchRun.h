@@ -24,8 +24,10 @@ class TSearchRun : public QObject {
 public:
     // Starts the search. The box must have been cleared (TLogBox::Clear), and is finished when
     // the run is done; memoryBudget bounds what the log may take in the box and on its way
-    // there.
-    TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget);
+    // there. The log's blocks come from memory; gate, if given, is passed after each of them.
+    // Both must outlive the run.
+    TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudget,
+               TLogMemory& memory = HeapLogMemory(), TSearchGate* gate = nullptr);
     // Stops the search if it still runs and waits for its thread.
     ~TSearchRun() override;
     TSearchRun(const TSearchRun&) = delete;

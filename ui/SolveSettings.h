@@ -1,38 +1,29 @@
 #pragma once
 
+#include "LogBlocks.h"
+#include "SearchGate.h"
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace bottles {
 
-// What Solve takes from its surroundings. The program uses the defaults; a test puts an
-// override in place to see the progress dialog on a short search, or to make a small log look
-// too large for the machine.
+// What Solve takes from its surroundings, handed to the window when it is made. The program
+// uses the defaults; a test passes its own to see the progress dialog on a short search, to
+// make a small log look too large for the machine or its memory run out, or to hold a search
+// at a known point.
 struct TSolveSettings {
     // A search that ends sooner shows no progress dialog: the window looks as if it had
     // answered at once.
     std::chrono::milliseconds progressDelay{500};
     // Bytes of memory the machine has for a search; nothing: what MemoryAvailable() says.
-    std::optional<std::uint64_t> memoryAvailable;
-};
-
-// The settings in use: the defaults, or the newest override.
-const TSolveSettings& SolveSettings();
-
-// While it lives, SolveSettings() gives settings. Overrides nest.
-class TSolveSettingsOverride {
-public:
-    explicit TSolveSettingsOverride(const TSolveSettings& settings);
-    ~TSolveSettingsOverride();
-    TSolveSettingsOverride(const TSolveSettingsOverride&) = delete;
-    TSolveSettingsOverride& operator=(const TSolveSettingsOverride&) = delete;
-    TSolveSettingsOverride(TSolveSettingsOverride&&) = delete;
-    TSolveSettingsOverride& operator=(TSolveSettingsOverride&&) = delete;
-
-private:
-    TSolveSettings settings_;
-    const TSolveSettings* previous_;
+    std::optional<std::uint64_t> memoryAvailable{};
+    // Where the search's log blocks come from; it must outlive the window.
+    std::reference_wrapper<TLogMemory> logMemory = HeapLogMemory();
+    // If given, every search passes it after each log block; it must outlive the window.
+    TSearchGate* gate = nullptr;
 };
 
 } // namespace bottles

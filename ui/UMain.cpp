@@ -17,7 +17,6 @@
 #include "ShowMessage.h"
 #include "SolveQuestion.h"
 #include "SolveQuestionBox.h"
-#include "SolveSettings.h"
 #include "StringGrid.h"
 #include "UDraw.h"
 #include "ULoad.h"
@@ -26,8 +25,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <exception>
 #include <new>
-#include <stdexcept>
+#include <utility>
 
 namespace bottles {
 
@@ -66,8 +66,9 @@ QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QStr
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent)
-    : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget) {
+TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
+    : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget),
+      settings_(settings) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Задание 3"));
     setFont(FormFont());
@@ -161,72 +162,69 @@ void TFormMain::OpenTask() {
     ShowBottleList(QString::fromStdString(SequenceToText(loaded.bottles, loaded.bottleCount)));
 }
 
-// Not const: it rewrites the window's log box, which the window owns through a pointer.
-void TFormMain::SolveTask() { // NOLINT(readability-make-member-function-const)
+void TFormMain::SolveTask() {
     // A copy: the search and the walk work on it while the task variables stay as they are.
     const TTask task = CurrentTask();
-    bool outOfMemory = false;
-    try {
-        SolveWithPlan(task);
-    } catch (const std::bad_alloc&) {
-        outOfMemory = true;
-    }
-    if (outOfMemory) {
-        ClearLog();
-        ShowErrorBox(OutOfMemoryMessage());
+    std::optional<TSolveEnd> end = SolveWithPlan(task);
+    if (end) {
+        ShowSolveEnd(task, std::move(*end));
     }
 }
 
 // A search that fits and ends soon enough runs straight away; else the question box asks.
-void TFormMain::SolveWithPlan(const TTask& task) {
-    const TSearchSize size = WindowSearchSizeOf(task);
-    const TWrapPremise premise = CheckWrapPremise(task);
-    const std::optional<std::uint64_t> memory = SolveSettings().memoryAvailable;
-    const TSolvePlan plan =
-        PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
+std::optional<TSolveEnd> TFormMain::SolveWithPlan(const TTask& task) {
     TSolveChoice choice = TSolveChoice::FullSearch;
-    if (plan.ask) {
-        choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),
-                               plan.atOnce, plan.fits);
+    TSearchSize size;
+    std::uint64_t memoryBudget = 0;
+    try {
+        size = WindowSearchSizeOf(task);
+        const TWrapPremise premise = CheckWrapPremise(task);
+        const std::optional<std::uint64_t> memory = settings_.memoryAvailable;
+        const TSolvePlan plan =
+            PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
+        memoryBudget = plan.memoryBudget;
+        if (plan.ask) {
+            choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),
+                                   plan.atOnce, plan.fits);
+        }
+    } catch (const std::bad_alloc&) { // the counts and the question's text
+        return TSolveEnd{.outcome = TRunOutcome::OutOfMemory};
     }
     switch (choice) {
     case TSolveChoice::AtOnce:
-        SolveAtOnce(task);
-        break;
+        return SolveAtOnce(task);
     case TSolveChoice::FullSearch:
-        SolveInFull(task, size, plan.memoryBudget);
-        break;
+        return SolveInFull(task, size, memoryBudget);
     case TSolveChoice::Cancel:
         break;
     }
+    return std::nullopt;
 }
 
 // The best-order walk gives the answer the full search would, with its text; the log box is
 // emptied, so it shows no log of another search.
-void TFormMain::SolveAtOnce(const TTask& task) {
+TSolveEnd TFormMain::SolveAtOnce(const TTask& task) {
     ClearLog();
-    const TSearchResult result = RunBestOrderWalk(task);
-    KeepSearchResult(result);
-    KeepSolvedTask(task, result);
-    ShowMessage(QString::fromStdString(result.text));
+    try {
+        return {.outcome = TRunOutcome::Done, .result = RunBestOrderWalk(task)};
+    } catch (const std::bad_alloc&) { // the walk's result text
+        return {.outcome = TRunOutcome::OutOfMemory};
+    }
 }
 
 // The search runs on its own thread and its log fills the box in slices. A run that ends within
 // the progress delay shows no dialog; a longer one shows the progress dialog, whose Cancel
-// stops it and leaves the box empty, with no result box and the task data as before.
-void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
-                            std::uint64_t memoryBudget) {
-    MemoMain->Clear();
-    TRunOutcome outcome = TRunOutcome::Stopped;
-    TSearchResult result;
-    std::string failure;
-    {
+// stops it. No window of the program takes other input meanwhile.
+TSolveEnd TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
+                                 std::uint64_t memoryBudget) {
+    try {
+        MemoMain->Clear();
         const TBusyCursor busy;
-        const TInputBlock block(*this);
-        TSearchRun run(task, *MemoMain, memoryBudget);
+        const TInputBlock block;
+        TSearchRun run(task, *MemoMain, memoryBudget, settings_.logMemory, settings_.gate);
         bool cancelled = false;
         // No delay: the dialog comes up at once, however soon the search would end.
-        const std::chrono::milliseconds delay = SolveSettings().progressDelay;
+        const std::chrono::milliseconds delay = settings_.progressDelay;
         if (delay.count() <= 0 || !run.WaitFor(delay)) {
             TSearchProgressDialog dialog(run, size, this);
             cancelled = RunModalDialog(dialog) != QDialog::Accepted || !run.Ended();
@@ -234,27 +232,49 @@ void TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
                 run.Stop();
             }
         }
-        outcome = cancelled ? TRunOutcome::Stopped : run.Outcome();
-        if (outcome == TRunOutcome::Done) {
-            result = run.Result();
-        } else if (outcome == TRunOutcome::Failed) {
-            failure = run.FailureMessage();
+        const TRunOutcome outcome = cancelled ? TRunOutcome::Stopped : run.Outcome();
+        switch (outcome) {
+        case TRunOutcome::Done:
+            return {.outcome = outcome, .result = run.Result()};
+        case TRunOutcome::Failed:
+            return {.outcome = outcome, .failure = run.FailureMessage()};
+        case TRunOutcome::Stopped:
+        case TRunOutcome::OutOfMemory:
+            break;
+        }
+        return {.outcome = outcome};
+    } catch (const std::bad_alloc&) { // the run's own parts, or the copy of its answer
+        return {.outcome = TRunOutcome::OutOfMemory};
+    } catch (const std::exception& error) { // the search's thread could not be started
+        return {.outcome = TRunOutcome::Failed, .failure = error.what()};
+    }
+}
+
+void TFormMain::ShowSolveEnd(const TTask& task, TSolveEnd end) {
+    if (end.outcome == TRunOutcome::Done) {
+        KeepSearchResult(end.result);
+        try {
+            KeepSolvedTask(task, end.result);
+        } catch (const std::bad_alloc&) { // the chart's copy of the answer
+            end.outcome = TRunOutcome::OutOfMemory;
         }
     }
-    switch (outcome) {
+    switch (end.outcome) {
     case TRunOutcome::Done:
-        KeepSearchResult(result);
-        KeepSolvedTask(task, result);
-        ShowMessage(QString::fromStdString(result.text));
+        ShowMessage(QString::fromStdString(end.result.text));
         return;
     case TRunOutcome::Stopped:
         ClearLog();
         return;
     case TRunOutcome::OutOfMemory:
-        throw std::bad_alloc();
+        ClearLog();
+        ShowErrorBox(OutOfMemoryMessage());
+        return;
     case TRunOutcome::Failed:
         ClearLog();
-        throw std::runtime_error(failure);
+        // Up to the first NUL, as the message of an exception would read.
+        ShowErrorBox(QString::fromUtf8(end.failure.c_str()));
+        return;
     }
 }
 

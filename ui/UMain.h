@@ -1,7 +1,9 @@
 #pragma once
 
 #include "LogBox.h"
+#include "SolveEnd.h"
 #include "SolvePlan.h"
+#include "SolveSettings.h"
 #include "SolvedTask.h"
 #include "Task.h"
 
@@ -40,7 +42,8 @@ class TFormMain : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    // settings: what Solve takes from its surroundings; the program passes the defaults.
+    explicit TFormMain(QWidget* parent = nullptr, TSolveSettings settings = {});
 
 private:
     void ButtonOpenClick();
@@ -49,9 +52,12 @@ private:
 
     void OpenTask();
     void SolveTask();
-    void SolveWithPlan(const TTask& task);
-    void SolveAtOnce(const TTask& task);
-    void SolveInFull(const TTask& task, const TSearchSize& size, std::uint64_t memoryBudget);
+    // Each step hands back how Solve ended; nothing: the user chose to start nothing.
+    std::optional<TSolveEnd> SolveWithPlan(const TTask& task);
+    TSolveEnd SolveAtOnce(const TTask& task);
+    TSolveEnd SolveInFull(const TTask& task, const TSearchSize& size, std::uint64_t memoryBudget);
+    // Keeps the answer and shows the result, or empties the log and shows why there is none.
+    void ShowSolveEnd(const TTask& task, TSolveEnd end);
     void ClearLog();
     void ShowBottleList(const QString& text);
     void UpdateScrollExtent();
@@ -77,6 +83,7 @@ private:
     TLogBox* MemoMain;
     TOpenDialog* OD;
 
+    const TSolveSettings settings_;
     std::string shownTaskFile_;           // the file the shown task was read from
     std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"

@@ -5,6 +5,7 @@
 
 #include "LogBlockQueue.h"
 #include "OrderSearch.h"
+#include "SearchGate.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 #include "TextBuffer.h"
@@ -209,8 +210,64 @@ TEST(SearchWorker, LeavingARunningSearchStopsAndJoinsIt) {
     EXPECT_GE(wakes, 1);
 }
 
+// Takes blocks until count have come; false when a wake was lost on the way.
+bool TakeBlocks(TSearchWorker& worker, TWakes& wakes, std::size_t count, TTaken& taken) {
+    while (taken.blocks < count) {
+        if (std::optional<TLogBlock> block = worker.Log().Take()) {
+            taken.text += block->Text();
+            taken.lines += block->lines;
+            ++taken.blocks;
+        } else if (worker.Ended() || !wakes.Wait()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A gate holds the search after its blocks: the search is still running whatever the
+// consumer does meanwhile, and goes on, its log whole, once let go.
+TEST(SearchWorker, GateHoldsTheSearchUntilReleased) {
+    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    TSearchGate gate;
+    gate.HoldAfter(2);
+    TWakes wakes;
+    TSearchWorker worker(
+        task, 64 * LogBlockSize, [&wakes] { wakes.Wake(); }, HeapLogMemory(), &gate);
+    TTaken taken;
+    ASSERT_TRUE(TakeBlocks(worker, wakes, 2, taken));
+    EXPECT_FALSE(worker.Log().Take().has_value());
+    EXPECT_FALSE(worker.Ended());
+    EXPECT_EQ(worker.Log().LinesPushed(), taken.lines);
+
+    gate.Release();
+    const TTaken rest = TakeAll(worker, wakes);
+    worker.Join();
+
+    EXPECT_FALSE(rest.lostWake);
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Done);
+    EXPECT_TRUE(taken.text + rest.text == FullLog(task));
+}
+
+// Stop reaches a search the gate holds: Join returns and the search ends as stopped.
+TEST(SearchWorker, StopEndsASearchTheGateHolds) {
+    TSearchGate gate;
+    gate.HoldAfter(1);
+    TWakes wakes;
+    TSearchWorker worker(
+        MakeTask(ExampleTimes(), Mixed(12)), 64 * LogBlockSize, [&wakes] { wakes.Wake(); },
+        HeapLogMemory(), &gate);
+    TTaken taken;
+    ASSERT_TRUE(TakeBlocks(worker, wakes, 1, taken));
+
+    worker.Stop();
+    worker.Join();
+
+    EXPECT_EQ(worker.Outcome(), TRunOutcome::Stopped);
+    EXPECT_TRUE(worker.Log().Drained());
+}
+
 // Hands out blocks until allowed runs out, then fails as a full machine would.
-class TFailingMemory : public TLogMemoryOverride {
+class TFailingMemory : public TLogMemory {
 public:
     explicit TFailingMemory(int allowed) : allowed_(allowed) {}
 
@@ -226,10 +283,11 @@ private:
 };
 
 TEST(SearchWorker, FailedBlockAllocationEndsTheSearchAsOutOfMemory) {
-    const TFailingMemory memory(3);
+    TFailingMemory memory(3);
     const TTask task = MakeTask(ExampleTimes(), Mixed(10));
     TWakes wakes;
-    TSearchWorker worker(task, 64 * LogBlockSize, [&wakes] { wakes.Wake(); });
+    TSearchWorker worker(
+        task, 64 * LogBlockSize, [&wakes] { wakes.Wake(); }, memory);
     const TTaken taken = TakeAll(worker, wakes);
     worker.Join();
 
@@ -240,7 +298,7 @@ TEST(SearchWorker, FailedBlockAllocationEndsTheSearchAsOutOfMemory) {
 }
 
 // Counts the blocks the search allocates.
-class TCountingMemory : public TLogMemoryOverride {
+class TCountingMemory : public TLogMemory {
 public:
     TLogBlock Allocate(std::size_t capacity) override {
         ++count_;
@@ -254,10 +312,11 @@ private:
 
 // Eleven bottles log 212 blocks; handed back, a few blocks carry them all.
 TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
-    const TCountingMemory memory;
+    TCountingMemory memory;
     const TTask task = MakeTask(ExampleTimes(), Mixed(11));
     TWakes wakes;
-    TSearchWorker worker(task, 4 * LogBlockSize, [&wakes] { wakes.Wake(); });
+    TSearchWorker worker(
+        task, 4 * LogBlockSize, [&wakes] { wakes.Wake(); }, memory);
     std::size_t lines = 0;
     std::size_t blocks = 0;
     bool lostWake = false;
@@ -280,12 +339,12 @@ TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
 
 TEST(LogBlockQueue, PushAfterStopThrowsAndTakeFindsNothing) {
     TLogBlockQueue queue(LogBlockSize);
-    TLogBlock block = LogMemory().Allocate(16);
+    TLogBlock block = HeapLogMemory().Allocate(16);
     block.size = 2;
     block.lines = 1;
     EXPECT_TRUE(queue.Push(std::move(block))); // the consumer waits for its first block
     queue.Stop();
-    EXPECT_THROW(queue.Push(LogMemory().Allocate(16)), ESearchStopped);
+    EXPECT_THROW(queue.Push(HeapLogMemory().Allocate(16)), ESearchStopped);
     EXPECT_THROW(queue.ThrowIfStopped(), ESearchStopped);
     EXPECT_FALSE(queue.Take().has_value());
     EXPECT_EQ(queue.LinesPushed(), 1U);
@@ -294,8 +353,8 @@ TEST(LogBlockQueue, PushAfterStopThrowsAndTakeFindsNothing) {
 TEST(LogBlockQueue, PushAfterAnEmptyTakeAsksForAWake) {
     TLogBlockQueue queue(LogBlockSize);
     EXPECT_FALSE(queue.Take().has_value());
-    EXPECT_TRUE(queue.Push(LogMemory().Allocate(16)));
-    EXPECT_FALSE(queue.Push(LogMemory().Allocate(16))); // the first wake is still due
+    EXPECT_TRUE(queue.Push(HeapLogMemory().Allocate(16)));
+    EXPECT_FALSE(queue.Push(HeapLogMemory().Allocate(16))); // the first wake is still due
     EXPECT_TRUE(queue.Take().has_value());
     EXPECT_TRUE(queue.Take().has_value());
     EXPECT_FALSE(queue.Drained());

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,9 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <libxml/parser.h>
@@ -85,14 +88,12 @@ void SendWheel(QWidget* target, QPoint position, int delta, Qt::KeyboardModifier
 
 } // namespace
 
-class ChartWindowTest : public QObject {
+class ChartWindowTest : public TWindowSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TWindowFixture> window_;
-
     [[nodiscard]] TChartWindow* Chart() const {
-        return window_->Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
+        return Window().Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
     }
 
     template <typename Part>
@@ -106,7 +107,7 @@ private:
 
     // Clicks "График" and returns the chart window once it is up, or nullptr.
     [[nodiscard]] TChartWindow* ClickChart() const {
-        QTest::mouseClick(&window_->Button("ButtonChart"), Qt::LeftButton);
+        QTest::mouseClick(&Window().Button("ButtonChart"), Qt::LeftButton);
         TChartWindow* chart = Chart();
         if (chart == nullptr || !QTest::qWaitForWindowExposed(chart)) {
             return nullptr;
@@ -116,8 +117,8 @@ private:
 
     // Opens the task file, solves it and opens the chart.
     [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
-        window_->Open(path);
-        if (!window_->Solve()) {
+        Window().Open(path);
+        if (!Window().Solve()) {
             return nullptr;
         }
         return ClickChart();
@@ -125,19 +126,11 @@ private:
 
     // Saves the chart through its "Сохранить…" button, the dialog answering name.
     void Save(TChartWindow& chart, const QString& name) const {
-        window_->Script().ChooseSaveFile(name);
+        Window().Script().ChooseSaveFile(name);
         QTest::mouseClick(&PartOf<QPushButton>(chart, "ButtonSave"), Qt::LeftButton);
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     // Steps: "open FILE" (an example), "cancel" (an Open cancelled), "solve".
     void chartButtonFollowsSolveAndOpen_data() {
         QTest::addColumn<QStringList>("steps");
@@ -165,17 +158,17 @@ private slots:
         QFETCH(bool, enabled);
         for (const QString& step : steps) {
             if (step == QStringLiteral("solve")) {
-                (void)window_->Solve();
+                (void)Window().Solve();
             } else if (step == QStringLiteral("cancel")) {
-                window_->CancelOpen();
+                Window().CancelOpen();
             } else {
-                window_->Open(Example(step.section(u' ', 1).toUtf8().constData()));
+                Window().Open(Example(step.section(u' ', 1).toUtf8().constData()));
             }
         }
-        QCOMPARE(window_->Button("ButtonChart").isEnabled(), enabled);
+        QCOMPARE(Window().Button("ButtonChart").isEnabled(), enabled);
         // Only the failed Open's error box came up.
         const bool failedOpen = steps.contains(QStringLiteral("open bad-number.txt"));
-        QCOMPARE(window_->Script().Boxes().size(),
+        QCOMPARE(Window().Script().Boxes().size(),
                  static_cast<std::size_t>(steps.count(QStringLiteral("solve")) + int{failedOpen}));
     }
 
@@ -246,7 +239,7 @@ private slots:
     void chartShowsTheLastSolveInOneWindow() {
         TChartWindow* first = SolveAndChart(Example("example.txt"));
         QVERIFY(first != nullptr);
-        window_->Open(Example("repeated-types.txt"));
+        Window().Open(Example("repeated-types.txt"));
         QCOMPARE(PartOf<QLabel>(*first, "LabelResult").text(), ExampleCaption);
 
         TChartWindow* second = SolveAndChart(Example("repeated-types.txt"));
@@ -254,17 +247,17 @@ private slots:
         QVERIFY(PartOf<QLabel>(*second, "LabelResult")
                     .text()
                     .startsWith(QStringLiteral("Минимальное время: 14 — ")));
-        QCOMPARE(window_->Form().findChildren<TChartWindow*>().size(), 1);
+        QCOMPARE(Window().Form().findChildren<TChartWindow*>().size(), 1);
     }
 
     // A failed Open may have written new bottles into the task variables before it ended; the
     // chart draws the solved task it kept.
     void chartKeepsTheSolvedTaskAcrossAFailedOpen() {
-        window_->Open(Example("example.txt"));
-        (void)window_->Solve();
+        Window().Open(Example("example.txt"));
+        (void)Window().Solve();
         const TempTaskFile failing("2 2 1 1\r\n7 x 9\r\n");
-        window_->Open(QString::fromStdString(failing.Path()));
-        QCOMPARE(window_->Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
+        Window().Open(QString::fromStdString(failing.Path()));
+        QCOMPARE(Window().Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
 
         TChartWindow* chart = ClickChart();
         QVERIFY(chart != nullptr);
@@ -399,12 +392,12 @@ private slots:
         const TempTaskFile file(ExampleBytes.toStdString());
         TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
         QVERIFY(chart != nullptr);
-        window_->Script().ClearSeen();
+        Window().Script().ClearSeen();
 
         Save(*chart, PathOf(file.Folder() / name.toStdString()));
 
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{0});
-        const std::vector<TSeenSaveDialog>& dialogs = window_->Script().SaveDialogs();
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{0});
+        const std::vector<TSeenSaveDialog>& dialogs = Window().Script().SaveDialogs();
         QCOMPARE(dialogs.size(), std::size_t{1});
         // The first time it offers a name beside the task file.
         QCOMPARE(dialogs[0].offered, QStringList{PathOf(file.Folder() / "расписание.svg")});
@@ -441,21 +434,47 @@ private slots:
         QVERIFY(chart != nullptr);
         const QString png = PathOf(file.Folder() / "chart.png");
         Save(*chart, png);
-        window_->Script().CancelSave();
+        Window().Script().CancelSave();
         QTest::mouseClick(&PartOf<QPushButton>(*chart, "ButtonSave"), Qt::LeftButton);
 
-        const std::vector<TSeenSaveDialog>& dialogs = window_->Script().SaveDialogs();
+        const std::vector<TSeenSaveDialog>& dialogs = Window().Script().SaveDialogs();
         QCOMPARE(dialogs.size(), std::size_t{2});
         QCOMPARE(dialogs[1].offered, QStringList{png});
         QCOMPARE(dialogs[1].selectedNameFilter, QStringLiteral("Рисунок PNG (*.png)"));
         QCOMPARE(dialogs[1].defaultSuffix, QStringLiteral("png"));
     }
 
+    // While a Solve runs, before its progress dialog, the chart window takes no input either:
+    // "Сохранить…" asks for no file. After the Solve it works again.
+    void chartTakesNoInputWhileSolveRuns() {
+        UseSettings({.progressDelay = std::chrono::hours(1), .gate = &Gate()});
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        auto& save = PartOf<QPushButton>(*chart, "ButtonSave");
+        Gate().HoldAfter(1); // the next search runs until the click below has been tried
+        bool solving = false;
+        std::size_t dialogsDuringSolve = 0;
+        QTimer::singleShot(0, chart, [&] {
+            solving = QGuiApplication::overrideCursor() != nullptr; // Solve's busy cursor
+            QTest::mouseClick(&save, Qt::LeftButton);
+            dialogsDuringSolve = Window().Script().SaveDialogs().size();
+            Gate().Release();
+        });
+
+        QVERIFY(Window().Solve().has_value());
+
+        QCOMPARE(solving, true);
+        QCOMPARE(dialogsDuringSolve, std::size_t{0});
+        Window().Script().CancelSave();
+        QTest::mouseClick(&save, Qt::LeftButton);
+        QCOMPARE(Window().Script().SaveDialogs().size(), std::size_t{1});
+    }
+
     void replacingAPictureAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("Заменить replaces it") << int{QMessageBox::Yes} << true;
-        QTest::newRow("Отмена leaves it") << int{QMessageBox::Cancel} << false;
+        QTest::newRow("yes replaces") << int{QMessageBox::Yes} << true;
+        QTest::newRow("cancel keeps") << int{QMessageBox::Cancel} << false;
     }
 
     void replacingAPictureAsksFirst() {
@@ -470,13 +489,13 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old picture");
         }
-        window_->Script().ClearSeen();
-        window_->Script().AnswerQuestion(static_cast<QMessageBox::StandardButton>(answer));
+        Window().Script().ClearSeen();
+        Window().Script().AnswerQuestion(static_cast<QMessageBox::StandardButton>(answer));
 
         Save(*chart, path);
 
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
-        const TSeenBox& question = window_->Script().Boxes()[0];
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
+        const TSeenBox& question = Window().Script().Boxes()[0];
         QCOMPARE(question.text, QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(path));
         QCOMPARE(question.title, Title);
         QCOMPARE(question.icon, QMessageBox::Question);
@@ -516,8 +535,8 @@ private slots:
             QVERIFY(bad.open(QIODevice::WriteOnly));
             bad.write("1 x 3\r\n");
             bad.close();
-            window_->Open(bad.fileName());
-            QCOMPARE(window_->OpenDialog().FileName(), bad.fileName());
+            Window().Open(bad.fileName());
+            QCOMPARE(Window().OpenDialog().FileName(), bad.fileName());
         }
 
         const std::filesystem::path path = target == QStringLiteral("task")
@@ -530,12 +549,12 @@ private slots:
         }
         const bool fifo = target == QStringLiteral("fifo.svg");
         const QByteArray before = fifo ? QByteArray() : FileBytes(PathOf(path));
-        window_->Script().ClearSeen();
-        window_->Script().AnswerQuestion(QMessageBox::Yes); // it exists: replace it
+        Window().Script().ClearSeen();
+        Window().Script().AnswerQuestion(QMessageBox::Yes); // it exists: replace it
 
         Save(*chart, PathOf(path));
 
-        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.size(), std::size_t{2}); // the question, then the error box
         QCOMPARE(boxes[1].text,
                  QStringLiteral("Рисунок не записан в «%1»: %2.").arg(PathOf(path), reason));

@@ -56,19 +56,17 @@ struct TWindowState {
 
 } // namespace
 
-class FormMainTest : public QObject {
+class FormMainTest : public TWindowSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TWindowFixture> window_;
-
     [[nodiscard]] TWindowState State() const {
-        return {RowsOf(window_->Grid()), window_->Label("LabelArr").text(),
-                window_->Button("ButtonSolve").isEnabled(), TaskText(),
-                window_->Memo().toPlainText()};
+        return {RowsOf(Window().Grid()), Window().Label("LabelArr").text(),
+                Window().Button("ButtonSolve").isEnabled(), TaskText(),
+                Window().Memo().toPlainText()};
     }
 
-    static void CompareStates(const TWindowState& now, const TWindowState& before) {
+    static void ExpectSameState(const TWindowState& now, const TWindowState& before) {
         QCOMPARE(now.grid, before.grid);
         QCOMPARE(now.label, before.label);
         QCOMPARE(now.solveEnabled, before.solveEnabled);
@@ -76,23 +74,15 @@ private:
         QCOMPARE(now.log, before.log);
     }
 
-    // The example opened and solved, as the starting point of a test.
-    void OpenAndSolveExample() {
-        window_->Open(Example("example.txt"));
-        const std::optional<TSeenBox> box = window_->Solve();
+    // Opens the worked example and checks that Solve gives its result; the test stops when not.
+    void ExpectExampleOpensAndSolves() {
+        Window().Open(Example("example.txt"));
+        const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
-        window_->Script().ClearSeen();
+        Window().Script().ClearSeen();
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     void componentsStartWhereTheWindowPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("topLeft");
@@ -125,9 +115,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
 
-        const auto* component = window_->Canvas().findChild<QWidget*>(name);
+        const auto* component = Window().Canvas().findChild<QWidget*>(name);
         QVERIFY(component != nullptr);
-        QCOMPARE(component->parentWidget(), &window_->Canvas());
+        QCOMPARE(component->parentWidget(), &Window().Canvas());
         QCOMPARE(component->pos(), topLeft);
         if (const auto* label = qobject_cast<const QLabel*>(component); label != nullptr) {
             QCOMPARE(component->size(), label->sizeHint());
@@ -143,37 +133,37 @@ private slots:
     }
 
     void windowHasItsCaptionFontAndBounds() {
-        const TFormMain& form = window_->Form();
+        const TFormMain& form = Window().Form();
         QCOMPARE(form.windowTitle(), QStringLiteral("Задание 3"));
         QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.font().pointSize(), 8);
-        QCOMPARE(window_->Button("ButtonOpen").font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(Window().Button("ButtonOpen").font().family(), QStringLiteral("MS Sans Serif"));
         // No window manager here: the client area is what a 632 x 464 framed window leaves.
         QCOMPARE(form.frameGeometry().topLeft(), QPoint(204, 119));
         QCOMPARE(form.size(), QSize(624, 437));
-        QCOMPARE(window_->ScrollArea().geometry(), form.rect());
+        QCOMPARE(Window().ScrollArea().geometry(), form.rect());
     }
 
     void tabGoesOpenSolveChartGridLog() {
-        QWidget* const open = &window_->Button("ButtonOpen");
+        QWidget* const open = &Window().Button("ButtonOpen");
         QList<QWidget*> tabStops;
         QWidget* widget = open;
         do {
             if ((widget->focusPolicy() & Qt::TabFocus) != 0 &&
-                window_->Form().isAncestorOf(widget)) {
+                Window().Form().isAncestorOf(widget)) {
                 tabStops << widget;
             }
             widget = widget->nextInFocusChain();
         } while (widget != open);
-        const QList<QWidget*> expected = {open, &window_->Button("ButtonSolve"),
-                                          &window_->Button("ButtonChart"), &window_->Grid(),
-                                          &window_->Memo()};
+        const QList<QWidget*> expected = {open, &Window().Button("ButtonSolve"),
+                                          &Window().Button("ButtonChart"), &Window().Grid(),
+                                          &Window().Memo()};
         QCOMPARE(tabStops, expected);
-        QCOMPARE(window_->Form().focusWidget(), open);
+        QCOMPARE(Window().Form().focusWidget(), open);
     }
 
     void gridAndLogStartAsTheWindowSetsThem() {
-        const TStringGrid& grid = window_->Grid();
+        const TStringGrid& grid = Window().Grid();
         QCOMPARE(grid.ColCount(), 2);
         QCOMPARE(grid.RowCount(), 2);
         QCOMPARE(grid.DefaultColWidth(), 65);
@@ -182,27 +172,27 @@ private slots:
         QCOMPARE(grid.Row(), 1);
         QCOMPARE(RowsOf(grid), EmptyGrid);
 
-        const QPlainTextEdit& memo = window_->Memo();
+        const QPlainTextEdit& memo = Window().Memo();
         QCOMPARE(memo.toPlainText(), QString());
         QCOMPARE(memo.isReadOnly(), false);
         QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo.maximumBlockCount(), 0);
-        QCOMPARE(window_->OpenDialog().FileName(), QString());
+        QCOMPARE(Window().OpenDialog().FileName(), QString());
     }
 
     void typicalRoadOpensAndSolvesTheExample() {
-        window_->Open(Example("example.txt"));
-        QCOMPARE(RowsOf(window_->Grid()), ExampleGrid);
-        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("1 2 3"));
-        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
-        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
+        Window().Open(Example("example.txt"));
+        QCOMPARE(RowsOf(Window().Grid()), ExampleGrid);
+        QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
+        QCOMPARE(Window().Label("LabelArr").size(), Window().Label("LabelArr").sizeHint());
+        QCOMPARE(Window().Button("ButtonSolve").isEnabled(), true);
         QCOMPARE(TaskText(), ExampleTask);
-        QVERIFY(window_->Script().Boxes().empty());
+        QVERIFY(Window().Script().Boxes().empty());
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
         QVERIFY(box.has_value());
-        QCOMPARE(LogLines(window_->Memo()), ExampleLog);
+        QCOMPARE(LogLines(Window().Memo()), ExampleLog);
         QCOMPARE(box->text, ExampleResult);
         QCOMPARE(box->title, Title);
         QCOMPARE(box->icon, QMessageBox::NoIcon);
@@ -214,21 +204,30 @@ private slots:
     }
 
     void logEndsWithALineBreakAndTheCursorAfterIt() {
-        OpenAndSolveExample();
-        const QString text = window_->Memo().toPlainText();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString text = Window().Memo().toPlainText();
         QCOMPARE(text, ExampleLog.join(u'\n') + u'\n');
-        QCOMPARE(window_->Memo().textCursor().position(), text.size());
+        QCOMPARE(Window().Memo().textCursor().position(), text.size());
         // The fill is one edit that the user cannot undo line by line.
-        QCOMPARE(window_->Memo().document()->isUndoAvailable(), false);
+        QCOMPARE(Window().Memo().document()->isUndoAvailable(), false);
     }
 
     void logBoxKeepsItsSettingsAcrossFills() {
-        QPlainTextEdit& memo = window_->Memo();
+        QPlainTextEdit& memo = Window().Memo();
         const QFont font = memo.document()->defaultFont();
         const QTextOption option = memo.document()->defaultTextOption();
         const qreal margin = memo.document()->documentMargin();
-        OpenAndSolveExample();
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         QCOMPARE(memo.document()->defaultFont(), font);
         QCOMPARE(memo.document()->defaultFont().family(), QStringLiteral("MS Sans Serif"));
@@ -246,10 +245,13 @@ private slots:
     }
 
     void solvingTwiceGivesTheSameLogOnce() {
-        OpenAndSolveExample();
-        const std::optional<TSeenBox> box = window_->Solve();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
-        QCOMPARE(LogLines(window_->Memo()), ExampleLog);
+        QCOMPARE(LogLines(Window().Memo()), ExampleLog);
     }
 
     // Opens that leave the window and the task Solve works on as they were: a cancelled dialog,
@@ -290,28 +292,31 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         if (loadFirst) {
-            OpenAndSolveExample();
+            ExpectExampleOpensAndSolves();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
         const TWindowState before = State();
-        const QString chosenBefore = window_->OpenDialog().FileName();
+        const QString chosenBefore = Window().OpenDialog().FileName();
         const TempTaskFile file(bytes.toStdString());
 
         if (choice == Cancel) {
-            window_->CancelOpen();
+            Window().CancelOpen();
         } else {
-            window_->Open(QString::fromStdString(
+            Window().Open(QString::fromStdString(
                 choice == FileWith ? file.Path() : (file.Folder() / "missing.txt").string()));
         }
 
-        CompareStates(State(), before);
+        ExpectSameState(State(), before);
         if (QTest::currentTestFailed()) {
             return;
         }
         if (choice == Cancel) {
-            QCOMPARE(window_->OpenDialog().FileName(), chosenBefore);
+            QCOMPARE(Window().OpenDialog().FileName(), chosenBefore);
         }
-        QCOMPARE(window_->Script().OpenDialogs().size(), std::size_t{1});
-        const std::vector<TSeenBox> boxes = window_->Script().Boxes();
+        QCOMPARE(Window().Script().OpenDialogs().size(), std::size_t{1});
+        const std::vector<TSeenBox> boxes = Window().Script().Boxes();
         if (error.isEmpty()) {
             QVERIFY(boxes.empty());
         } else {
@@ -322,28 +327,28 @@ private slots:
             QCOMPARE(boxes[0].title, Title);
             QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
         }
-        const std::optional<TSeenBox> solved = window_->Solve();
+        const std::optional<TSeenBox> solved = Window().Solve();
         if (loadFirst) {
             QCOMPARE(solved.value_or(TSeenBox{}).text, ExampleResult);
-            QCOMPARE(LogLines(window_->Memo()), ExampleLog);
+            QCOMPARE(LogLines(Window().Memo()), ExampleLog);
         } else {
             QCOMPARE(solved.has_value(), false); // Solve is still disabled
         }
     }
 
     void openDialogOffersTheNameChosenLast() {
-        window_->CancelOpen();
-        window_->Open(Example("example.txt"));
-        window_->CancelOpen();
+        Window().CancelOpen();
+        Window().Open(Example("example.txt"));
+        Window().CancelOpen();
 
-        const std::vector<TSeenOpenDialog>& dialogs = window_->Script().OpenDialogs();
+        const std::vector<TSeenOpenDialog>& dialogs = Window().Script().OpenDialogs();
         QCOMPARE(dialogs.size(), std::size_t{3});
         // Before any choice it offers no name, only a folder: the current one the first time in
         // a run, else the one Qt's dialog visited last.
         QCOMPARE(dialogs[0].offered.size(), 1);
         QCOMPARE(QFileInfo(dialogs[0].offered[0]).isDir(), true);
         QCOMPARE(dialogs[2].offered, QStringList{Example("example.txt")});
-        QCOMPARE(window_->OpenDialog().FileName(), Example("example.txt"));
+        QCOMPARE(Window().OpenDialog().FileName(), Example("example.txt"));
         for (const TSeenOpenDialog& dialog : dialogs) {
             QCOMPARE(dialog.fileMode, int{QFileDialog::AnyFile}); // no "must exist" check
             QCOMPARE(dialog.sizeGrip, true);
@@ -352,43 +357,49 @@ private slots:
     }
 
     void secondFileReplacesGridLabelAndLog() {
-        OpenAndSolveExample();
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const TempTaskFile second("2 1\r\n7 8 9\r\n1 2 3\r\n");
 
-        window_->Open(QString::fromStdString(second.Path()));
+        Window().Open(QString::fromStdString(second.Path()));
         QCOMPARE(
-            RowsOf(window_->Grid()),
+            RowsOf(Window().Grid()),
             (QStringList{QStringLiteral("|1-литровые|2-литровые|3-литровые"),
                          QStringLiteral("1 конвейер|7|8|9"), QStringLiteral("2 конвейер|1|2|3")}));
-        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("2 1"));
-        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
-        QCOMPARE(LogLines(window_->Memo()), ExampleLog); // the log changes on Solve only
+        QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("2 1"));
+        QCOMPARE(Window().Label("LabelArr").size(), Window().Label("LabelArr").sizeHint());
+        QCOMPARE(LogLines(Window().Memo()), ExampleLog); // the log changes on Solve only
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 16 достигается перестановкой 2 1"));
-        QCOMPARE(LogLines(window_->Memo()),
+        QCOMPARE(LogLines(Window().Memo()),
                  (QStringList{QStringLiteral("Для перестановки 2 1 время = 16"),
                               QStringLiteral("Для перестановки 1 2 время = 17")}));
     }
 
     void firstLineWithoutBottlesSolvesToTheEmptyListText() {
-        OpenAndSolveExample();
-        window_->Open(Example("no-bottles.txt"));
-        QCOMPARE(RowsOf(window_->Grid()), ExampleGrid);
-        QCOMPARE(window_->Label("LabelArr").text(), QString());
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        Window().Open(Example("no-bottles.txt"));
+        QCOMPARE(RowsOf(Window().Grid()), ExampleGrid);
+        QCOMPARE(Window().Label("LabelArr").text(), QString());
         QCOMPARE(BottleCount, 0);
-        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
+        QCOMPARE(Window().Button("ButtonSolve").isEnabled(), true);
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QString::fromUtf8(EmptyListResult.data(), EmptyListResult.size()));
         QCOMPARE(box->icon, QMessageBox::NoIcon);
-        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(Window().Memo().toPlainText(), QString());
     }
 
     void wideBottleListScrollsTheWindow() {
-        QScrollBar* across = window_->ScrollArea().horizontalScrollBar();
+        QScrollBar* across = Window().ScrollArea().horizontalScrollBar();
         QCOMPARE(across->isVisible(), false);
 
         QStringList bottles;
@@ -396,18 +407,18 @@ private slots:
             bottles << QString::number(i % 3 + 1);
         }
         const TempTaskFile wide(bottles.join(u' ').toStdString() + "\r\n3 5 2\r\n4 1 6\r\n");
-        window_->Open(QString::fromStdString(wide.Path()));
+        Window().Open(QString::fromStdString(wide.Path()));
 
-        const QLabel& label = window_->Label("LabelArr");
+        const QLabel& label = Window().Label("LabelArr");
         QCOMPARE(label.text(), bottles.join(u' '));
         QCOMPARE(label.size(), label.sizeHint());
-        QVERIFY(label.geometry().right() >= window_->Form().width());
+        QVERIFY(label.geometry().right() >= Window().Form().width());
         QTRY_COMPARE(across->isVisible(), true);
-        QCOMPARE(window_->Canvas().width(), label.geometry().right() + 1);
+        QCOMPARE(Window().Canvas().width(), label.geometry().right() + 1);
 
         // Scrolled all the way, the end of the list is in view.
         across->setValue(across->maximum());
-        const QWidget* viewport = window_->ScrollArea().viewport();
+        const QWidget* viewport = Window().ScrollArea().viewport();
         QTRY_COMPARE(label.mapTo(viewport, QPoint(label.width(), 0)).x(), viewport->width());
     }
 };

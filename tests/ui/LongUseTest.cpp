@@ -181,30 +181,28 @@ constexpr unsigned Seed = 20240603;
 
 } // namespace
 
-class LongUseTest : public QObject {
+class LongUseTest : public TWindowSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TWindowFixture> window_;
-
     // The window, the task data and Solve all agree with shown.
-    void CheckWindowShows(const TShownTask& shown) {
+    void ExpectWindowShows(const TShownTask& shown) {
         if (!shown.loaded) {
-            QCOMPARE(RowsOf(window_->Grid()),
+            QCOMPARE(RowsOf(Window().Grid()),
                      (QStringList{QStringLiteral("|"), QStringLiteral("|")}));
-            QCOMPARE(window_->Button("ButtonSolve").isEnabled(), false);
-            QCOMPARE(window_->Label("LabelArr").text(), QString());
+            QCOMPARE(Window().Button("ButtonSolve").isEnabled(), false);
+            QCOMPARE(Window().Label("LabelArr").text(), QString());
             return;
         }
         const auto& t = shown.times;
         QCOMPARE(
-            RowsOf(window_->Grid()),
+            RowsOf(Window().Grid()),
             (QStringList{QStringLiteral("|1-литровые|2-литровые|3-литровые"),
                          QStringLiteral("1 конвейер|%1|%2|%3").arg(t[0]).arg(t[1]).arg(t[2]),
                          QStringLiteral("2 конвейер|%1|%2|%3").arg(t[3]).arg(t[4]).arg(t[5])}));
-        QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
-        QCOMPARE(window_->Label("LabelArr").text(), Join(shown.bottles));
-        QCOMPARE(window_->Label("LabelArr").size(), window_->Label("LabelArr").sizeHint());
+        QCOMPARE(Window().Button("ButtonSolve").isEnabled(), true);
+        QCOMPARE(Window().Label("LabelArr").text(), Join(shown.bottles));
+        QCOMPARE(Window().Label("LabelArr").size(), Window().Label("LabelArr").sizeHint());
         QCOMPARE(TaskText(), Join(shown.bottles) + QStringLiteral(" / %1 %2 %3 / %4 %5 %6")
                                                        .arg(t[0])
                                                        .arg(t[1])
@@ -217,19 +215,19 @@ private:
     // Solve works on the shown task: every log line is an order of its bottles with that order's
     // time, the first is the bottles as shown, and the result names the best time and the first
     // logged order that reaches it.
-    void CheckSolve(const TShownTask& shown) {
-        const std::size_t boxesBefore = window_->Script().Boxes().size();
-        const QString logBefore = window_->Memo().toPlainText();
-        QTest::mouseClick(&window_->Button("ButtonSolve"), Qt::LeftButton);
+    void ExpectSolveWorksOn(const TShownTask& shown) {
+        const std::size_t boxesBefore = Window().Script().Boxes().size();
+        const QString logBefore = Window().Memo().toPlainText();
+        QTest::mouseClick(&Window().Button("ButtonSolve"), Qt::LeftButton);
         if (!shown.loaded) {
-            QCOMPARE(window_->Script().Boxes().size(), boxesBefore);
-            QCOMPARE(window_->Memo().toPlainText(), logBefore);
+            QCOMPARE(Window().Script().Boxes().size(), boxesBefore);
+            QCOMPARE(Window().Memo().toPlainText(), logBefore);
             return;
         }
-        QCOMPARE(window_->Script().Boxes().size(), boxesBefore + 1);
-        const TSeenBox& box = window_->Script().Boxes().back();
+        QCOMPARE(Window().Script().Boxes().size(), boxesBefore + 1);
+        const TSeenBox& box = Window().Script().Boxes().back();
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        const QStringList lines = LogLines(window_->Memo());
+        const QStringList lines = LogLines(Window().Memo());
         if (shown.bottles.empty()) {
             QCOMPARE(lines, QStringList());
             QCOMPARE(box.text, QString::fromUtf8(EmptyListResult.data(),
@@ -261,14 +259,6 @@ private:
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     void windowStaysTrueOverTwoHundredFiles() {
         const QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -294,8 +284,8 @@ private slots:
                 QCOMPARE(file.write(task.bytes), task.bytes.size());
             }
 
-            const std::size_t boxesBefore = window_->Script().Boxes().size();
-            window_->Open(path);
+            const std::size_t boxesBefore = Window().Script().Boxes().size();
+            Window().Open(path);
 
             const bool loads = task.kind == Kind::Good || task.kind == Kind::NoBottles;
             if (loads) {
@@ -307,23 +297,23 @@ private slots:
                 : task.kind == Kind::Missing
                     ? std::optional<QString>(QStringLiteral("File not found."))
                     : std::nullopt;
-            QCOMPARE(window_->Script().Boxes().size(), boxesBefore + (error ? 1 : 0));
+            QCOMPARE(Window().Script().Boxes().size(), boxesBefore + (error ? 1 : 0));
             if (error) {
-                QCOMPARE(window_->Script().Boxes().back().text, *error);
-                QCOMPARE(window_->Script().Boxes().back().icon, QMessageBox::Critical);
+                QCOMPARE(Window().Script().Boxes().back().text, *error);
+                QCOMPARE(Window().Script().Boxes().back().icon, QMessageBox::Critical);
             }
 
-            CheckWindowShows(shown);
+            ExpectWindowShows(shown);
             if (QTest::currentTestFailed()) {
                 qInfo("step %d, file:\n%s", step, task.bytes.constData());
                 return;
             }
-            CheckSolve(shown);
+            ExpectSolveWorksOn(shown);
             if (QTest::currentTestFailed()) {
                 qInfo("step %d (Solve), file:\n%s", step, task.bytes.constData());
                 return;
             }
-            window_->Script().ClearSeen();
+            Window().Script().ClearSeen();
             // Between two clicks the program's event loop takes the window-system events that
             // showing the dialogs queued; without this they pile up in Qt.
             QCoreApplication::processEvents();
@@ -369,23 +359,23 @@ private slots:
         file.write("3 1 2\r\n3 5 2\r\n4 1 6\r\n");
         file.close();
 
-        window_->Open(path);
-        QVERIFY(window_->Script().Boxes().empty());
-        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("3 1 2"));
+        Window().Open(path);
+        QVERIFY(Window().Script().Boxes().empty());
+        QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("3 1 2"));
         QCOMPARE(TaskText(), QStringLiteral("3 1 2 / 3 5 2 / 4 1 6"));
-        QCOMPARE(window_->OpenDialog().FileNameBytes(),
+        QCOMPARE(Window().OpenDialog().FileNameBytes(),
                  path.toStdString()); // UTF-8, as the file system has it
 
-        QTest::mouseClick(&window_->Button("ButtonSolve"), Qt::LeftButton);
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
-        QCOMPARE(window_->Script().Boxes()[0].text,
+        QTest::mouseClick(&Window().Button("ButtonSolve"), Qt::LeftButton);
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(Window().Script().Boxes()[0].text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
 
         // A missing file beside it is reported by its own name's rule, not as a garbled name.
-        window_->Open(cyrillicFolder + QStringLiteral("/нет такого.txt"));
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{2});
-        QCOMPARE(window_->Script().Boxes()[1].text, QStringLiteral("File not found."));
-        QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("3 1 2"));
+        Window().Open(cyrillicFolder + QStringLiteral("/нет такого.txt"));
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{2});
+        QCOMPARE(Window().Script().Boxes()[1].text, QStringLiteral("File not found."));
+        QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("3 1 2"));
     }
 };
 

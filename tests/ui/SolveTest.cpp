@@ -5,7 +5,6 @@
 #include "CurrentTask.h"
 #include "LogBlocks.h"
 #include "OrderSearch.h"
-#include "SolveSettings.h"
 #include "TaskData.h"
 #include "TempTaskFile.h"
 #include "TextBuffer.h"
@@ -13,11 +12,11 @@
 #include "WindowProbe.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -66,10 +65,12 @@ TFullSearch FullSearchOfCurrentTask() {
             QString::fromStdString(result.text)};
 }
 
-// Hands out allowed log blocks, then fails as a machine out of memory would.
-class TFailingLogMemory : public TLogMemoryOverride {
+// Hands out log blocks; after FailAfter, that many more, then it fails as a machine out of
+// memory would. Set between searches, read by the search's thread.
+class TFailingLogMemory : public TLogMemory {
 public:
-    explicit TFailingLogMemory(int allowed) : allowed_(allowed) {}
+    void FailAfter(int blocks) { allowed_ = blocks; }
+    void NeverFail() { allowed_ = std::numeric_limits<int>::max(); }
 
     TLogBlock Allocate(std::size_t capacity) override {
         if (allowed_.fetch_sub(1) <= 0) {
@@ -79,7 +80,7 @@ public:
     }
 
 private:
-    std::atomic<int> allowed_;
+    std::atomic<int> allowed_{std::numeric_limits<int>::max()};
 };
 
 // The answer of the best-order walk for the 99-bottle example.
@@ -127,53 +128,50 @@ private:
 
 } // namespace
 
-class SolveTest : public QObject {
+class SolveTest : public TWindowSuite {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TWindowFixture> window_;
+    TFailingLogMemory memory_; // outlives every window
 
-    void OpenAndSolveExample() {
-        window_->Open(Example("example.txt"));
-        const std::optional<TSeenBox> box = window_->Solve();
+    // Opens the worked example and checks that Solve gives its result; the test stops when not.
+    void ExpectExampleOpensAndSolves() {
+        Window().Open(Example("example.txt"));
+        const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
-        window_->Script().ClearSeen();
+        Window().Script().ClearSeen();
     }
 
     void OpenList(const QString& bottles, const QString& times = QStringLiteral("3 5 2\r\n4 1 6")) {
         const std::unique_ptr<TempTaskFile> file = ListFile(bottles, times);
-        window_->Open(QString::fromStdString(file->Path()));
+        Window().Open(QString::fromStdString(file->Path()));
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    }
-
-    // Twelve bottles take seconds: the dialog comes up, and Cancel ends the search at once.
+    // Twelve bottles, their search held after two log blocks: the dialog comes up, and Cancel
+    // ends the search at once.
     void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
-        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
-        OpenAndSolveExample();
+        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const TBottleArray bestOrder = BestOrder;
         OpenList(Mixed(12));
         const QString task = TaskText();
-        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+        Gate().HoldAfter(2); // the search still runs when Cancel is clicked
+        Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
 
         QCOMPARE(box.has_value(), false); // no result box
-        QCOMPARE(window_->Memo().toPlainText(), QString());
-        QCOMPARE(window_->Memo().isReadOnly(), false);
+        QCOMPARE(Window().Memo().toPlainText(), QString());
+        QCOMPARE(Window().Memo().isReadOnly(), false);
         QCOMPARE(BestTime, 13);
         QCOMPARE(BestOrder == bestOrder, true);
         QCOMPARE(TaskText(), task);
-        QCOMPARE(window_->Script().Progress().size(), std::size_t{1});
-        const TSeenProgress& seen = window_->Script().Progress()[0];
+        QCOMPARE(Window().Script().Progress().size(), std::size_t{1});
+        const TSeenProgress& seen = Window().Script().Progress()[0];
         QCOMPARE(seen.title, Title);
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         QCOMPARE(seen.search, QStringLiteral("Идёт полный перебор перестановок; журнал "
@@ -208,21 +206,21 @@ private slots:
         if (delay >= 0) {
             solve.progressDelay = std::chrono::milliseconds(delay);
         }
-        const TSolveSettingsOverride settings(solve);
-        window_->Open(Example(example.toUtf8().constData()));
+        UseSettings(solve);
+        Window().Open(Example(example.toUtf8().constData()));
         const TFullSearch full = FullSearchOfCurrentTask();
         if (dialog) {
-            window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+            Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
 
         QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
-        QCOMPARE(window_->Memo().toPlainText(), full.log);
-        QCOMPARE(window_->Memo().textCursor().position(), full.log.size());
-        QCOMPARE(window_->Script().Progress().size(), std::size_t{dialog ? 1U : 0U});
+        QCOMPARE(Window().Memo().toPlainText(), full.log);
+        QCOMPARE(Window().Memo().textCursor().position(), full.log.size());
+        QCOMPARE(Window().Script().Progress().size(), std::size_t{dialog ? 1U : 0U});
         if (dialog) {
-            QCOMPARE(window_->Script().Progress()[0].endedByItself, true);
+            QCOMPARE(Window().Script().Progress()[0].endedByItself, true);
         }
     }
 
@@ -237,15 +235,18 @@ private slots:
     void questionOnNinetyNineBottles() {
         QFETCH(QString, choice);
         QFETCH(QString, result);
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
-        OpenAndSolveExample();
-        const QString exampleLog = window_->Memo().toPlainText();
-        window_->Open(Example("ninety-nine-bottles.txt"));
-        window_->Script().AnswerQuestion(choice);
+        UseSettings({.memoryAvailable = 16 * Gigabytes});
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString exampleLog = Window().Memo().toPlainText();
+        Window().Open(Example("ninety-nine-bottles.txt"));
+        Window().Script().AnswerQuestion(choice);
 
-        static_cast<void>(window_->Solve());
+        static_cast<void>(Window().Solve());
 
-        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.size(), std::size_t{result.isEmpty() ? 1U : 2U});
         const TSeenBox& question = boxes[0];
         QCOMPARE(
@@ -264,15 +265,15 @@ private slots:
         QCOMPARE(question.escapeButton, Cancel);
         QCOMPARE(question.modality, Qt::ApplicationModal);
         if (result.isEmpty()) {
-            QCOMPARE(window_->Memo().toPlainText(), exampleLog); // nothing was started
+            QCOMPARE(Window().Memo().toPlainText(), exampleLog); // nothing was started
             QCOMPARE(BestTime, 13);
         } else {
             QCOMPARE(boxes[1].text, result);
             QCOMPARE(boxes[1].icon, QMessageBox::NoIcon);
-            QCOMPARE(window_->Memo().toPlainText(), QString()); // no stale log
+            QCOMPARE(Window().Memo().toPlainText(), QString()); // no stale log
             QCOMPARE(BestTime, 419);
         }
-        QVERIFY(window_->Script().Progress().empty());
+        QVERIFY(Window().Script().Progress().empty());
     }
 
     // With too little memory for even a short log, the question comes up on short lists too:
@@ -287,29 +288,27 @@ private slots:
 
     void atOnceGivesWhatTheFullSearchGives() {
         QFETCH(QString, example);
-        window_->Open(Example(example.toUtf8().constData()));
+        const QString path = Example(example.toUtf8().constData());
+        // Neither Solve shows a progress dialog, however slow the machine.
+        UseSettings({.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
+        Window().Open(path);
         const TFullSearch full = FullSearchOfCurrentTask();
-        std::optional<TSeenBox> atOnce;
-        TBottleArray atOnceOrder{};
-        // The full search shows no progress dialog, however slow the machine.
-        const TSolveSettingsOverride noDialog(
-            {.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
-        {
-            const TSolveSettingsOverride settings(
-                {.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
-            window_->Script().AnswerQuestion(AtOnce);
-            atOnce = window_->Solve();
-            atOnceOrder = BestOrder;
-        }
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{2}); // the question, the result
-        QCOMPARE(window_->Memo().toPlainText(), QString());
+        Window().Script().AnswerQuestion(AtOnce);
+        const std::optional<TSeenBox> atOnce = Window().Solve();
+        const TBottleArray atOnceOrder = BestOrder;
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{2}); // the question, the result
+        QCOMPARE(Window().Memo().toPlainText(), QString());
+        QCOMPARE(Window().Leftovers(), QStringList());
 
-        const std::optional<TSeenBox> fullBox = window_->Solve();
+        // The same task in a window with memory enough: the full search runs.
+        UseSettings({.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
+        Window().Open(path);
+        const std::optional<TSeenBox> fullBox = Window().Solve();
 
         QCOMPARE(atOnce.value_or(TSeenBox{}).text, full.result);
         QCOMPARE(fullBox.value_or(TSeenBox{}).text, full.result);
         QCOMPARE(BestOrder == atOnceOrder, true);
-        QCOMPARE(window_->Memo().toPlainText(), full.log);
+        QCOMPARE(Window().Memo().toPlainText(), full.log);
     }
 
     // 21 bottles of three types whose search meets too many suffixes to be counted before it:
@@ -325,18 +324,22 @@ private slots:
     void questionOnALowerBoundOffersTheFullSearch() {
         QFETCH(QString, choice);
         QFETCH(bool, resultBox);
-        OpenAndSolveExample();
-        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         OpenList(QStringLiteral("1 2 1 1 2 1 2 1 3 1 1 1 1 1 1 1 1 1 1 1 1"));
+        Gate().HoldAfter(2); // a full search still runs when Cancel is clicked
         const TSearchResult walk = RunBestOrderWalk(CurrentTask());
-        window_->Script().AnswerQuestion(choice);
+        Window().Script().AnswerQuestion(choice);
         if (!resultBox) {
-            window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
+            Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
         }
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
 
-        const TSeenBox& question = window_->Script().Boxes().at(0);
+        const TSeenBox& question = Window().Script().Boxes().at(0);
         QCOMPARE(question.text,
                  QStringLiteral(
                      "Полный перебор даст перестановок: не меньше 5 919 292.\n"
@@ -347,28 +350,31 @@ private slots:
                      "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
                      "«Полный перебор» всё-таки запустит перебор с журналом."));
         QCOMPARE(question.buttons, (QStringList{AtOnce, FullSearch, Cancel}));
-        QCOMPARE(window_->Script().Progress().size(), std::size_t{resultBox ? 0U : 1U});
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{resultBox ? 2U : 1U});
+        QCOMPARE(Window().Script().Progress().size(), std::size_t{resultBox ? 0U : 1U});
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{resultBox ? 2U : 1U});
         if (resultBox) {
             QCOMPARE(box.value_or(TSeenBox{}).text, QString::fromStdString(walk.text));
         }
-        QCOMPARE(window_->Memo().toPlainText(), QString());
+        QCOMPARE(Window().Memo().toPlainText(), QString());
         QCOMPARE(BestTime, resultBox ? walk.bestTime : 13);
         // The answer found at once is the one the chart shows; a cancelled search has none.
-        QCOMPARE(window_->Button("ButtonChart").isEnabled(), resultBox);
+        QCOMPARE(Window().Button("ButtonChart").isEnabled(), resultBox);
     }
 
     // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
     void questionWithNothingToRunOnlyCancels() {
-        const TSolveSettingsOverride settings({.memoryAvailable = 16 * Gigabytes});
-        OpenAndSolveExample();
-        const QString exampleLog = window_->Memo().toPlainText();
+        UseSettings({.memoryAvailable = 16 * Gigabytes});
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString exampleLog = Window().Memo().toPlainText();
         OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
-        window_->Script().AnswerQuestion(Cancel);
+        Window().Script().AnswerQuestion(Cancel);
 
-        const std::optional<TSeenBox> box = window_->Solve();
+        const std::optional<TSeenBox> box = Window().Solve();
 
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
         QCOMPARE(box.value_or(TSeenBox{}).buttons, QStringList{Cancel});
         QCOMPARE(
             box.value_or(TSeenBox{}).text,
@@ -380,7 +386,7 @@ private slots:
                 "Сразу найти лучшую перестановку нельзя: у некоторых перестановок время "
                 "линии больше 2147483647 и не умещается в 32-битном числе.\n"
                 "Решить эту задачу в окне нельзя."));
-        QCOMPARE(window_->Memo().toPlainText(), exampleLog);
+        QCOMPARE(Window().Memo().toPlainText(), exampleLog);
         QCOMPARE(BestTime, 13);
     }
 
@@ -388,17 +394,17 @@ private slots:
     // handling events: the longest pause between two ticks of a 5 ms timer is a small part of
     // the time the search ran.
     void windowHandlesItsEventsWhileTheSearchRuns() {
-        const TSolveSettingsOverride settings({.memoryAvailable = Terabyte});
+        UseSettings({.memoryAvailable = Terabyte});
         OpenList(Mixed(12));
         qint64 probed = 0;
         qint64 longest = 0;
         int paints = 0;
         bool running = false;
         const auto probe = [&](QDialog& dialog) {
-            const TEventProbe events(window_->Form());
+            const TEventProbe events(Window().Form());
             QElapsedTimer clock;
             clock.start();
-            window_->Form().resize(window_->Form().size() + QSize(16, 16));
+            Window().Form().resize(Window().Form().size() + QSize(16, 16));
             static_cast<void>(QTest::qWaitFor(
                 [&] { return clock.elapsed() >= 1000 || !dialog.isVisible(); }, 5000));
             running = dialog.isVisible();
@@ -406,9 +412,9 @@ private slots:
             longest = events.Longest();
             paints = events.Paints();
         };
-        window_->Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
+        Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
 
-        static_cast<void>(window_->Solve());
+        static_cast<void>(Window().Solve());
 
         QCOMPARE(running, true);
         QVERIFY2(paints > 0, "the window did not repaint after the resize");
@@ -426,32 +432,47 @@ private slots:
 
     void failedLogAllocationEndsSolveWithTheErrorBox() {
         QFETCH(int, delay);
-        OpenAndSolveExample();
-        const TBottleArray bestOrder = BestOrder;
-        window_->Open(Example("ten-bottles.txt"));
-        const QString task = TaskText();
-        {
-            TSolveSettings solve;
-            if (delay >= 0) {
-                solve.progressDelay = std::chrono::milliseconds(delay);
-                window_->Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
-            }
-            const TSolveSettingsOverride settings(solve);
-            const TFailingLogMemory memory(3);
-
-            const std::optional<TSeenBox> box = window_->Solve();
-
-            QCOMPARE(box.value_or(TSeenBox{}).text, OutOfMemory);
-            QCOMPARE(box.value_or(TSeenBox{}).icon, QMessageBox::Critical);
+        memory_.NeverFail(); // whatever an earlier row left
+        TSolveSettings solve{.logMemory = memory_};
+        if (delay >= 0) {
+            solve.progressDelay = std::chrono::milliseconds(delay);
         }
-        QCOMPARE(window_->Script().Boxes().size(), std::size_t{1});
-        QCOMPARE(window_->Memo().toPlainText(), QString());
+        UseSettings(solve);
+        if (delay >= 0) {
+            Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}}); // the example's
+        }
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const TBottleArray bestOrder = BestOrder;
+        Window().Open(Example("ten-bottles.txt"));
+        const QString task = TaskText();
+        if (delay >= 0) {
+            Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+        }
+        // The first block: later ones may be handed back ones, which need no memory.
+        memory_.FailAfter(0);
+
+        const std::optional<TSeenBox> box = Window().Solve();
+
+        memory_.NeverFail();
+        QCOMPARE(box.value_or(TSeenBox{}).text, OutOfMemory);
+        QCOMPARE(box.value_or(TSeenBox{}).icon, QMessageBox::Critical);
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
+        QCOMPARE(Window().Memo().toPlainText(), QString());
         QCOMPARE(TaskText(), task);
         QCOMPARE(BestTime, 13);
         QCOMPARE(BestOrder == bestOrder, true);
 
-        window_->Script().ClearSeen();
-        OpenAndSolveExample();
+        Window().Script().ClearSeen();
+        if (delay >= 0) {
+            Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
+        }
+        ExpectExampleOpensAndSolves();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
 };
 

@@ -2,13 +2,15 @@
 
 #include "TaskData.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace bottles {
 
-TWindowFixture::TWindowFixture() : script_(std::make_unique<TDialogScript>()) {
+TWindowFixture::TWindowFixture(const TSolveSettings& settings)
+    : script_(std::make_unique<TDialogScript>()) {
     ResetTaskData();
-    form_ = std::make_unique<TFormMain>();
+    form_ = std::make_unique<TFormMain>(nullptr, settings);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         throw std::runtime_error("the window did not come up");
@@ -58,6 +60,23 @@ QStringList TWindowFixture::Leftovers() const {
                          .arg(script_->ProgressAnswersLeft());
     }
     return leftovers;
+}
+
+void TWindowSuite::UseSettings(const TSolveSettings& settings) {
+    window_.reset(); // one window and one dialog script at a time
+    window_ = std::make_unique<TWindowFixture>(settings);
+}
+
+void TWindowSuite::init() {
+    window_ = std::make_unique<TWindowFixture>();
+}
+
+void TWindowSuite::cleanup() {
+    const QStringList leftovers = window_->Leftovers();
+    window_.reset();
+    gate_.Release();
+    QCOMPARE(leftovers, QStringList());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace bottles

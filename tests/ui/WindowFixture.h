@@ -2,10 +2,12 @@
 
 #include "DialogScript.h"
 #include "OpenDialog.h"
+#include "SearchGate.h"
 #include "StringGrid.h"
 #include "UMain.h"
 
 #include <QLabel>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,10 +20,11 @@ namespace bottles {
 
 // The window as every window suite drives it: shown, its task data at their start-up values, a
 // dialog script standing in for the user at its dialogs, and its components found by the names
-// they carry. A suite makes one in init() and checks Leftovers() in cleanup().
+// they carry. A window suite derives from TWindowSuite, which makes one for every test.
 class TWindowFixture {
 public:
-    TWindowFixture();
+    // The window's Solve takes settings.
+    explicit TWindowFixture(const TSolveSettings& settings = {});
     ~TWindowFixture();
     TWindowFixture(const TWindowFixture&) = delete;
     TWindowFixture& operator=(const TWindowFixture&) = delete;
@@ -64,6 +67,27 @@ public:
 private:
     std::unique_ptr<TDialogScript> script_;
     std::unique_ptr<TFormMain> form_;
+};
+
+// The base of the window suites: every test starts with a window of its own, and ends with no
+// dialog answer left over, no problem at the dialogs and no busy cursor.
+class TWindowSuite : public QObject {
+    Q_OBJECT
+
+    TSearchGate gate_;
+    std::unique_ptr<TWindowFixture> window_;
+
+protected:
+    [[nodiscard]] TWindowFixture& Window() const { return *window_; }
+    // Replaces the test's window with a new one whose Solve takes settings.
+    void UseSettings(const TSolveSettings& settings);
+    // A gate for the settings of a test's window: it outlives every window, and is open again
+    // after each test.
+    [[nodiscard]] TSearchGate& Gate() { return gate_; }
+
+private slots:
+    void init();
+    void cleanup();
 };
 
 } // namespace bottles
