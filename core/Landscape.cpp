@@ -2,6 +2,7 @@
 
 #include "CompletionBounds.h"
 #include "LineTime.h"
+#include "OrderRank.h"
 #include "WrapPremise.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ using TLeads = std::vector<TLead>;
 // The empty prefix: conveyor 2 has no bottle yet, so the first one goes straight on and its
 // lead is its own conveyor-2 time.
 constexpr std::int64_t NoLeadYet = BeforeFirstBottle;
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
 
 // into = into merged with from after one more bottle of times a and b. The step
 // L -> max(L - a, 0) + b never falls as L rises, so from stays in rising order through it.
@@ -61,18 +58,6 @@ void MergeStep(const TLeads& from, std::int64_t a, std::int64_t b, TLeads& into,
 
 double Share(const TBigCount& part, const TBigCount& whole) {
     return whole.is_zero() ? 0 : part.convert_to<double>() / whole.convert_to<double>();
-}
-
-TBigCount DistinctOrders(const TTypeCounts& counts) {
-    TBigCount orders = 1;
-    std::int64_t placed = 0;
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        for (std::int64_t k = 1; k <= counts[Index(type)]; ++k) {
-            orders *= ++placed;
-            orders /= k;
-        }
-    }
-    return orders;
 }
 
 } // namespace
@@ -121,7 +106,7 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     }
 
     TLandscape landscape;
-    landscape.orders = DistinctOrders(counts);
+    landscape.orders = DistinctOrderCount(counts);
     landscape.states = states;
     const std::int64_t conveyor1Total = n1 * a(1) + n2 * a(2) + n3 * a(3);
     TBigCount timeSum = 0;
@@ -154,7 +139,7 @@ TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint6
     TLandscape landscape;
     landscape.exact = false;
     landscape.samples = samples;
-    landscape.orders = DistinctOrders(counts);
+    landscape.orders = DistinctOrderCount(counts);
     for (const auto& [time, count] : hits) {
         const TBigCount orders = (landscape.orders * count + samples / 2) / samples;
         landscape.times.push_back(

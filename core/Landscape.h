@@ -21,13 +21,15 @@ namespace bottles {
 // leads in each as there are different ways conveyor 2 can lag behind, which small times keep
 // few and large unrelated ones make many.
 //
-// The budget bounds the states (cells times their leads, over all cells): about 20 ns and, as
-// only two layers of cells are kept, well under 100 bytes of memory each (bench/README.md).
-// examples/ninety-nine-bottles.txt takes about 1.6 million. Beyond the budget the landscape is
+// The budget bounds the states (cells times their leads, over all cells). Each costs about 35 ns
+// and, as a cell's leads replace the ones it held for one type-1 bottle fewer, at most 64 bytes
+// of memory while it lives (twice that with the lists' spare room): 3 million states take at
+// most about 0.1 s and 400 MB, however they fall. examples/ninety-nine-bottles.txt takes 740 000
+// states, 26 ms and 8 MB (bench/README.md). Beyond the budget the landscape is
 // estimated from distinct orders sampled uniformly (every rearrangement of the bottles equally
 // likely): with LandscapeSamples of them each share is within LandscapeShareMargin of the true
 // one with probability above 1 - 10^-8 (Hoeffding: 2 exp(-2 * samples * margin^2) < 10^-8).
-inline constexpr std::size_t LandscapeStateBudget = 20'000'000;
+inline constexpr std::size_t LandscapeStateBudget = 3'000'000;
 inline constexpr std::size_t LandscapeSamples = 100'000;
 inline constexpr double LandscapeShareMargin = 0.01;
 // The sample is seeded, so that the same task always shows the same estimate.

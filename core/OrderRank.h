@@ -28,8 +28,11 @@ struct TOrderRank {
 TBigCount CountOrdersFinishingBy(const TTimeTable& times, const TTypeCounts& counts,
                                  std::int64_t time);
 
-// The rank of an order that finishes at time, from two such counts and the number of distinct
-// orders.
+// n! / (n1! n2! n3!): all distinct orders of bottles of these counts (1 for none).
+TBigCount DistinctOrderCount(const TTypeCounts& counts);
+
+// The rank of an order that finishes at time, from the counts by time - 1 and by time (one pass)
+// and the number of distinct orders.
 TOrderRank RankOfTime(const TTimeTable& times, const TTypeCounts& counts, std::int64_t time);
 
 } // namespace bottles
