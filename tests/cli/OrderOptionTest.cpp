@@ -225,6 +225,33 @@ TEST(LandscapeOption, JsonOfTheExample) {
     EXPECT_DOUBLE_EQ(landscape["mean"].get<double>(), 92.0 / 6);
 }
 
+// Large unrelated times leave conveyor 2 so many different leads that the exact count passes
+// its budget: the landscape is then an estimate, and says so.
+TEST(LandscapeOption, BeyondTheBudgetItIsAnEstimate) {
+    std::string bottles;
+    for (int slot = 0; slot < 60; ++slot) {
+        bottles += std::to_string(slot % 3 + 1) + (slot < 59 ? " " : "");
+    }
+    const TempTaskFile file(bottles + "\r\n1000003 2000029 3000017\r\n1500007 2500009 999983\r\n");
+    const SolveRun json = RunSolveCommandLine({"--best", "--json", "--landscape", file.Path()});
+    ASSERT_EQ(json.status, 0);
+    const auto landscape = nlohmann::json::parse(json.out)["landscape"];
+    EXPECT_EQ(landscape["exact"], false);
+    EXPECT_EQ(landscape["samples"], 100000);
+    EXPECT_EQ(landscape["orders"], "577831214478475823831865900");
+    double shares = 0;
+    for (const auto& time : landscape["times"]) {
+        shares += time["share"].get<double>();
+    }
+    EXPECT_NEAR(shares, 1, 1e-9);
+
+    const SolveRun text = RunSolveCommandLine({"--best", "--landscape", file.Path()});
+    EXPECT_NE(text.out.find("\n\nВсе порядки по времени (оценка по 100 000 случайным порядкам: "
+                            "каждая доля верна с точностью до 1,00 %), различных порядков: "
+                            "577 831 214 478 475 823 831 865 900\n"),
+              std::string::npos);
+}
+
 TEST(LandscapeOption, AnEmptyListHasNone) {
     const SolveRun run =
         RunSolveCommandLine({"--best", "--landscape", examplesDir + "/no-bottles.txt"});
