@@ -125,12 +125,10 @@ TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint6
     const TTypeCounts counts = CountTypes(task);
     std::mt19937_64 engine(seed);
     TBottleArray order = task.bottles;
-    const auto first = order.items.begin();
-    const auto last = first + task.Count();
     std::map<std::int64_t, std::size_t> hits;
     double timeSum = 0;
     for (std::size_t sample = 0; sample < samples; ++sample) {
-        std::shuffle(first, last, engine);
+        std::shuffle(order.items.begin(), order.items.begin() + task.Count(), engine);
         const std::int64_t time = ExactLineTime(task, order);
         ++hits[time];
         timeSum += static_cast<double>(time);

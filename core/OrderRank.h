@@ -31,6 +31,9 @@ TBigCount CountOrdersFinishingBy(const TTimeTable& times, const TTypeCounts& cou
 // n! / (n1! n2! n3!): all distinct orders of bottles of these counts (1 for none).
 TBigCount DistinctOrderCount(const TTypeCounts& counts);
 
+// The exact landscape (Landscape.h) holds the same three counts, but only within its state
+// budget; this count needs no lead beside the counts, so it stays exact and quick at any size.
+//
 // The rank of an order that finishes at time, from the counts by time - 1 and by time (one pass)
 // and the number of distinct orders.
 TOrderRank RankOfTime(const TTimeTable& times, const TTypeCounts& counts, std::int64_t time);
