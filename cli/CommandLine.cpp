@@ -33,6 +33,27 @@ std::optional<TBigCount> OrderLimit(std::string_view text) {
     return TBigCount(std::string(text));
 }
 
+// The bottle types of an --order value, separated by blanks; nothing when a word is not a type.
+std::optional<std::vector<int>> OrderTypes(std::string_view text, std::string& wrongWord) {
+    std::vector<int> types;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ' || text[at] == '\t') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (word != "1" && word != "2" && word != "3") {
+            wrongWord = word;
+            return std::nullopt;
+        }
+        types.push_back(word[0] - '0');
+        at = end;
+    }
+    return types;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -71,6 +92,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             } else {
                 return TUsageError{"после --max-orders нужно число порядков или all"};
             }
+        } else if (!optionsEnded && argument == "--landscape") {
+            options.landscape = true;
+        } else if (!optionsEnded && OptionWithValue("--order", next, arguments.end(), value)) {
+            std::string wrongWord;
+            auto types = OrderTypes(value, wrongWord);
+            if (!types) {
+                return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" +
+                                   wrongWord + "»"};
+            }
+            if (types->empty()) {
+                return TUsageError{
+                    "после --order нужен порядок бутылок, например --order \"3 1 2\""};
+            }
+            options.order = std::move(types);
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFile) {
@@ -88,6 +123,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         return TUsageError{
             "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
             "--gantt"};
+    }
+    if (options.count && (options.order || options.landscape)) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --order и --landscape"};
     }
     return options;
 }
@@ -109,6 +148,11 @@ std::string UsageText() {
            "  --explain         после итога - почему быстрее нельзя: критическая бутылка,\n"
            "                    нижняя граница, худший порядок, число лучших порядков\n"
            "  --gantt РИСУНОК   записать расписание лучшего порядка картинкой SVG\n"
+           "  --order \"3 1 2\"  после итога - оценка этого порядка: его время, чего стоил\n"
+           "                    каждый выбор, первое дорогое место, сколько порядков\n"
+           "                    быстрее, столько же быстры и медленнее\n"
+           "  --landscape       после итога - все порядки по времени: сколько порядков\n"
+           "                    дают каждое время, их доля и среднее время\n"
            "  --count           только сосчитать порядки полного перебора, различные\n"
            "                    порядки и размер журнала, без перебора\n"
            "  --max-orders=N    не начинать полный перебор, если порядков больше N\n"
@@ -120,8 +164,9 @@ std::string UsageText() {
            "Члены объекта JSON: loaded, bottles, times (null без таблицы времён), message\n"
            "(почему нет итога, иначе null), log (порядки с временами; нет с --best и\n"
            "--count), best_time, best_order, result, explain (с --explain), schedule\n"
-           "(с --schedule), count (с --count и при отказе от перебора), warnings (список\n"
-           "предупреждений: code и message). При ошибке чтения файла:\n"
+           "(с --schedule), order (с --order), landscape (с --landscape), count (с --count\n"
+           "и при отказе от перебора), warnings (список предупреждений: code и message). При "
+           "ошибке чтения файла:\n"
            "{\"error\": {\"code\": ..., \"message\": ...}, \"warnings\": [...]}.\n"
            "\n"
            "Код выхода: 0 - решено; 1 - в файле нет таблицы времён; 2 - ошибка чтения файла;\n"

@@ -27,6 +27,8 @@ struct TSolveOptions {
     bool count = false;                   // only how many orders the full search produces
     std::optional<std::string> ganttFile; // where to draw the best order's schedule as SVG
     std::optional<TBigCount> maxOrders = DefaultMaxOrders; // nothing: no limit
+    std::optional<std::vector<int>> order; // an order of the bottles to weigh against the best
+    bool landscape = false;                // every completion time and how many orders reach it
 
     [[nodiscard]] bool ReadsStandardInput() const { return fileName == StandardInputName; }
 };

@@ -137,6 +137,42 @@ Json ExplanationJson(const TTask& task, const std::optional<TExplanation>& expla
             {"optimal_examples", examples}};
 }
 
+Json OrderEvaluationJson(const TTask& task, const TBottleArray& order,
+                         const std::optional<TOrderEvaluation>& evaluation) {
+    if (!evaluation) {
+        return {};
+    }
+    return {{"order", BottleList(order, task.Count())},
+            {"time", evaluation->time},
+            {"best_time", evaluation->bestTime},
+            {"gap", evaluation->gap},
+            {"regret", evaluation->reachable},
+            {"first_costly_position",
+             evaluation->firstCostlyPosition == 0 ? Json() : Json(evaluation->firstCostlyPosition)},
+            {"better_types", evaluation->betterTypes},
+            {"faster_orders", evaluation->rank.faster.str()},
+            {"tied_orders", evaluation->rank.tied.str()},
+            {"slower_orders", evaluation->rank.slower.str()}};
+}
+
+Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape) {
+    if (!landscape || task.Count() == 0) {
+        return {};
+    }
+    auto times = Json::array();
+    for (const TTimeOrders& row : landscape->times) {
+        times.push_back({{"time", row.time}, {"orders", row.orders.str()}, {"share", row.share}});
+    }
+    Json json = {{"exact", landscape->exact},
+                 {"orders", landscape->orders.str()},
+                 {"times", times},
+                 {"mean", landscape->mean}};
+    if (!landscape->exact) {
+        json["samples"] = landscape->samples;
+    }
+    return json;
+}
+
 Json ScheduleJson(const std::optional<TSchedule>& schedule) {
     if (!schedule) {
         return {};

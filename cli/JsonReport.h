@@ -2,6 +2,8 @@
 
 #include "BufferedWriter.h"
 #include "Explain.h"
+#include "Landscape.h"
+#include "OrderEvaluation.h"
 #include "Schedule.h"
 #include "SearchLog.h"
 #include "SearchResult.h"
@@ -19,7 +21,7 @@ namespace bottles {
 // Writes the --json answer of bottles-solve as one JSON object, its members in this order:
 //   {"loaded": ..., "bottles": [...], "times": [[...], [...]] or null, "message": ... or null,
 //    "log": [...], "best_time": ..., "best_order": [...], "result": "...", "explain": {...},
-//    "schedule": {...}, "count": {...}, "warnings": [...]}
+//    "schedule": {...}, "order": {...}, "landscape": {...}, "count": {...}, "warnings": [...]}
 // Which of log to count are there depends on the run (bottles-solve --help lists them); the
 // result's three members are null when no search ran. The log
 // can hold millions of orders, so its entries are streamed as the search produces them instead
@@ -57,6 +59,16 @@ private:
 // is no explanation (sums that wrap, an empty list).
 nlohmann::ordered_json ExplanationJson(const TTask& task,
                                        const std::optional<TExplanation>& explanation);
+// The "order" member: order, time, best_time, gap, regret (the best time still within reach
+// after each position), first_costly_position (1-based, null for an order that reaches the best
+// time), better_types, and faster_orders, tied_orders and slower_orders as decimal strings; null
+// when there is no evaluation (sums that wrap).
+nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray& order,
+                                           const std::optional<TOrderEvaluation>& evaluation);
+// The "landscape" member: exact, orders (a decimal string), times (rising, each with time,
+// orders as a decimal string and share), mean, and samples when estimated; null when there is
+// none (sums that wrap, an empty list).
+nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
 nlohmann::ordered_json ScheduleJson(const std::optional<TSchedule>& schedule);
 nlohmann::ordered_json CountJson(const TSearchSize& size);
 

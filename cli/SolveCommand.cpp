@@ -7,7 +7,12 @@
 #include "ExplainText.h"
 #include "GanttChart.h"
 #include "JsonReport.h"
+#include "Landscape.h"
+#include "LandscapeText.h"
+#include "OrderEvaluation.h"
+#include "OrderOption.h"
 #include "OrderSearch.h"
+#include "OrderText.h"
 #include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
@@ -90,6 +95,15 @@ public:
                 json_.End(warnings_);
             }
             return Finish(ExitCode::NoTimeTable, out_);
+        }
+        if (options_.order) {
+            if (const auto mismatch = OrderMismatch(task_, *options_.order)) {
+                // A usage error, though it shows only once the task is read.
+                WriteMessage(err_, {}, *mismatch);
+                err_.Write(UsageHint);
+                err_.Put('\n');
+                return Finish(ExitCode::Usage, out_);
+            }
         }
         if (options_.count) {
             return Count();
@@ -180,6 +194,16 @@ private:
         if (result.found) {
             schedule = ScheduleOf(task_, result.bestOrder);
         }
+        std::optional<TOrderEvaluation> evaluation;
+        TBottleArray order{};
+        if (options_.order) {
+            order = OrderArray(task_, *options_.order);
+            evaluation = EvaluateOrder(task_, order);
+        }
+        std::optional<TLandscape> landscape;
+        if (options_.landscape) {
+            landscape = LandscapeOf(task_);
+        }
         if (options_.json) {
             json_.Result(result);
             if (options_.explain) {
@@ -187,6 +211,12 @@ private:
             }
             if (options_.schedule) {
                 json_.Member("schedule", ScheduleJson(schedule));
+            }
+            if (options_.order) {
+                json_.Member("order", OrderEvaluationJson(task_, order, evaluation));
+            }
+            if (options_.landscape) {
+                json_.Member("landscape", LandscapeJson(task_, landscape));
             }
             return;
         }
@@ -204,6 +234,14 @@ private:
                 out_.Write(NoScheduleText);
                 out_.Put('\n');
             }
+        }
+        if (options_.order) {
+            out_.Put('\n');
+            out_.Write(OrderEvaluationText(task_, order, evaluation, premise));
+        }
+        if (options_.landscape) {
+            out_.Put('\n');
+            out_.Write(LandscapeText(task_, landscape, premise));
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct ParseCase {
     bool explain = false;
     bool count = false;
     std::string maxOrders = "1000000000"; // "all" for no limit
+    std::optional<std::vector<int>> order{};
+    bool landscape = false;
 };
 
 void PrintTo(const ParseCase& testCase, std::ostream* out) {
@@ -53,6 +56,8 @@ TEST_P(ParseOptionsTest, ReadsTheOptions) {
     EXPECT_EQ(options.count, testCase.count);
     EXPECT_EQ(options.maxOrders ? options.maxOrders->str() : "all", testCase.maxOrders);
     EXPECT_EQ(options.ReadsStandardInput(), testCase.fileName == "-");
+    EXPECT_EQ(options.order, testCase.order);
+    EXPECT_EQ(options.landscape, testCase.landscape);
 }
 
 const ParseCase parseCases[] = {
@@ -102,6 +107,18 @@ const ParseCase parseCases[] = {
      .arguments = {"t.txt", "--max-orders=all"},
      .fileName = "t.txt",
      .maxOrders = "all"},
+    {.rule = "an order as the next argument",
+     .arguments = {"--order", "3 1 2", "t.txt"},
+     .fileName = "t.txt",
+     .order = std::vector<int>{3, 1, 2}},
+    {.rule = "an order after an equals sign with runs of blanks and tabs",
+     .arguments = {"t.txt", "--order=  2\t1  3 "},
+     .fileName = "t.txt",
+     .order = std::vector<int>{2, 1, 3}},
+    {.rule = "landscape alone",
+     .arguments = {"--landscape", "t.txt"},
+     .fileName = "t.txt",
+     .landscape = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RuleName());
@@ -118,8 +135,9 @@ TEST(ParseOptions, APictureOptionWithoutANameIsAUsageError) {
 
 TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     const std::string usage = UsageText();
-    for (const char* option : {"--best", "--schedule", "--explain", "--gantt", "--count",
-                               "--max-orders", "--json", "--version", "--help"}) {
+    for (const char* option :
+         {"--best", "--schedule", "--explain", "--gantt", "--order", "--landscape", "--count",
+          "--max-orders", "--json", "--version", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     for (const char* status :
@@ -130,7 +148,7 @@ TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     }
     for (const char* member :
          {"loaded", "bottles", "times", "message", "log", "best_time", "best_order", "result",
-          "explain", "schedule", "count", "warnings", "error"}) {
+          "explain", "schedule", "order", "landscape", "count", "warnings", "error"}) {
         EXPECT_NE(usage.find(member), std::string::npos) << member;
     }
 }

@@ -1,0 +1,160 @@
+#include "Landscape.h"
+
+#include "CompletionBounds.h"
+#include "LineTime.h"
+#include "OrderRank.h"
+#include "WrapPremise.h"
+
+#include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <map>
+#include <random>
+#include <utility>
+
+namespace bottles {
+
+namespace {
+
+// At most 3^100 < 2^159 orders: a fixed 256-bit count needs no allocation.
+using TCount = boost::multiprecision::uint256_t;
+
+struct TLead {
+    std::int64_t lead = 0;
+    TCount orders;
+};
+
+// The leads reachable with one cell's counts, rising, each once.
+using TLeads = std::vector<TLead>;
+
+// The empty prefix: conveyor 2 has no bottle yet, so the first one goes straight on and its
+// lead is its own conveyor-2 time.
+constexpr std::int64_t NoLeadYet = BeforeFirstBottle;
+
+// into = into merged with from after one more bottle of times a and b. The step
+// L -> max(L - a, 0) + b never falls as L rises, so from stays in rising order through it.
+void MergeStep(const TLeads& from, std::int64_t a, std::int64_t b, TLeads& into, TLeads& scratch) {
+    scratch.clear();
+    std::size_t at = 0;
+    const auto put = [&scratch](std::int64_t lead, const TCount& orders) {
+        if (!scratch.empty() && scratch.back().lead == lead) {
+            scratch.back().orders += orders;
+        } else {
+            scratch.push_back({lead, orders});
+        }
+    };
+    for (const TLead& before : from) {
+        const std::int64_t lead = std::max<std::int64_t>(before.lead - a, 0) + b;
+        while (at < into.size() && into[at].lead < lead) {
+            put(into[at].lead, into[at].orders);
+            ++at;
+        }
+        put(lead, before.orders);
+    }
+    for (; at < into.size(); ++at) {
+        put(into[at].lead, into[at].orders);
+    }
+    std::swap(into, scratch);
+}
+
+double Share(const TBigCount& part, const TBigCount& whole) {
+    return whole.is_zero() ? 0 : part.convert_to<double>() / whole.convert_to<double>();
+}
+
+} // namespace
+
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget) {
+    const TTypeCounts counts = CountTypes(task);
+    const auto a = [&task](int type) { return std::int64_t{task.times[1][type]}; };
+    const auto b = [&task](int type) { return std::int64_t{task.times[2][type]}; };
+    const std::int64_t n1 = counts[1];
+    const std::int64_t n2 = counts[2];
+    const std::int64_t n3 = counts[3];
+    const auto width = static_cast<std::size_t>(n3 + 1);
+
+    // One layer of cells by the type-2 and type-3 bottles placed, for p1 type-1 bottles, turned
+    // from layer p1 - 1 into layer p1 in place (as Explain's count of ties does).
+    std::vector<TLeads> cells(static_cast<std::size_t>(n2 + 1) * width);
+    TLeads reached;
+    TLeads scratch;
+    std::size_t states = 0;
+    for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
+        for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
+            for (std::int64_t p3 = 0; p3 <= n3; ++p3) {
+                const std::size_t index =
+                    static_cast<std::size_t>(p2) * width + static_cast<std::size_t>(p3);
+                if (p1 + p2 + p3 == 0) {
+                    cells[index] = {{NoLeadYet, 1}};
+                    continue;
+                }
+                reached.clear();
+                if (p1 > 0) {
+                    MergeStep(cells[index], a(1), b(1), reached, scratch);
+                }
+                if (p2 > 0) {
+                    MergeStep(cells[index - width], a(2), b(2), reached, scratch);
+                }
+                if (p3 > 0) {
+                    MergeStep(cells[index - 1], a(3), b(3), reached, scratch);
+                }
+                states += reached.size();
+                if (states > stateBudget) {
+                    return std::nullopt;
+                }
+                std::swap(cells[index], reached);
+            }
+        }
+    }
+
+    TLandscape landscape;
+    landscape.orders = DistinctOrderCount(counts);
+    landscape.states = states;
+    const std::int64_t conveyor1Total = n1 * a(1) + n2 * a(2) + n3 * a(3);
+    TBigCount timeSum = 0;
+    for (const TLead& last : cells.back()) {
+        // With no bottles the only order is the empty one, finishing at 0.
+        const std::int64_t time = last.lead == NoLeadYet ? 0 : conveyor1Total + last.lead;
+        const TBigCount orders(last.orders);
+        timeSum += orders * time;
+        landscape.times.push_back({time, orders, Share(orders, landscape.orders)});
+    }
+    landscape.mean = timeSum.convert_to<double>() / landscape.orders.convert_to<double>();
+    return landscape;
+}
+
+TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed) {
+    const TTypeCounts counts = CountTypes(task);
+    std::mt19937_64 engine(seed);
+    TBottleArray order = task.bottles;
+    std::map<std::int64_t, std::size_t> hits;
+    double timeSum = 0;
+    for (std::size_t sample = 0; sample < samples; ++sample) {
+        std::shuffle(order.items.begin(), order.items.begin() + task.Count(), engine);
+        const std::int64_t time = ExactLineTime(task, order);
+        ++hits[time];
+        timeSum += static_cast<double>(time);
+    }
+
+    TLandscape landscape;
+    landscape.exact = false;
+    landscape.samples = samples;
+    landscape.orders = DistinctOrderCount(counts);
+    for (const auto& [time, count] : hits) {
+        const TBigCount orders = (landscape.orders * count + samples / 2) / samples;
+        landscape.times.push_back(
+            {time, orders, static_cast<double>(count) / static_cast<double>(samples)});
+    }
+    landscape.mean = timeSum / static_cast<double>(samples);
+    return landscape;
+}
+
+std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits& limits) {
+    if (!SumsCannotWrap(task)) {
+        return std::nullopt;
+    }
+    if (auto exact = ExactLandscapeOf(task, limits.stateBudget)) {
+        return exact;
+    }
+    return SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed);
+}
+
+} // namespace bottles

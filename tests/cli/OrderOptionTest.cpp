@@ -1,0 +1,265 @@
+#include "SolveRun.h"
+#include "TempTaskFile.h"
+#include "TestName.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace bottles {
+
+namespace {
+
+const std::string examplesDir = EXAMPLES_DIR;
+const std::string exampleFile = examplesDir + "/example.txt";
+const std::string exampleResult = "Минимальное время: 13 достигается перестановкой 3 1 2\n";
+const std::string costHeader = "Чего стоил выбор (лучшее время, которого ещё можно достичь после "
+                               "места, и на сколько оно выросло):\n";
+
+struct OrderCase {
+    const char* rule;
+    std::string bytes;
+    std::string order;
+    std::string block; // after the result line and a blank line
+};
+
+void PrintTo(const OrderCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class OrderTextTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderTextTest, FollowsTheResult) {
+    const auto& testCase = GetParam();
+    const TempTaskFile file(testCase.bytes);
+    const SolveRun best = RunSolveCommandLine({"--best", file.Path()});
+    const SolveRun run = RunSolveCommandLine({"--best", "--order", testCase.order, file.Path()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, best.out + "\n" + testCase.block);
+    EXPECT_EQ(run.err, "");
+}
+
+const std::string example = "1 2 3\r\n3 5 2\r\n4 1 6\r\n";
+
+const OrderCase orderCases[] = {
+    {"the first choice costs", example, "2 1 3",
+     "Оценка порядка 2 1 3:\n"
+     "Время: 18, лучшее время: 13, порядок медленнее на 5\n" +
+         costHeader +
+         "  место 1 (тип 2): 17, +4\n"
+         "  место 2 (тип 1): 18, +1\n"
+         "Первое дорогое место: 1 (тип 2); лучшее время сохранили бы там типы: 3\n"
+         "Порядков быстрее: 5, так же быстрых: 1 (вместе с этим), медленнее: 0; всего различных "
+         "порядков: 6\n"},
+    {"a later choice costs", example, "3 2 1",
+     "Оценка порядка 3 2 1:\n"
+     "Время: 14, лучшее время: 13, порядок медленнее на 1\n" +
+         costHeader +
+         "  место 2 (тип 2): 14, +1\n"
+         "Первое дорогое место: 2 (тип 2); лучшее время сохранили бы там типы: 1\n"
+         "Порядков быстрее: 1, так же быстрых: 2 (вместе с этим), медленнее: 3; всего различных "
+         "порядков: 6\n"},
+    {"the best order", example, "3 1 2",
+     "Оценка порядка 3 1 2:\n"
+     "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени\n"
+     "Порядков быстрее: 0, так же быстрых: 1 (вместе с этим), медленнее: 5; всего различных "
+     "порядков: 6\n"},
+    {"every order ties", "1 2 1\r\n1 5 0\r\n1 5 0\r\n", "2 1 1",
+     "Оценка порядка 2 1 1:\n"
+     "Время: 12, лучшее время: 12 - порядок лучший, ни один выбор не стоил времени\n"
+     "Порядков быстрее: 0, так же быстрых: 3 (вместе с этим), медленнее: 0; всего различных "
+     "порядков: 3\n"},
+    {"two types keep the best", "1 2 3 3\r\n1 2 5\r\n5 5 1\r\n", "3 1 2 3",
+     "Оценка порядка 3 1 2 3:\n"
+     "Время: 17, лучшее время: 14, порядок медленнее на 3\n" +
+         costHeader +
+         "  место 1 (тип 3): 17, +3\n"
+         "Первое дорогое место: 1 (тип 3); лучшее время сохранили бы там типы: 1, 2\n"
+         "Порядков быстрее: 4, так же быстрых: 1 (вместе с этим), медленнее: 7; всего различных "
+         "порядков: 12\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OrderTextTest, ::testing::ValuesIn(orderCases), RuleName());
+
+TEST(OrderOption, JsonHoldsEveryFigure) {
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=2 1 3", exampleFile});
+    ASSERT_EQ(run.status, 0);
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(json["order"].dump(),
+              R"({"order":[2,1,3],"time":18,"best_time":13,"gap":5,"regret":[17,18,18],)"
+              R"("first_costly_position":1,"better_types":[3],"faster_orders":"5",)"
+              R"("tied_orders":"1","slower_orders":"0"})");
+}
+
+TEST(OrderOption, JsonOfTheBestOrderHasNoCostlyPosition) {
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=3 1 2", exampleFile});
+    ASSERT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(json["order"]["first_costly_position"].is_null());
+    EXPECT_EQ(json["order"]["better_types"], nlohmann::json::array());
+    EXPECT_EQ(json["order"]["regret"], nlohmann::json::parse("[13,13,13]"));
+}
+
+// Counts past 64 bits stay exact: all 99! / 33!^3 orders of equal times tie.
+TEST(OrderOption, CountsPastSixtyFourBitsAreDecimalStrings) {
+    std::string bottles;
+    for (int slot = 0; slot < 99; ++slot) {
+        bottles += std::to_string(slot % 3 + 1) + (slot < 98 ? " " : "");
+    }
+    const TempTaskFile file(bottles + "\r\n3 3 3\r\n3 3 3\r\n");
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order", bottles, file.Path()});
+    ASSERT_EQ(run.status, 0);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["order"]["tied_orders"], "1425432294246982705017331107505766145041177820");
+    EXPECT_EQ(json["order"]["faster_orders"], "0");
+}
+
+struct UsageCase {
+    const char* rule;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const UsageCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class OrderUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(OrderUsageTest, IsAUsageError) {
+    const auto& testCase = GetParam();
+    const SolveRun run = RunSolveCommandLine(testCase.arguments);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "bottles-solve: " + testCase.message + "\nСправка: bottles-solve --help\n");
+}
+
+const UsageCase usageCases[] = {
+    {"no order",
+     {"--order", "", exampleFile},
+     "после --order нужен порядок бутылок, например --order \"3 1 2\""},
+    {"no order at the end",
+     {exampleFile, "--order"},
+     "после --order нужен порядок бутылок, "
+     "например --order \"3 1 2\""},
+    {"a word that is no type",
+     {"--order=3 1 4", exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «4»"},
+    {"commas are no blanks",
+     {"--order=3,1,2", exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «3,1,2»"},
+    {"with count",
+     {"--count", "--landscape", exampleFile},
+     "--count только считает порядки и не сочетается с --order и --landscape"},
+    {"a bottle too few",
+     {"--best", "--order=3 1", exampleFile},
+     "порядок --order - не перестановка бутылок задания: бутылок в задании: 3, в порядке: 2; "
+     "типа 2 в задании: 1, в порядке: 0"},
+    {"other types",
+     {"--order=1 1 3", "--json", exampleFile},
+     "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
+     "типа 2 в задании: 1, в порядке: 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OrderUsageTest, ::testing::ValuesIn(usageCases), RuleName());
+
+// The file's own warning comes first; the order's error ends the run all the same.
+TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {
+    const SolveRun run =
+        RunSolveCommandLine({"--best", "--order=1", examplesDir + "/no-bottles.txt"});
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    const std::string tail =
+        "\nbottles-solve: порядок --order - не перестановка бутылок задания: бутылок в задании: "
+        "0, в порядке: 1; типа 1 в задании: 0, в порядке: 1\nСправка: bottles-solve --help\n";
+    ASSERT_GE(run.err.size(), tail.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
+}
+
+const std::string wrapping = "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n";
+const std::string wrapNotice = "суммы времён некоторых порядков больше 2147483647 и переполняются";
+
+TEST(OrderOption, SumsThatWrapGetNoEvaluation) {
+    const TempTaskFile file(wrapping);
+    const SolveRun run = RunSolveCommandLine({"--order=2 1 1", "--landscape", file.Path()});
+    EXPECT_EQ(run.status, 0);
+    const std::string tail = "\nОценки порядка нет: " + wrapNotice +
+                             "\n\nВсех порядков по времени нет: " + wrapNotice + "\n";
+    ASSERT_GE(run.out.size(), tail.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
+
+    const SolveRun json =
+        RunSolveCommandLine({"--json", "--order=2 1 1", "--landscape", file.Path()});
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_TRUE(parsed["order"].is_null());
+    EXPECT_TRUE(parsed["landscape"].is_null());
+}
+
+TEST(LandscapeOption, ListsEveryTimeOfTheExample) {
+    const SolveRun run = RunSolveCommandLine({"--best", "--landscape", exampleFile});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, exampleResult + "\n"
+                                       "Все порядки по времени (точно), различных порядков: 6\n"
+                                       "  Время  Порядков      Доля\n"
+                                       "     13         1   16,67 %\n"
+                                       "     14         2   33,33 %\n"
+                                       "     16         1   16,67 %\n"
+                                       "     17         1   16,67 %\n"
+                                       "     18         1   16,67 %\n"
+                                       "Среднее время: 15,33\n");
+}
+
+TEST(LandscapeOption, JsonOfTheExample) {
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--landscape", exampleFile});
+    ASSERT_EQ(run.status, 0);
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    const auto& landscape = json["landscape"];
+    EXPECT_EQ(landscape["exact"], true);
+    EXPECT_EQ(landscape["orders"], "6");
+    EXPECT_FALSE(landscape.contains("samples"));
+    ASSERT_EQ(landscape["times"].size(), 5U);
+    EXPECT_EQ(landscape["times"][1]["time"], 14);
+    EXPECT_EQ(landscape["times"][1]["orders"], "2");
+    EXPECT_DOUBLE_EQ(landscape["times"][1]["share"].get<double>(), 2.0 / 6);
+    EXPECT_DOUBLE_EQ(landscape["mean"].get<double>(), 92.0 / 6);
+}
+
+// Large unrelated times leave conveyor 2 so many different leads that the exact count passes
+// its budget: the landscape is then an estimate, and says so.
+TEST(LandscapeOption, BeyondTheBudgetItIsAnEstimate) {
+    std::string bottles;
+    for (int slot = 0; slot < 60; ++slot) {
+        bottles += std::to_string(slot % 3 + 1) + (slot < 59 ? " " : "");
+    }
+    const TempTaskFile file(bottles + "\r\n1000003 2000029 3000017\r\n1500007 2500009 999983\r\n");
+    const SolveRun json = RunSolveCommandLine({"--best", "--json", "--landscape", file.Path()});
+    ASSERT_EQ(json.status, 0);
+    const auto landscape = nlohmann::json::parse(json.out)["landscape"];
+    EXPECT_EQ(landscape["exact"], false);
+    EXPECT_EQ(landscape["samples"], 100000);
+    EXPECT_EQ(landscape["orders"], "577831214478475823831865900");
+    double shares = 0;
+    for (const auto& time : landscape["times"]) {
+        shares += time["share"].get<double>();
+    }
+    EXPECT_NEAR(shares, 1, 1e-9);
+
+    const SolveRun text = RunSolveCommandLine({"--best", "--landscape", file.Path()});
+    EXPECT_NE(text.out.find("\n\nВсе порядки по времени (оценка по 100 000 случайным порядкам: "
+                            "каждая доля верна с точностью до 1,00 %), различных порядков: "
+                            "577 831 214 478 475 823 831 865 900\n"),
+              std::string::npos);
+}
+
+TEST(LandscapeOption, AnEmptyListHasNone) {
+    const SolveRun run =
+        RunSolveCommandLine({"--best", "--landscape", examplesDir + "/no-bottles.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n\n"
+                       "Всех порядков по времени нет: список бутылок пуст\n");
+}
+
+} // namespace
+
+} // namespace bottles
