@@ -1,7 +1,7 @@
 #include "LandscapeText.h"
 
-#include "BestSearch.h"
 #include "CountText.h"
+#include "WrapNotice.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -1,8 +1,8 @@
 #include "OrderText.h"
 
-#include "BestSearch.h"
 #include "CountText.h"
 #include "SequenceToText.h"
+#include "WrapNotice.h"
 
 namespace bottles {
 
