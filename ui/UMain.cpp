@@ -3,6 +3,7 @@
 #include "BestOrderWalk.h"
 #include "BusyCursor.h"
 #include "ChartWindow.h"
+#include "CommandShortcut.h"
 #include "CurrentTask.h"
 #include "ErrorBox.h"
 #include "FormFont.h"
@@ -128,6 +129,12 @@ TFormMain::TFormMain(QWidget* parent)
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
     connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
+
+    GiveShortcut(*ButtonOpen, QKeySequence::Open, QStringLiteral("Открыть файл задания"));
+    GiveShortcut(*ButtonSolve, QKeySequence(Qt::CTRL | Qt::Key_R),
+                 QStringLiteral("Найти лучший порядок бутылок"));
+    GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
+                 QStringLiteral("Показать расписание лучшего порядка"));
 }
 
 void TFormMain::ButtonOpenClick() {

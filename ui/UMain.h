@@ -34,6 +34,9 @@ class TStringGrid;
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
 //
+// Ctrl+O, Ctrl+R and Ctrl+G click "Открыть", "Решить" and "График"; their tooltips name the
+// keys.
+//
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
 class TFormMain : public QWidget {
