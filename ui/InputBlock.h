@@ -6,7 +6,8 @@ class QWidget;
 
 namespace bottles {
 
-// While it lives, the user's input to window (mouse, keys, wheel, touch, and closing it) is
+// While it lives, the user's input to window (mouse, keys, wheel, touch, dropped
+// files, and closing it) is
 // dropped, as a modal dialog would drop it, while the window still repaints. Solve holds one
 // from its start, before the progress dialog comes up, so the window takes no other input
 // during a search.

@@ -6,6 +6,7 @@
 #include "CommandShortcut.h"
 #include "CurrentTask.h"
 #include "ErrorBox.h"
+#include "FileDrop.h"
 #include "FormFont.h"
 #include "InputBlock.h"
 #include "MemoryAvailable.h"
@@ -135,6 +136,18 @@ TFormMain::TFormMain(QWidget* parent)
                  QStringLiteral("Найти лучший порядок бутылок"));
     GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
                  QStringLiteral("Показать расписание лучшего порядка"));
+
+    // The log box takes drops of text of its own; a dropped file opens there too.
+    auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
+    drop->Watch(*MemoMain);
+    drop->Watch(*MemoMain->viewport());
+}
+
+void TFormMain::OpenFile(const QString& fileName) {
+    RunCommand([this, &fileName] {
+        OD->SetFileName(fileName);
+        LoadChosenFile();
+    });
 }
 
 void TFormMain::ButtonOpenClick() {
@@ -153,6 +166,10 @@ void TFormMain::OpenTask() {
     if (!OD->Execute()) {
         return;
     }
+    LoadChosenFile();
+}
+
+void TFormMain::LoadChosenFile() {
     // The file is read into a task of its own, which becomes the current task only when it has
     // a time table: a load that returns false or fails leaves the task the window shows, so that
     // Solve still works on what the user sees.

@@ -34,8 +34,9 @@ class TStringGrid;
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
 //
-// Ctrl+O, Ctrl+R and Ctrl+G click "Открыть", "Решить" and "График"; their tooltips name the
-// keys.
+// A task file also opens from the command line (WindowStart.h) and when it is dropped on the
+// window, as Open opens the file its dialog names. Ctrl+O, Ctrl+R and Ctrl+G click "Открыть",
+// "Решить" and "График"; their tooltips name the keys.
 //
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
@@ -45,12 +46,17 @@ class TFormMain : public QWidget {
 public:
     explicit TFormMain(QWidget* parent = nullptr);
 
+    // Opens fileName as Open does once its dialog has named it: an error shows the error box,
+    // and a file without a time table leaves the task the window shows.
+    void OpenFile(const QString& fileName);
+
 private:
     void ButtonOpenClick();
     void ButtonSolveClick();
     void ButtonChartClick();
 
     void OpenTask();
+    void LoadChosenFile();
     void SolveTask();
     void SolveWithPlan(const TTask& task);
     void SolveAtOnce(const TTask& task);
