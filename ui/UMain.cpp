@@ -13,6 +13,7 @@
 #include "ModalDialogHook.h"
 #include "OpenDialog.h"
 #include "RunCommand.h"
+#include "ScreenFit.h"
 #include "SearchProgressDialog.h"
 #include "SearchRun.h"
 #include "SequenceToText.h"
@@ -148,6 +149,15 @@ void TFormMain::OpenFile(const QString& fileName) {
         OD->SetFileName(fileName);
         LoadChosenFile();
     });
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only the first time: a place the user gave the window later stays.
+    if (!placed_) {
+        placed_ = true;
+        KeepInsideScreen(*this);
+    }
 }
 
 void TFormMain::ButtonOpenClick() {

@@ -36,7 +36,8 @@ class TStringGrid;
 //
 // A task file also opens from the command line (WindowStart.h) and when it is dropped on the
 // window, as Open opens the file its dialog names. Ctrl+O, Ctrl+R and Ctrl+G click "Открыть",
-// "Решить" and "График"; their tooltips name the keys.
+// "Решить" and "График"; their tooltips name the keys. Where the fixed place would put the
+// window past its screen, it is moved and, where needed, shrunk, as it is shown first.
 //
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
@@ -49,6 +50,9 @@ public:
     // Opens fileName as Open does once its dialog has named it: an error shows the error box,
     // and a file without a time table leaves the task the window shows.
     void OpenFile(const QString& fileName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ButtonOpenClick();
@@ -89,6 +93,7 @@ private:
     std::string shownTaskFile_;           // the file the shown task was read from
     std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"
+    bool placed_ = false;                 // kept inside its screen as it was shown first
 };
 
 } // namespace bottles
