@@ -114,6 +114,10 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
             &TChartView::ZoomOut);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated,
             ChartView, &TChartView::ShowActualSize);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     ShowZoom(ChartView->Zoom());
 }
 

@@ -20,7 +20,7 @@ class TSaveDialog;
 // draws it, under a line with the best time and why no order beats it. The picture scrolls and
 // zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
 // width); "Сохранить…" writes it as SVG or PNG. A task whose picture cannot be drawn gets a line
-// that says why instead.
+// that says why instead. Esc and Ctrl+W close the window.
 //
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
 // "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize", "ButtonFitWidth",

@@ -27,6 +27,9 @@ bool IsInput(QEvent::Type type) {
     case QEvent::TabletRelease:
     case QEvent::TabletMove:
     case QEvent::Close:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;

@@ -7,11 +7,11 @@
 
 namespace bottles {
 
-// While it lives, the user's input (mouse, keys, wheel, touch, and closing) to every window of
-// the program that was there when it was made is dropped, as a modal dialog would drop it, while
-// the windows still repaint. Windows that come up later, such as the progress dialog, take
-// input. Solve holds one from its start, before the progress dialog comes up, so that neither
-// the main window nor the chart window takes other input during a search.
+// While it lives, the user's input (mouse, keys, wheel, touch, dropped files, and closing) to
+// every window of the program that was there when it was made is dropped, as a modal dialog would
+// drop it, while the windows still repaint. Windows that come up later, such as the progress
+// dialog, take input. Solve holds one from its start, before the progress dialog comes up, so
+// that neither the main window nor the chart window takes other input during a search.
 class TInputBlock : public QObject {
     Q_OBJECT
 

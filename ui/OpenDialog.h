@@ -24,6 +24,8 @@ public:
     bool Execute();
 
     [[nodiscard]] const QString& FileName() const { return fileName_; }
+    // As if the user had chosen fileName (a file named on the command line or dropped).
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
 
     // FileName as the bytes the file system knows it by.
     [[nodiscard]] std::string FileNameBytes() const;

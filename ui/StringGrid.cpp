@@ -20,6 +20,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab goes on to the next component; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
     setItemDelegate(new TGridCellDelegate(this));
     SetDefaultColWidth(64);
     SetDefaultRowHeight(24);

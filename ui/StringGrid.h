@@ -8,7 +8,8 @@ namespace bottles {
 // A grid of text cells addressed as (column, row), both counted from 0. Column 0 and row 0 are
 // fixed header cells: drawn in the button-face colour, never selected. The user can select a
 // range of the other cells but not edit them; grid lines run both ways and scroll bars appear
-// as needed. The current cell starts at (1, 1).
+// as needed. The current cell starts at (1, 1). The arrow keys move it; Tab leaves the grid for
+// the next component.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 

@@ -3,14 +3,17 @@
 #include "BestOrderWalk.h"
 #include "BusyCursor.h"
 #include "ChartWindow.h"
+#include "CommandShortcut.h"
 #include "CurrentTask.h"
 #include "ErrorBox.h"
+#include "FileDrop.h"
 #include "FormFont.h"
 #include "InputBlock.h"
 #include "MemoryAvailable.h"
 #include "ModalDialogHook.h"
 #include "OpenDialog.h"
 #include "RunCommand.h"
+#include "ScreenFit.h"
 #include "SearchProgressDialog.h"
 #include "SearchRun.h"
 #include "SequenceToText.h"
@@ -129,6 +132,33 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
     connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
+
+    GiveShortcut(*ButtonOpen, QKeySequence::Open, QStringLiteral("Открыть файл задания"));
+    GiveShortcut(*ButtonSolve, QKeySequence(Qt::CTRL | Qt::Key_R),
+                 QStringLiteral("Найти лучший порядок бутылок"));
+    GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
+                 QStringLiteral("Показать расписание лучшего порядка"));
+
+    // The log box takes drops of text of its own; a dropped file opens there too.
+    auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
+    drop->Watch(*MemoMain);
+    drop->Watch(*MemoMain->viewport());
+}
+
+void TFormMain::OpenFile(const QString& fileName) {
+    RunCommand([this, &fileName] {
+        OD->SetFileName(fileName);
+        LoadChosenFile();
+    });
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only the first time: a place the user gave the window later stays.
+    if (!placed_) {
+        placed_ = true;
+        KeepInsideScreen(*this);
+    }
 }
 
 void TFormMain::ButtonOpenClick() {
@@ -147,6 +177,10 @@ void TFormMain::OpenTask() {
     if (!OD->Execute()) {
         return;
     }
+    LoadChosenFile();
+}
+
+void TFormMain::LoadChosenFile() {
     // The file is read into a task of its own, which becomes the current task only when it has
     // a time table: a load that returns false or fails leaves the task the window shows, so that
     // Solve still works on what the user sees.

@@ -36,6 +36,11 @@ class TStringGrid;
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
 //
+// A task file also opens from the command line (WindowStart.h) and when it is dropped on the
+// window, as Open opens the file its dialog names. Ctrl+O, Ctrl+R and Ctrl+G click "Открыть",
+// "Решить" and "График"; their tooltips name the keys. Where the fixed place would put the
+// window past its screen, it is moved and, where needed, shrunk, as it is shown first.
+//
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
 class TFormMain : public QWidget {
@@ -45,12 +50,20 @@ public:
     // settings: what Solve takes from its surroundings; the program passes the defaults.
     explicit TFormMain(QWidget* parent = nullptr, TSolveSettings settings = {});
 
+    // Opens fileName as Open does once its dialog has named it: an error shows the error box,
+    // and a file without a time table leaves the task the window shows.
+    void OpenFile(const QString& fileName);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ButtonOpenClick();
     void ButtonSolveClick();
     void ButtonChartClick();
 
     void OpenTask();
+    void LoadChosenFile();
     void SolveTask();
     // Each step hands back how Solve ended; nothing: the user chose to start nothing.
     std::optional<TSolveEnd> SolveWithPlan(const TTask& task);
@@ -87,6 +100,7 @@ private:
     std::string shownTaskFile_;           // the file the shown task was read from
     std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"
+    bool placed_ = false;                 // kept inside its screen as it was shown first
 };
 
 } // namespace bottles

@@ -1,25 +1,39 @@
 #include "ApplicationIcon.h"
 #include "HeapSetup.h"
+#include "StandardOutput.h"
 #include "TaskData.h"
 #include "UMain.h"
 #include "VersionOption.h"
+#include "WindowArguments.h"
+#include "WindowStart.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    if (bottles::AsksForVersion(std::vector<std::string_view>(argv + 1, argv + argc))) {
+    // Answered before the window starts, so that they need no display.
+    const std::vector<std::string_view> allArguments(argv + 1, argv + argc);
+    if (bottles::AsksForHelp(allArguments)) {
+        return bottles::PrintToStandardOutput(bottles::WindowHelpText());
+    }
+    if (bottles::AsksForVersion(allArguments)) {
         return bottles::PrintWindowVersion();
     }
     bottles::SetUpHeapForLargeLogs();
     bottles::BestTime = bottles::NoTimeYet;
-    // Qt takes its own platform options from the command line and leaves the rest, which the
-    // window does not read yet: an argument it does not know changes nothing.
+    // Qt takes its own platform options out of argc and argv; what it leaves is the window's.
     const QApplication application(argc, argv);
+    const bottles::TWindowArguments arguments =
+        bottles::ReadWindowArguments(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!arguments.error.empty()) {
+        std::fputs(bottles::WindowUsageErrorText(arguments.error).c_str(), stderr);
+        return bottles::WrongCommandLineStatus;
+    }
     // For the main window and the chart window alike.
     QApplication::setWindowIcon(bottles::ApplicationIcon());
     bottles::TFormMain FormMain;
-    FormMain.show();
+    bottles::ShowWindowWithTask(FormMain, arguments.taskFile);
     return QApplication::exec();
 }

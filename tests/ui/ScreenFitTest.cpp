@@ -1,0 +1,83 @@
+// Where the window comes up. ctest runs this suite on a large screen (the fixed place stays
+// exact), on the 800 x 800 screen of the offscreen platform (past its right edge: the window
+// moves in) and at a scale factor of 2 (a screen of 400 x 400: it moves and shrinks).
+#include "WindowFixture.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace bottles {
+
+namespace {
+
+// The window's outer bounds and its client size, as the window sets them.
+const QPoint FixedTopLeft(204, 119);
+const QSize FixedSize(624, 437);
+
+QString Describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWindowFixture> window_;
+
+    [[nodiscard]] QRect Room() const { return window_->Form().screen()->availableGeometry(); }
+
+private slots:
+    void init() { window_ = std::make_unique<TWindowFixture>(); }
+
+    void cleanup() {
+        const QStringList leftovers = window_->Leftovers();
+        window_.reset();
+        QCOMPARE(leftovers, QStringList());
+    }
+
+    void frameLiesInsideTheScreen() {
+        const QRect frame = window_->Form().frameGeometry();
+        QVERIFY2(Room().contains(frame),
+                 qPrintable(Describe(frame) + QStringLiteral(" outside ") + Describe(Room())));
+    }
+
+    // Shrunk only where the screen is too small: each side keeps its size or spans the screen.
+    void sizeIsKeptWhereTheScreenAllows() {
+        const QRect frame = window_->Form().frameGeometry();
+        const QSize size = window_->Form().size();
+        QVERIFY2(size.width() == FixedSize.width() || frame.width() == Room().width(),
+                 qPrintable(Describe(frame)));
+        QVERIFY2(size.height() == FixedSize.height() || frame.height() == Room().height(),
+                 qPrintable(Describe(frame)));
+        QVERIFY(size.width() <= FixedSize.width());
+        QVERIFY(size.height() <= FixedSize.height());
+    }
+
+    void fixedPlaceIsExact() {
+        QCOMPARE(window_->Form().frameGeometry().topLeft(), FixedTopLeft);
+        QCOMPARE(window_->Form().size(), FixedSize);
+    }
+
+    // A window made smaller than its components scrolls them into view: the log box's far
+    // corner can be reached.
+    void everyComponentCanBeScrolledTo() {
+        QScrollArea& area = window_->ScrollArea();
+        QCOMPARE(area.geometry(), window_->Form().rect());
+        const QWidget& memo = window_->Memo();
+        const QPoint corner = memo.geometry().bottomRight();
+        QVERIFY(area.viewport()->width() + area.horizontalScrollBar()->maximum() > corner.x());
+        QVERIFY(area.viewport()->height() + area.verticalScrollBar()->maximum() > corner.y());
+    }
+};
+
+} // namespace bottles
+
+QTEST_MAIN(bottles::ScreenFitTest)
+#include "ScreenFitTest.moc"

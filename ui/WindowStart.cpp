@@ -1,0 +1,20 @@
+#include "WindowStart.h"
+
+#include "UMain.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace bottles {
+
+void ShowWindowWithTask(TFormMain& window, const std::optional<std::string>& taskFile) {
+    window.show();
+    if (!taskFile) {
+        return;
+    }
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(*taskFile));
+    QMetaObject::invokeMethod(
+        &window, [&window, fileName] { window.OpenFile(fileName); }, Qt::QueuedConnection);
+}
+
+} // namespace bottles
