@@ -21,22 +21,20 @@ enum Before { Nothing, OpenExample, OpenAndSolveExample };
 
 } // namespace
 
-class KeysTest : public QObject {
+class KeysTest : public TWindowSuite {
     Q_OBJECT
-
-    std::unique_ptr<TWindowFixture> window_;
 
     void Prepare(Before before) const {
         if (before == OpenExample || before == OpenAndSolveExample) {
-            window_->Open(Example("example.txt"));
+            Window().Open(Example("example.txt"));
         }
         if (before == OpenAndSolveExample) {
-            QVERIFY(window_->Solve().has_value());
+            QVERIFY(Window().Solve().has_value());
         }
     }
 
     [[nodiscard]] TChartWindow* Chart() const {
-        return window_->Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
+        return Window().Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
     }
 
     // Shortcuts work in the active window only. A window that has just come up is exposed
@@ -50,14 +48,6 @@ class KeysTest : public QObject {
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     // From the grid's first time cell, with a task loaded (so "Решить" takes focus and
     // "График" does not).
     void gridTakesArrowsAndLetsTabGo_data() {
@@ -84,8 +74,8 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, row);
         Prepare(OpenExample);
-        QVERIFY(Activate(window_->Form()));
-        TStringGrid& grid = window_->Grid();
+        QVERIFY(Activate(Window().Form()));
+        TStringGrid& grid = Window().Grid();
         grid.setFocus(Qt::TabFocusReason);
         QCOMPARE(grid.Col(), 1);
         QCOMPARE(grid.Row(), 1);
@@ -93,7 +83,7 @@ private slots:
         QTest::keyClick(&grid, static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
 
-        const QWidget* focused = window_->Form().focusWidget();
+        const QWidget* focused = Window().Form().focusWidget();
         QCOMPARE(focused != nullptr ? focused->objectName() : QString(), focus);
         QCOMPARE(grid.Col(), col);
         QCOMPARE(grid.Row(), row);
@@ -113,7 +103,7 @@ private slots:
     void commandsNameTheirShortcuts() {
         QFETCH(QString, button);
         QFETCH(QString, tooltip);
-        QCOMPARE(window_->Button(button.toLatin1().constData()).toolTip(), tooltip);
+        QCOMPARE(Window().Button(button.toLatin1().constData()).toolTip(), tooltip);
     }
 
     // A shortcut does what a click on its button does, and nothing while the button is
@@ -146,16 +136,16 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, chartShown);
         Prepare(static_cast<Before>(before));
-        QVERIFY(Activate(window_->Form()));
-        window_->Script().ClearSeen();
+        QVERIFY(Activate(Window().Form()));
+        Window().Script().ClearSeen();
         if (openDialogs > 0) {
-            window_->Script().CancelFile();
+            Window().Script().CancelFile();
         }
 
-        QTest::keySequence(&window_->Form(), QKeySequence(keys));
+        QTest::keySequence(&Window().Form(), QKeySequence(keys));
 
-        QCOMPARE(window_->Script().OpenDialogs().size(), static_cast<std::size_t>(openDialogs));
-        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
+        QCOMPARE(Window().Script().OpenDialogs().size(), static_cast<std::size_t>(openDialogs));
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.empty() ? QString() : boxes.back().text, box);
         const TChartWindow* chart = Chart();
         QCOMPARE(chart != nullptr && chart->isVisible(), chartShown);
@@ -170,7 +160,7 @@ private slots:
     void chartWindowClosesWithKeys() {
         QFETCH(QString, keys);
         Prepare(OpenAndSolveExample);
-        QTest::mouseClick(&window_->Button("ButtonChart"), Qt::LeftButton);
+        QTest::mouseClick(&Window().Button("ButtonChart"), Qt::LeftButton);
         TChartWindow* chart = Chart();
         QVERIFY(chart != nullptr);
         QVERIFY(Activate(*chart));
@@ -178,9 +168,9 @@ private slots:
         QTest::keySequence(chart, QKeySequence(keys));
 
         QCOMPARE(chart->isVisible(), false);
-        QCOMPARE(window_->Form().isVisible(), true);
+        QCOMPARE(Window().Form().isVisible(), true);
         // Only closed: "График" brings it back.
-        QTest::mouseClick(&window_->Button("ButtonChart"), Qt::LeftButton);
+        QTest::mouseClick(&Window().Button("ButtonChart"), Qt::LeftButton);
         QCOMPARE(chart->isVisible(), true);
     }
 };

@@ -37,35 +37,33 @@ QString PathOf(const TempTaskFile& file) {
 
 } // namespace
 
-class OpenFromAnywhereTest : public QObject {
+class OpenFromAnywhereTest : public TWindowSuite {
     Q_OBJECT
-
-    std::unique_ptr<TWindowFixture> window_;
 
     // Runs what the window's events queued: the open after start-up or after a drop.
     static void HandleQueuedCalls() { QCoreApplication::sendPostedEvents(); }
 
     void CompareOutcome(Outcome outcome, const QString& fileName, const QString& error) const {
-        const std::vector<TSeenBox>& boxes = window_->Script().Boxes();
-        QVERIFY(window_->Script().OpenDialogs().empty());
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
+        QVERIFY(Window().Script().OpenDialogs().empty());
         switch (outcome) {
         case Shown:
-            QCOMPARE(RowsOf(window_->Grid()), ExampleGrid);
-            QCOMPARE(window_->Label("LabelArr").text(), QStringLiteral("1 2 3"));
-            QCOMPARE(window_->Button("ButtonSolve").isEnabled(), true);
+            QCOMPARE(RowsOf(Window().Grid()), ExampleGrid);
+            QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
+            QCOMPARE(Window().Button("ButtonSolve").isEnabled(), true);
             QCOMPARE(TaskText(), ExampleTask);
             // The next Open offers the file, as after a choice in its dialog.
-            QCOMPARE(window_->OpenDialog().FileName(), fileName);
+            QCOMPARE(Window().OpenDialog().FileName(), fileName);
             QVERIFY(boxes.empty());
             break;
         case Kept:
-            QCOMPARE(RowsOf(window_->Grid()), EmptyGrid);
-            QCOMPARE(window_->Button("ButtonSolve").isEnabled(), false);
+            QCOMPARE(RowsOf(Window().Grid()), EmptyGrid);
+            QCOMPARE(Window().Button("ButtonSolve").isEnabled(), false);
             QVERIFY(boxes.empty());
             break;
         case ErrorBox:
-            QCOMPARE(RowsOf(window_->Grid()), EmptyGrid);
-            QCOMPARE(window_->Button("ButtonSolve").isEnabled(), false);
+            QCOMPARE(RowsOf(Window().Grid()), EmptyGrid);
+            QCOMPARE(Window().Button("ButtonSolve").isEnabled(), false);
             QCOMPARE(boxes.size(), std::size_t{1});
             QCOMPARE(boxes[0].text, error);
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -91,14 +89,6 @@ class OpenFromAnywhereTest : public QObject {
     }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     // bottles FILE: the arguments as Qt leaves them, read by the window's own reader.
     void fileOnTheCommandLineOpensAtStart_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: the file is missing
@@ -134,19 +124,19 @@ private slots:
         const TWindowArguments read = ReadWindowArguments(arguments);
         QCOMPARE(read.error, std::string());
 
-        ShowWindowWithTask(window_->Form(), read.taskFile);
+        ShowWindowWithTask(Window().Form(), read.taskFile);
         // Nothing is read before the window's events run: the box comes up over the window.
-        QCOMPARE(RowsOf(window_->Grid()), EmptyGrid);
+        QCOMPARE(RowsOf(Window().Grid()), EmptyGrid);
         HandleQueuedCalls();
 
         CompareOutcome(static_cast<Outcome>(outcome), QString::fromStdString(path), error);
     }
 
     void noFileOnTheCommandLineChangesNothing() {
-        ShowWindowWithTask(window_->Form(), ReadWindowArguments({}).taskFile);
+        ShowWindowWithTask(Window().Form(), ReadWindowArguments({}).taskFile);
         HandleQueuedCalls();
         CompareOutcome(Kept, QString(), QString());
-        QCOMPARE(window_->OpenDialog().FileName(), QString());
+        QCOMPARE(Window().OpenDialog().FileName(), QString());
     }
 
     // What a drag holds, and where it goes.
@@ -206,8 +196,8 @@ private slots:
             data.setText(text);
         }
         QWidget& widget =
-            target == QStringLiteral("window") ? window_->Form() : *window_->Memo().viewport();
-        const QString logBefore = window_->Memo().toPlainText();
+            target == QStringLiteral("window") ? Window().Form() : *Window().Memo().viewport();
+        const QString logBefore = Window().Memo().toPlainText();
 
         QCOMPARE(DragAndDrop(widget, data,
                              copyAllowed ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction),
@@ -217,7 +207,7 @@ private slots:
         CompareOutcome(static_cast<Outcome>(outcome), outcome == ErrorBox ? missing : PathOf(file),
                        error);
         // A file dropped on the log box is opened, not written into it.
-        QCOMPARE(window_->Memo().toPlainText(), logBefore);
+        QCOMPARE(Window().Memo().toPlainText(), logBefore);
     }
 };
 

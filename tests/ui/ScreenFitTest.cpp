@@ -26,32 +26,22 @@ QString Describe(const QRect& rect) {
 
 } // namespace
 
-class ScreenFitTest : public QObject {
+class ScreenFitTest : public TWindowSuite {
     Q_OBJECT
 
-    std::unique_ptr<TWindowFixture> window_;
-
-    [[nodiscard]] QRect Room() const { return window_->Form().screen()->availableGeometry(); }
+    [[nodiscard]] QRect Room() const { return Window().Form().screen()->availableGeometry(); }
 
 private slots:
-    void init() { window_ = std::make_unique<TWindowFixture>(); }
-
-    void cleanup() {
-        const QStringList leftovers = window_->Leftovers();
-        window_.reset();
-        QCOMPARE(leftovers, QStringList());
-    }
-
     void frameLiesInsideTheScreen() {
-        const QRect frame = window_->Form().frameGeometry();
+        const QRect frame = Window().Form().frameGeometry();
         QVERIFY2(Room().contains(frame),
                  qPrintable(Describe(frame) + QStringLiteral(" outside ") + Describe(Room())));
     }
 
     // Shrunk only where the screen is too small: each side keeps its size or spans the screen.
     void sizeIsKeptWhereTheScreenAllows() {
-        const QRect frame = window_->Form().frameGeometry();
-        const QSize size = window_->Form().size();
+        const QRect frame = Window().Form().frameGeometry();
+        const QSize size = Window().Form().size();
         QVERIFY2(size.width() == FixedSize.width() || frame.width() == Room().width(),
                  qPrintable(Describe(frame)));
         QVERIFY2(size.height() == FixedSize.height() || frame.height() == Room().height(),
@@ -61,16 +51,16 @@ private slots:
     }
 
     void fixedPlaceIsExact() {
-        QCOMPARE(window_->Form().frameGeometry().topLeft(), FixedTopLeft);
-        QCOMPARE(window_->Form().size(), FixedSize);
+        QCOMPARE(Window().Form().frameGeometry().topLeft(), FixedTopLeft);
+        QCOMPARE(Window().Form().size(), FixedSize);
     }
 
     // A window made smaller than its components scrolls them into view: the log box's far
     // corner can be reached.
     void everyComponentCanBeScrolledTo() {
-        QScrollArea& area = window_->ScrollArea();
-        QCOMPARE(area.geometry(), window_->Form().rect());
-        const QWidget& memo = window_->Memo();
+        QScrollArea& area = Window().ScrollArea();
+        QCOMPARE(area.geometry(), Window().Form().rect());
+        const QWidget& memo = Window().Memo();
         const QPoint corner = memo.geometry().bottomRight();
         QVERIFY(area.viewport()->width() + area.horizontalScrollBar()->maximum() > corner.x());
         QVERIFY(area.viewport()->height() + area.verticalScrollBar()->maximum() > corner.y());
