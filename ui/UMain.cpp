@@ -21,6 +21,7 @@
 #include "StringGrid.h"
 #include "UDraw.h"
 #include "ULoad.h"
+#include "WindowCosts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -182,8 +183,8 @@ void TFormMain::SolveWithPlan(const TTask& task) {
     const TSearchSize size = WindowSearchSizeOf(task);
     const TWrapPremise premise = CheckWrapPremise(task);
     const std::optional<std::uint64_t> memory = SolveSettings().memoryAvailable;
-    const TSolvePlan plan =
-        PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
+    const TSolvePlan plan = PlanSolve(size, premise == TWrapPremise::Holds,
+                                      memory ? *memory : MemoryAvailable(), WindowCosts);
     TSolveChoice choice = TSolveChoice::FullSearch;
     if (plan.ask) {
         choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),
