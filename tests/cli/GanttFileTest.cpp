@@ -301,6 +301,7 @@ Runner SignalDuringWrite(int signalNumber) {
 }
 
 struct PictureCase {
+    const char* name;
     const char* rule;
     // Makes what lies at the picture's path in the task's folder and returns that path.
     std::function<fs::path(const TempTaskFile&)> setUp;
@@ -332,7 +333,7 @@ class PictureTargetTest : public ::testing::TestWithParam<PictureCase> {};
 // the run exits 3, or the picture is written where it should be; the folder holds nothing else
 // afterwards. Everything lies in the test's own folder; the device node is a private one made
 // there (only root may).
-TEST_P(PictureTargetTest, NamesTheFileAndLeavesWhatItMustNotReplace) {
+TEST_P(PictureTargetTest, ReplacesOnlyWhatItMay) {
     const auto& testCase = GetParam();
     if (testCase.needsRoot && ::geteuid() != 0) {
         GTEST_SKIP() << "only root may make a device node";
@@ -396,7 +397,7 @@ const std::string outputFailed =
     "bottles-solve: не удалось записать стандартный вывод: Bad file descriptor\n";
 
 const PictureCase pictureCases[] = {
-    {"a link is followed and stays a link",
+    {"LinkFollowed", "a link is followed and stays a link",
      [](const TempTaskFile& task) {
          std::ofstream(task.Folder() / "target.svg") << "old picture";
          fs::create_symlink("target.svg", task.Folder() / "link.svg");
@@ -407,7 +408,7 @@ const PictureCase pictureCases[] = {
          EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg"));
          EXPECT_EQ(FileText(task.Folder() / "target.svg"), ExamplePicture());
      }},
-    {"a private file stays private",
+    {"PrivateStaysPrivate", "a private file stays private",
      [](const TempTaskFile& task) {
          std::ofstream(task.Folder() / "chart.svg") << "old picture";
          fs::permissions(task.Folder() / "chart.svg",
@@ -420,26 +421,26 @@ const PictureCase pictureCases[] = {
          EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(),
                    fs::perms::owner_read | fs::perms::owner_write);
      }},
-    {"a name of 250 characters works",
+    {"LongName250", "a name of 250 characters works",
      [](const TempTaskFile& task) { return task.Folder() / (std::string(246, 'n') + ".svg"); }, "",
      [](const TempTaskFile& task) {
          EXPECT_EQ(FileText(task.Folder() / (std::string(246, 'n') + ".svg")), ExamplePicture());
      }},
-    {"a folder",
+    {"Folder", "a folder",
      [](const TempTaskFile& task) {
          fs::create_directory(task.Folder() / "chart.svg");
          return task.Folder() / "chart.svg";
      },
      "это папка, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_directory(task.Folder() / "chart.svg")); }},
-    {"a FIFO",
+    {"Fifo", "a FIFO",
      [](const TempTaskFile& task) {
          ::mkfifo((task.Folder() / "pipe").c_str(), 0600);
          return task.Folder() / "pipe";
      },
      "это канал (FIFO), а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_fifo(task.Folder() / "pipe")); }},
-    {"a socket",
+    {"Socket", "a socket",
      [](const TempTaskFile& task) {
          const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
@@ -453,7 +454,7 @@ const PictureCase pictureCases[] = {
      },
      "это сокет, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_socket(task.Folder() / "socket")); }},
-    {"a device",
+    {"Device", "a device",
      [](const TempTaskFile& task) {
          // The numbers of the null device, under a name of the test's own.
          ::mknod((task.Folder() / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3));
@@ -462,26 +463,28 @@ const PictureCase pictureCases[] = {
      "это устройство, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_character_file(task.Folder() / "device")); },
      true},
-    {"the task file itself", [](const TempTaskFile& task) { return fs::path(task.Path()); },
+    {"TaskFile", "the task file itself",
+     [](const TempTaskFile& task) { return fs::path(task.Path()); },
      "это файл задания, он не заменяется", [](const TempTaskFile& /*task*/) {}},
-    {"a link to the task file",
+    {"LinkToTaskFile", "a link to the task file",
      [](const TempTaskFile& task) {
          fs::create_symlink("task.txt", task.Folder() / "link.svg");
          return task.Folder() / "link.svg";
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg")); }},
-    {"a hard link to the task file",
+    {"HardLinkToTaskFile", "a hard link to the task file",
      [](const TempTaskFile& task) {
          fs::create_hard_link(task.Path(), task.Folder() / "chart.svg");
          return task.Folder() / "chart.svg";
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_EQ(fs::hard_link_count(task.Path()), 2U); }},
-    {"standard output's own file", File("report.txt", "earlier report\n"),
+    {"StandardOutputFile", "standard output's own file", File("report.txt", "earlier report\n"),
      "это файл стандартного вывода, он не заменяется", Holds({{"report.txt", exampleAnswer}}),
      false, StreamInto(STDOUT_FILENO, O_TRUNC)},
-    {"standard output's own file opened to append",
+    {"StandardOutputAppended",
+     "standard output's own file opened to append",
      File("report.txt", "earlier report\n"),
      "это файл стандартного вывода, он не заменяется",
      Holds({{"report.txt", "earlier report\n" + exampleAnswer}}),
@@ -493,7 +496,7 @@ const PictureCase pictureCases[] = {
                 .out = "earlier report\n" + exampleAnswer,
                 .err = "bottles-solve: {}: рисунок не записан: это файл стандартного вывода, он "
                        "не заменяется\n"}},
-    {"standard error's own file", File("errors.txt", "earlier errors\n"),
+    {"StandardErrorFile", "standard error's own file", File("errors.txt", "earlier errors\n"),
      "это файл стандартного потока ошибок, он не заменяется",
      [](const TempTaskFile& task) {
          Holds({{"errors.txt", "bottles-solve: " + (task.Folder() / "errors.txt").string() +
@@ -501,7 +504,7 @@ const PictureCase pictureCases[] = {
                                    "он не заменяется\n"}})(task);
      },
      false, StreamInto(STDERR_FILENO, O_TRUNC)},
-    {"a read-only file of an unprivileged user",
+    {"ReadOnlyForUser", "a read-only file of an unprivileged user",
      File("chart.svg", oldPicture, fs::perms::owner_read),
      "нет права на запись в файл: Permission denied",
      [](const TempTaskFile& task) {
@@ -509,9 +512,11 @@ const PictureCase pictureCases[] = {
          EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(), fs::perms::owner_read);
      },
      false, RunUnprivileged},
-    {"an unprivileged user still replaces a file of its own", File("chart.svg", oldPicture), "",
-     Holds({{"chart.svg", ExamplePicture()}}), false, RunUnprivileged},
-    {"a failed standard output writes no picture",
+    {"UserReplacesOwnFile", "an unprivileged user still replaces a file of its own",
+     File("chart.svg", oldPicture), "", Holds({{"chart.svg", ExamplePicture()}}), false,
+     RunUnprivileged},
+    {"FailedOutputNoPicture",
+     "a failed standard output writes no picture",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -519,7 +524,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"a failed standard output writes no picture with best",
+    {"FailedOutputBestNoPicture",
+     "a failed standard output writes no picture with best",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -527,7 +533,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {"--best"},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"a failed standard output writes no new picture either",
+    {"FailedOutputNoNewPicture",
+     "a failed standard output writes no new picture either",
      [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
      "",
      Holds({}),
@@ -535,7 +542,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {"--best", "--json"},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"SIGINT while the picture is written",
+    {"SigintWhileWriting",
+     "SIGINT while the picture is written",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -543,7 +551,8 @@ const PictureCase pictureCases[] = {
      SignalDuringWrite(SIGINT),
      {"--best"},
      PictureRun{.status = -1, .signal = SIGINT, .out = exampleAnswer, .err = ""}},
-    {"SIGTERM while the picture is written",
+    {"SigtermWhileWriting",
+     "SIGTERM while the picture is written",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -551,7 +560,8 @@ const PictureCase pictureCases[] = {
      SignalDuringWrite(SIGTERM),
      {"--best"},
      PictureRun{.status = -1, .signal = SIGTERM, .out = exampleAnswer, .err = ""}},
-    {"SIGHUP while a new picture is written",
+    {"SighupWhileWritingNew",
+     "SIGHUP while a new picture is written",
      [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
      "",
      Holds({}),
@@ -561,7 +571,7 @@ const PictureCase pictureCases[] = {
      PictureRun{.status = -1, .signal = SIGHUP, .out = exampleLog + exampleAnswer, .err = ""}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RowName());
 
 } // namespace
 

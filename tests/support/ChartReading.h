@@ -55,12 +55,18 @@ struct Bar {
     double right;
     int type;
     std::string label; // empty when the number did not fit
+    // Where the label reaches at most: a digit of a common sans-serif font is at most 0.64 em
+    // wide.
+    double labelLeft = 0;
+    double labelRight = 0;
 };
 
 // What a reader of the picture sees, taken from a real XML parse of it.
 struct Chart {
+    std::string root;                    // the root element's name and namespace
     std::vector<std::string> texts;      // every text outside the bar groups, in order
     std::vector<std::vector<Bar>> lanes; // one <g> of bars per conveyor
+    std::vector<std::string> strays;     // what a lane holds besides bars and their labels
 };
 
 struct DocumentFree {
