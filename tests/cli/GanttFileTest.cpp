@@ -8,6 +8,7 @@
 #include "TestName.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -57,7 +59,9 @@ TEST(GanttFile, ReplacesThePictureAndLeavesNothingElse) {
     EXPECT_EQ(FolderEntries(task.Folder()), (std::vector<std::string>{"chart.svg", "task.txt"}));
     const Document document(xmlReadFile(picture.c_str(), nullptr, XML_PARSE_NONET));
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(ReadChart(document.get()).lanes.size(), 2U);
+    const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
+    EXPECT_EQ(chart.lanes.size(), 2U);
 
     // Without --best the picture shows the full search's best order: the same one.
     const std::string withBest = FileText(picture);
@@ -222,15 +226,22 @@ bool OthersMayEnter(const fs::path& folder) {
     return true;
 }
 
+// A system call that the test's setup needs: its failure ends the test with the error.
+void ThrowUnlessDone(int result, const char* call) {
+    if (result != 0) {
+        throw std::system_error(errno, std::generic_category(), call);
+    }
+}
+
 // As an unprivileged user where the test runs as root, as setpriv --reuid --regid
 // --clear-groups would start it; the folder is that user's, as it would be in real use.
 PictureRun RunUnprivileged(const std::vector<std::string>& arguments, const fs::path& picture) {
     const bool root = ::geteuid() == 0;
     if (root) {
         for (const auto& entry : fs::directory_iterator(picture.parent_path())) {
-            EXPECT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+            ThrowUnlessDone(::lchown(entry.path().c_str(), Nobody, Nobody), "lchown");
         }
-        EXPECT_EQ(::chown(picture.parent_path().c_str(), Nobody, Nobody), 0);
+        ThrowUnlessDone(::chown(picture.parent_path().c_str(), Nobody, Nobody), "chown");
     }
     return RunInChild(arguments, [root] {
         if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
@@ -270,13 +281,20 @@ bool HasTemporaryFile(const fs::path& folder) {
     });
 }
 
+// The child held its write of the picture, and the picture's temporary file is on the disk
+// meanwhile.
+void ExpectHeldWithTemporaryFile(bool held, const fs::path& folder) {
+    EXPECT_TRUE(held) << "the picture's write was reached";
+    EXPECT_TRUE(HasTemporaryFile(folder)) << "while it is written";
+}
+
 // The signal comes while the picture is being written.
 Runner SignalDuringWrite(int signalNumber) {
     return [signalNumber](const std::vector<std::string>& arguments, const fs::path& picture) {
         int ready[2];
         int hold[2];
-        EXPECT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-        EXPECT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+        ThrowUnlessDone(::pipe2(ready, O_CLOEXEC), "pipe2");
+        ThrowUnlessDone(::pipe2(hold, O_CLOEXEC), "pipe2");
         PictureRun run = RunInChild(
             arguments,
             [&] {
@@ -288,9 +306,7 @@ Runner SignalDuringWrite(int signalNumber) {
             [&](pid_t child) {
                 ::close(ready[1]);
                 char byte = 0;
-                const bool held = ::read(ready[0], &byte, 1) == 1;
-                EXPECT_TRUE(held) << "the picture's write was reached";
-                EXPECT_TRUE(HasTemporaryFile(picture.parent_path())) << "while it is written";
+                ExpectHeldWithTemporaryFile(::read(ready[0], &byte, 1) == 1, picture.parent_path());
                 ::kill(child, signalNumber);
             });
         for (const int fd : {ready[0], hold[0], hold[1]}) {

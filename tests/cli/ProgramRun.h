@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -79,11 +80,11 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
         ::sigaction(SIGPIPE, &previous, nullptr);
     }
     ::posix_spawn_file_actions_destroy(&actions);
-    ProgramResult result;
     if (spawnError != 0) {
-        ADD_FAILURE() << "cannot start " << words.front() << ": error " << spawnError;
-        return result;
+        throw std::system_error(spawnError, std::generic_category(),
+                                "cannot start " + words.front());
     }
+    ProgramResult result;
     int waitStatus = 0;
     ::waitpid(child, &waitStatus, 0);
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;

@@ -4,10 +4,12 @@
 #include "ProgramRun.h"
 #include "TempTaskFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace bottles {
@@ -40,7 +42,9 @@ private:
 struct Pipe {
     Pipe() {
         int ends[2] = {-1, -1};
-        EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "pipe2");
+        }
         read = std::make_unique<Descriptor>(ends[0]);
         write = std::make_unique<Descriptor>(ends[1]);
     }

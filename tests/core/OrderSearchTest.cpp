@@ -29,10 +29,10 @@ std::string Joined(const Lines& lines) {
     return text;
 }
 
-// Runs the search once per kind of log and checks that both logs and results agree.
-TSearchResult SearchBothWays(const TTask& task, RecordingLog& lines) {
-    const TSearchResult result = RunSearch(task, lines);
-
+// The search into a text buffer writes the lines the recording log took and gives the same
+// result: the two kinds of log agree.
+void ExpectTextLogAgrees(const TTask& task, const RecordingLog& lines,
+                         const TSearchResult& result) {
     TTextBuffer text;
     const TSearchResult fromText = RunSearch(task, text);
     EXPECT_EQ(fromText.text, result.text);
@@ -40,7 +40,6 @@ TSearchResult SearchBothWays(const TTask& task, RecordingLog& lines) {
     EXPECT_EQ(fromText.bestOrder, result.bestOrder);
     EXPECT_EQ(fromText.bestTime, result.bestTime);
     EXPECT_EQ(fromText.found, result.found);
-    return result;
 }
 
 struct SearchCase {
@@ -63,7 +62,8 @@ TEST_P(OrderSearchTest, LogAndResult) {
     const TTask task = MakeTask(testCase.times, testCase.bottles);
 
     RecordingLog log;
-    const TSearchResult result = SearchBothWays(task, log);
+    const TSearchResult result = RunSearch(task, log);
+    ExpectTextLogAgrees(task, log, result);
     EXPECT_EQ(result.text, testCase.result);
     EXPECT_TRUE(result.found);
     EXPECT_EQ(log.lines, testCase.log);
@@ -190,7 +190,8 @@ TEST(OrderSearch, MatchesTheReferenceOnRandomTasks) {
         ReferenceSearch reference{.task = task, .log = {}};
         reference.SearchOrders(task.bottles, 1);
         RecordingLog log;
-        const TSearchResult result = SearchBothWays(task, log);
+        const TSearchResult result = RunSearch(task, log);
+        ExpectTextLogAgrees(task, log, result);
 
         ASSERT_EQ(log.lines, reference.log);
         EXPECT_EQ(result.bestTime, reference.bestTime);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -120,7 +121,9 @@ void AppendFill(const std::string& path, char fill, std::uintmax_t size) {
     for (std::uintmax_t written = 0; written < size; written += block.size()) {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-    ASSERT_TRUE(out.good());
+    if (!out.good()) {
+        throw std::runtime_error("cannot write the fill of " + path);
+    }
 }
 
 TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
