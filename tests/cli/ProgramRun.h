@@ -42,6 +42,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     }
     environment.emplace_back("LC_ALL=C");
     std::vector<char*> environmentPointers;
+    environmentPointers.reserve(environment.size() + 1);
     for (std::string& entry : environment) {
         environmentPointers.push_back(entry.data());
     }
@@ -50,6 +51,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     std::vector<std::string> words{BOTTLES_SOLVE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argumentPointers;
+    argumentPointers.reserve(words.size() + 1);
     for (std::string& word : words) {
         argumentPointers.push_back(word.data());
     }

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bottles {
-
-namespace chart_reading {
+namespace bottles::chart_reading {
 
 inline const std::map<std::string, int> typeOfColour = {
     {"#4e79a7", 1}, {"#f28e2b", 2}, {"#59a14f", 3}};
@@ -102,7 +100,7 @@ inline Chart ReadChart(xmlDoc* document) {
                     bar.labelLeft = Number(part, "x") - halfWidth;
                     bar.labelRight = Number(part, "x") + halfWidth;
                 } else {
-                    chart.strays.push_back(reinterpret_cast<const char*>(part->name));
+                    chart.strays.emplace_back(reinterpret_cast<const char*>(part->name));
                 }
             }
         }
@@ -135,6 +133,4 @@ inline bool Contains(const std::vector<std::string>& texts, const std::string& t
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-} // namespace chart_reading
-
-} // namespace bottles
+} // namespace bottles::chart_reading

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 namespace bottles {
 
@@ -30,7 +29,7 @@ struct TFault {
 // While it lives, the program's system calls meet the fault; every other call is the real one.
 class TFaultInjector : public TSystemCallsOverride {
 public:
-    explicit TFaultInjector(TFault fault) : fault_(std::move(fault)) {}
+    explicit TFaultInjector(TFault fault) : fault_(fault) {}
 
     [[nodiscard]] int Injected() const { return injected_; }
 
