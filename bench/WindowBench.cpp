@@ -128,20 +128,26 @@ private:
 };
 
 // Times each click on "Решить" to the result box, with the longest gap between two handled
-// events through all of them.
+// events through all of them, also as a share of the shortest Solve: the window stays live
+// while a search runs when no gap takes more than a third of it.
 void TimeSolveToResultBox(benchmark::State& state, const TTask& task) {
     TBenchWindow window(task);
     TBenchUser user;
     TGapProbe probe;
+    double shortestMs = 0;
     for (auto _ : state) {
         probe.Start();
         const auto start = Clock::now();
         window.solve->click();
         probe.Stop();
-        state.SetIterationTime(std::chrono::duration<double>(user.shown - start).count());
+        const double solveMs =
+            std::chrono::duration<double, std::milli>(user.shown - start).count();
+        shortestMs = shortestMs == 0 ? solveMs : std::min(shortestMs, solveMs);
+        state.SetIterationTime(solveMs / 1e3);
         QApplication::processEvents(); // lets the box's deferred work run, outside the timing
     }
     state.counters["longest_gap_ms"] = probe.Longest();
+    state.counters["longest_gap_share"] = shortestMs > 0 ? probe.Longest() / shortestMs : 0;
 }
 
 void SolveInWindow(benchmark::State& state) {

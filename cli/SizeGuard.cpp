@@ -44,10 +44,4 @@ std::string RefusalText(const TSearchSize& size, const TBigCount& maxOrders, TWr
     return text;
 }
 
-std::string CountReport(const TSearchSize& size) {
-    return "Порядков в полном переборе: " + CountText(size.orders.produced, size.orders.exact) +
-           "\nРазличных порядков: " + GroupedDigits(size.orders.distinct) +
-           "\nРазмер журнала: " + ByteSizeText(size.logBytes, size.logBytesExact) + "\n";
-}
-
 } // namespace bottles

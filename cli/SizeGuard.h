@@ -27,7 +27,4 @@ TGuardVerdict GuardSearch(const TTask& task, const std::optional<TBigCount>& max
 std::string RefusalText(const TSearchSize& size, const TBigCount& maxOrders, TWrapPremise premise,
                         bool best);
 
-// The lines of --count.
-std::string CountReport(const TSearchSize& size);
-
 } // namespace bottles

@@ -2,6 +2,7 @@
 
 #include "BestOrderWalk.h"
 #include "BestSearch.h"
+#include "CountText.h"
 #include "EInOutError.h"
 #include "Explain.h"
 #include "ExplainText.h"
@@ -56,6 +57,13 @@ void WriteWarnings(TBufferedWriter& err, std::string_view subject,
     for (const TWarning& warning : warnings) {
         WriteMessage(err, subject, "предупреждение: " + warning.message);
     }
+}
+
+// The lines of --count.
+std::string CountReport(const TSearchSize& size) {
+    return "Порядков в полном переборе: " + CountText(size.orders.produced, size.orders.exact) +
+           "\nРазличных порядков: " + GroupedDigits(size.orders.distinct) +
+           "\nРазмер журнала: " + ByteSizeText(size.logBytes, size.logBytesExact) + "\n";
 }
 
 int Finish(int status, TBufferedWriter& out) {

@@ -34,11 +34,6 @@ cpp_int WindowBytes(const cpp_int& logBytes, const cpp_int& lines, const TWindow
            costs.fixedBytes;
 }
 
-std::uint64_t WindowBytes(std::uint64_t logBytes, std::uint64_t lines, const TWindowCosts& costs) {
-    return (logBytes - lines * ExtraUtf8BytesPerLogLine()) * costs.bytesPerCharacter +
-           lines * costs.bytesPerLine + costs.fixedBytes;
-}
-
 TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t memoryAvailable,
                      const TWindowCosts& costs) {
     TSolvePlan plan;

@@ -18,7 +18,8 @@ inline constexpr int ExactRecountBottles = 18;
 // exactly up to ExactRecountBottles bottles.
 TSearchSize WindowSearchSizeOf(const TTask& task);
 
-// What a full search costs the window, per character and per line of its log and in all.
+// What a full search costs the window, per character and per line of its log and in all. The
+// window measures its own figures and hands them in; the plan only counts with them.
 struct TWindowCosts {
     std::uint64_t bytesPerCharacter = 0; // memory the log box takes per UTF-16 character
     std::uint64_t bytesPerLine = 0;      // and per line besides
@@ -26,19 +27,6 @@ struct TWindowCosts {
     std::uint64_t maxCharacters = 0;     // the most characters the log box takes
     double secondsPerLine = 0;           // time per line, search and log box together
     double longestWait = 0;              // seconds a user is asked to wait at most
-};
-
-// The window's costs. The memory is the log box's as measured for it (BytesPerLogLine and
-// LogBoxBytes in ui/LogBox.h); the time is Solve's in the
-// window (bench/WindowBench.cpp, bench/README.md). ui/SearchRun.cpp checks the memory figures
-// against the box's.
-inline constexpr TWindowCosts WindowCosts{
-    .bytesPerCharacter = 2, // the box's UTF-16 text
-    .bytesPerLine = 12,     // its blocks' share of a line
-    .fixedBytes = 32 << 20, // the box's 16 MiB, the block queue's 8 MiB and a block in hand
-    .maxCharacters = 2147483647 - (1 << 20), // positions in a text document are int
-    .secondsPerLine = 1e-6, // 12 bottles: 25.9 s for 27 884 865 lines (0.93 us), rounded up
-    .longestWait = 10 * 60, // ten minutes
 };
 
 // UTF-8 bytes a log line takes beyond its UTF-16 characters: the Cyrillic letters of its fixed
@@ -49,14 +37,11 @@ std::uint64_t ExtraUtf8BytesPerLogLine();
 boost::multiprecision::cpp_int LogCharacters(const boost::multiprecision::cpp_int& logBytes,
                                              const boost::multiprecision::cpp_int& lines);
 
-// Memory the window takes for such a log, the run's fixed part included.
+// Memory the window takes for such a log, the run's fixed part included: for the plan before a
+// search and for the log the window holds already alike.
 boost::multiprecision::cpp_int WindowBytes(const boost::multiprecision::cpp_int& logBytes,
                                            const boost::multiprecision::cpp_int& lines,
-                                           const TWindowCosts& costs = WindowCosts);
-
-// The same for a log the window holds already, in 64 bits.
-std::uint64_t WindowBytes(std::uint64_t logBytes, std::uint64_t lines,
-                          const TWindowCosts& costs = WindowCosts);
+                                           const TWindowCosts& costs);
 
 // The share of the available memory that a full search may take: the rest is left to the
 // window, the toolkit and to what other programs take meanwhile.
@@ -82,6 +67,6 @@ struct TSolvePlan {
 // log fits the budget and it ends within the longest wait; else the user is asked. Where the
 // size is only a lower bound, what it needs is too (windowBytes, seconds).
 TSolvePlan PlanSolve(const TSearchSize& size, bool walkAnswers, std::uint64_t memoryAvailable,
-                     const TWindowCosts& costs = WindowCosts);
+                     const TWindowCosts& costs);
 
 } // namespace bottles

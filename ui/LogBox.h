@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringDecoder>
-#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -69,23 +68,5 @@ private:
     QString pending_;
     int pendingLines_ = 0;
 };
-
-// Memory the log box takes per log line of lineLength UTF-16 characters, its line break
-// included: 2 bytes a character for the document's text, and the blocks' share. Measured as
-// the peak resident size a whole fill adds, over its line count (bench/LogBoxCompare.cpp):
-// 2 * lineLength + 3 to 6 at 11 and 12 bottles, and 5 more once a change of width has laid out
-// every block. The window's lines ("Для перестановки 1 2 3 время = 16") have 20 Cyrillic
-// letters, so their length is their UTF-8 size less 20: 52 at 12 bottles. Copying the whole
-// log takes as much again while the copy lives.
-constexpr std::size_t BytesPerLogLine(std::size_t lineLength) {
-    return 2 * lineLength + 12;
-}
-
-// Memory a fill of lineCount lines takes: the lines, and the slices' buffers and the document's
-// growth (below the C library's threshold for mapping memory of its own it grows by copying),
-// about 10 MiB at 10 bottles.
-constexpr std::size_t LogBoxBytes(std::size_t lineCount, std::size_t lineLength) {
-    return lineCount * BytesPerLogLine(lineLength) + (std::size_t{16} << 20);
-}
 
 } // namespace bottles

@@ -1,6 +1,6 @@
 #include "SearchRun.h"
 
-#include "SolvePlan.h"
+#include "WindowCosts.h"
 
 #include <QEventLoop>
 #include <new>
@@ -8,17 +8,6 @@
 namespace bottles {
 
 namespace {
-
-// Log the search may have queued for the window: 8 blocks. The search writes them in a few
-// milliseconds and the box takes them in a few slices, so the search is never far ahead of the
-// box and the log is never held twice in full.
-constexpr std::size_t QueueCapacity = std::size_t{8} << 20;
-
-// The plan counts with the box's own figures.
-static_assert(WindowCosts.bytesPerLine == BytesPerLogLine(0));
-static_assert(WindowCosts.bytesPerCharacter == BytesPerLogLine(1) - BytesPerLogLine(0));
-static_assert(WindowCosts.maxCharacters == TLogBox::MaxLength);
-static_assert(WindowCosts.fixedBytes >= LogBoxBytes(0, 0) + QueueCapacity + LogBlockSize);
 
 // A wake lost on its way (its event could not be allocated) is made up for after this long.
 constexpr std::chrono::milliseconds PollTime{200};
@@ -38,7 +27,7 @@ TSearchRun::TSearchRun(const TTask& task, TLogBox& box, std::uint64_t memoryBudg
     connect(&next_, &QTimer::timeout, this, &TSearchRun::TakeLog);
     connect(this, &TSearchRun::LogWaiting, this, &TSearchRun::TakeLog, Qt::QueuedConnection);
     worker_ = std::make_unique<TSearchWorker>(
-        task, QueueCapacity,
+        task, SearchQueueBytes,
         [this]() noexcept {
             try {
                 emit LogWaiting();
@@ -109,7 +98,7 @@ void TSearchRun::TakeLog() {
             bytesShown_ += block->size;
             linesShown_ += block->lines;
             worker_->Log().Recycle(std::move(*block));
-            if (WindowBytes(bytesShown_, linesShown_) + worker_->Log().QueuedBytes() >
+            if (WindowBytes(bytesShown_, linesShown_, WindowCosts) + worker_->Log().QueuedBytes() >
                 memoryBudget_) {
                 throw std::bad_alloc();
             }

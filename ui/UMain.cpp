@@ -23,6 +23,7 @@
 #include "StringGrid.h"
 #include "UDraw.h"
 #include "ULoad.h"
+#include "WindowCosts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -214,8 +215,8 @@ std::optional<TSolveEnd> TFormMain::SolveWithPlan(const TTask& task) {
         size = WindowSearchSizeOf(task);
         const TWrapPremise premise = CheckWrapPremise(task);
         const std::optional<std::uint64_t> memory = settings_.memoryAvailable;
-        const TSolvePlan plan =
-            PlanSolve(size, premise == TWrapPremise::Holds, memory ? *memory : MemoryAvailable());
+        const TSolvePlan plan = PlanSolve(size, premise == TWrapPremise::Holds,
+                                          memory ? *memory : MemoryAvailable(), WindowCosts);
         memoryBudget = plan.memoryBudget;
         if (plan.ask) {
             choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),

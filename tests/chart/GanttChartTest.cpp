@@ -19,6 +19,7 @@ TEST(GanttChart, ShowsTheExampleSchedule) {
     const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles)));
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
 
     for (const char* text : {"1 конвейер", "2 конвейер", "1-литровые", "2-литровые", "3-литровые",
                              "Время завершения: 13", "0", "13"}) {
@@ -57,6 +58,8 @@ TEST(GanttChart, StaysReadableFromOneToNinetyNineBottles) {
         const Document document = Parse(GanttChartSvg(schedule));
         ASSERT_NE(document, nullptr);
         const Chart chart = ReadChart(document.get());
+        ExpectSvgWithLabelsInsideBars(chart);
+        ExpectSvgWithLabelsInsideBars(chart);
 
         EXPECT_FALSE(Contains(chart.texts, "3-литровые")) << "no bottle of type 3";
         EXPECT_TRUE(
@@ -82,6 +85,7 @@ TEST(GanttChart, BottlesThatTakeNoTimeAreThinMarks) {
     const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles)));
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
     ASSERT_EQ(chart.lanes.size(), 2U);
     EXPECT_EQ(chart.lanes[0].size(), 2U);
     EXPECT_TRUE(Contains(chart.texts, "Время завершения: 0"));
@@ -92,6 +96,7 @@ TEST(GanttChart, AnEmptyListGivesEmptyLanes) {
     const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles)));
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
     EXPECT_TRUE(chart.lanes.empty());
     EXPECT_TRUE(Contains(chart.texts, "Список бутылок пуст: расписания нет"));
     EXPECT_TRUE(Contains(chart.texts, "1 конвейер"));

@@ -15,6 +15,7 @@ namespace bottles {
 namespace {
 
 struct PathCase {
+    const char* name;
     const char* rule;
     const char* folder;   // made under a fresh temporary folder
     const char* fileName; // inside folder; the example task is copied there unless empty
@@ -50,15 +51,15 @@ TEST_P(CyrillicPath, OpensTheNamedFile) {
 }
 
 const PathCase pathCases[] = {
-    {"the example under a Cyrillic folder and file name is solved", "Задачи", "пример №1.txt", true,
-     0, ReadWholeFile(EXAMPLE_OUTPUT), ""},
-    {"a missing file in a Cyrillic folder is named in the message", "Задачи", "нет такого.txt",
-     false, 2, "", "File not found"},
-    {"a Cyrillic folder given as the task file is denied", "Папка", "", false, 2, "",
-     "File access denied"},
+    {"ExampleSolved", "the example under a Cyrillic folder and file name is solved", "Задачи",
+     "пример №1.txt", true, 0, ReadWholeFile(EXAMPLE_OUTPUT), ""},
+    {"MissingFileNamed", "a missing file in a Cyrillic folder is named in the message", "Задачи",
+     "нет такого.txt", false, 2, "", "File not found"},
+    {"FolderDenied", "a Cyrillic folder given as the task file is denied", "Папка", "", false, 2,
+     "", "File access denied"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, CyrillicPath, ::testing::ValuesIn(pathCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Names, CyrillicPath, ::testing::ValuesIn(pathCases), RowName());
 
 } // namespace
 

@@ -18,6 +18,7 @@ const std::string boundLine = "Нижняя граница: 13 - большее 
                               "времён конвейера 2\n";
 
 struct ExplainCase {
+    const char* name;
     const char* rule;
     std::string bytes;
     std::string explanation; // after the result line and a blank line
@@ -39,7 +40,8 @@ TEST_P(ExplainTextTest, FollowsTheResult) {
 }
 
 const ExplainCase explainCases[] = {
-    {"the example meets the bound of conveyor 2", "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
+    {"ExampleMeetsConveyor2", "the example meets the bound of conveyor 2",
+     "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
      "Пояснение:\n"
      "Критическая бутылка: место 1 (тип 3): до неё темп задаёт конвейер 1, с неё конвейер 2 "
      "работает без перерыва до конца\n" +
@@ -49,7 +51,8 @@ const ExplainCase explainCases[] = {
          "Худшее время: 18, например у порядка 2 1 3; лучший порядок быстрее на 5\n"
          "Порядков с лучшим временем: 1, в порядке перебора:\n"
          "  3 1 2\n"},
-    {"one type meets the bound of conveyor 1", "2 2 2 2\r\n3 5 2\r\n4 1 6\r\n",
+    {"OneTypeMeetsConveyor1", "one type meets the bound of conveyor 1",
+     "2 2 2 2\r\n3 5 2\r\n4 1 6\r\n",
      "Пояснение:\n"
      "Критическая бутылка: место 4 (тип 2): до неё темп задаёт конвейер 1, с неё конвейер 2 "
      "работает без перерыва до конца\n"
@@ -60,7 +63,8 @@ const ExplainCase explainCases[] = {
      "Худшее время: 21 - такое же, как лучшее: все порядки одинаково быстры\n"
      "Порядков с лучшим временем: 1, в порядке перебора:\n"
      "  2 2 2 2\n"},
-    {"a long middle bottle keeps the bound out of reach", "1 2 1\r\n1 5 0\r\n1 5 0\r\n",
+    {"LongMiddleBottle", "a long middle bottle keeps the bound out of reach",
+     "1 2 1\r\n1 5 0\r\n1 5 0\r\n",
      "Пояснение:\n"
      "Критическая бутылка: место 2 (тип 2): до неё темп задаёт конвейер 1, с неё конвейер 2 "
      "работает без перерыва до конца\n"
@@ -75,7 +79,7 @@ const ExplainCase explainCases[] = {
      "  1 2 1\n"
      "  1 1 2\n"
      "  2 1 1\n"},
-    {"more than ten ties show the first ten", "1 2 3 1 2 3\r\n0 0 0\r\n0 0 0\r\n",
+    {"TenTiesShown", "more than ten ties show the first ten", "1 2 3 1 2 3\r\n0 0 0\r\n0 0 0\r\n",
      "Пояснение:\n"
      "Критическая бутылка: место 6 (тип 3): до неё темп задаёт конвейер 1, с неё конвейер 2 "
      "работает без перерыва до конца\n"
@@ -87,11 +91,11 @@ const ExplainCase explainCases[] = {
      "Порядков с лучшим временем: 90, первые 10 в порядке перебора:\n"
      "  1 2 3 1 2 3\n  1 2 3 1 3 2\n  1 2 3 2 1 3\n  1 2 3 2 3 1\n  1 2 3 3 2 1\n"
      "  1 2 3 3 1 2\n  1 2 1 3 2 3\n  1 2 1 3 3 2\n  1 2 1 2 3 3\n  1 2 2 1 3 3\n"},
-    {"an empty list has nothing to explain", "5 7\r\n3 5 2\r\n4 1 6\r\n",
+    {"EmptyList", "an empty list has nothing to explain", "5 7\r\n3 5 2\r\n4 1 6\r\n",
      "Пояснения нет: список бутылок пуст\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ExplainTextTest, ::testing::ValuesIn(explainCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, ExplainTextTest, ::testing::ValuesIn(explainCases), RowName());
 
 TEST(ExplainOption, WithoutBestTheLogComesFirst) {
     const SolveRun run = RunSolveCommandLine({"--explain", "--schedule", exampleFile});

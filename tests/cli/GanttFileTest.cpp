@@ -8,6 +8,7 @@
 #include "TestName.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -57,7 +59,9 @@ TEST(GanttFile, ReplacesThePictureAndLeavesNothingElse) {
     EXPECT_EQ(FolderEntries(task.Folder()), (std::vector<std::string>{"chart.svg", "task.txt"}));
     const Document document(xmlReadFile(picture.c_str(), nullptr, XML_PARSE_NONET));
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(ReadChart(document.get()).lanes.size(), 2U);
+    const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
+    EXPECT_EQ(chart.lanes.size(), 2U);
 
     // Without --best the picture shows the full search's best order: the same one.
     const std::string withBest = FileText(picture);
@@ -222,15 +226,22 @@ bool OthersMayEnter(const fs::path& folder) {
     return true;
 }
 
+// A system call that the test's setup needs: its failure ends the test with the error.
+void ThrowUnlessDone(int result, const char* call) {
+    if (result != 0) {
+        throw std::system_error(errno, std::generic_category(), call);
+    }
+}
+
 // As an unprivileged user where the test runs as root, as setpriv --reuid --regid
 // --clear-groups would start it; the folder is that user's, as it would be in real use.
 PictureRun RunUnprivileged(const std::vector<std::string>& arguments, const fs::path& picture) {
     const bool root = ::geteuid() == 0;
     if (root) {
         for (const auto& entry : fs::directory_iterator(picture.parent_path())) {
-            EXPECT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+            ThrowUnlessDone(::lchown(entry.path().c_str(), Nobody, Nobody), "lchown");
         }
-        EXPECT_EQ(::chown(picture.parent_path().c_str(), Nobody, Nobody), 0);
+        ThrowUnlessDone(::chown(picture.parent_path().c_str(), Nobody, Nobody), "chown");
     }
     return RunInChild(arguments, [root] {
         if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
@@ -270,13 +281,20 @@ bool HasTemporaryFile(const fs::path& folder) {
     });
 }
 
+// The child held its write of the picture, and the picture's temporary file is on the disk
+// meanwhile.
+void ExpectHeldWithTemporaryFile(bool held, const fs::path& folder) {
+    EXPECT_TRUE(held) << "the picture's write was reached";
+    EXPECT_TRUE(HasTemporaryFile(folder)) << "while it is written";
+}
+
 // The signal comes while the picture is being written.
 Runner SignalDuringWrite(int signalNumber) {
     return [signalNumber](const std::vector<std::string>& arguments, const fs::path& picture) {
         int ready[2];
         int hold[2];
-        EXPECT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-        EXPECT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+        ThrowUnlessDone(::pipe2(ready, O_CLOEXEC), "pipe2");
+        ThrowUnlessDone(::pipe2(hold, O_CLOEXEC), "pipe2");
         PictureRun run = RunInChild(
             arguments,
             [&] {
@@ -288,9 +306,7 @@ Runner SignalDuringWrite(int signalNumber) {
             [&](pid_t child) {
                 ::close(ready[1]);
                 char byte = 0;
-                const bool held = ::read(ready[0], &byte, 1) == 1;
-                EXPECT_TRUE(held) << "the picture's write was reached";
-                EXPECT_TRUE(HasTemporaryFile(picture.parent_path())) << "while it is written";
+                ExpectHeldWithTemporaryFile(::read(ready[0], &byte, 1) == 1, picture.parent_path());
                 ::kill(child, signalNumber);
             });
         for (const int fd : {ready[0], hold[0], hold[1]}) {
@@ -301,6 +317,7 @@ Runner SignalDuringWrite(int signalNumber) {
 }
 
 struct PictureCase {
+    const char* name;
     const char* rule;
     // Makes what lies at the picture's path in the task's folder and returns that path.
     std::function<fs::path(const TempTaskFile&)> setUp;
@@ -332,7 +349,7 @@ class PictureTargetTest : public ::testing::TestWithParam<PictureCase> {};
 // the run exits 3, or the picture is written where it should be; the folder holds nothing else
 // afterwards. Everything lies in the test's own folder; the device node is a private one made
 // there (only root may).
-TEST_P(PictureTargetTest, NamesTheFileAndLeavesWhatItMustNotReplace) {
+TEST_P(PictureTargetTest, ReplacesOnlyWhatItMay) {
     const auto& testCase = GetParam();
     if (testCase.needsRoot && ::geteuid() != 0) {
         GTEST_SKIP() << "only root may make a device node";
@@ -396,7 +413,7 @@ const std::string outputFailed =
     "bottles-solve: не удалось записать стандартный вывод: Bad file descriptor\n";
 
 const PictureCase pictureCases[] = {
-    {"a link is followed and stays a link",
+    {"LinkFollowed", "a link is followed and stays a link",
      [](const TempTaskFile& task) {
          std::ofstream(task.Folder() / "target.svg") << "old picture";
          fs::create_symlink("target.svg", task.Folder() / "link.svg");
@@ -407,7 +424,7 @@ const PictureCase pictureCases[] = {
          EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg"));
          EXPECT_EQ(FileText(task.Folder() / "target.svg"), ExamplePicture());
      }},
-    {"a private file stays private",
+    {"PrivateStaysPrivate", "a private file stays private",
      [](const TempTaskFile& task) {
          std::ofstream(task.Folder() / "chart.svg") << "old picture";
          fs::permissions(task.Folder() / "chart.svg",
@@ -420,26 +437,26 @@ const PictureCase pictureCases[] = {
          EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(),
                    fs::perms::owner_read | fs::perms::owner_write);
      }},
-    {"a name of 250 characters works",
+    {"LongName250", "a name of 250 characters works",
      [](const TempTaskFile& task) { return task.Folder() / (std::string(246, 'n') + ".svg"); }, "",
      [](const TempTaskFile& task) {
          EXPECT_EQ(FileText(task.Folder() / (std::string(246, 'n') + ".svg")), ExamplePicture());
      }},
-    {"a folder",
+    {"Folder", "a folder",
      [](const TempTaskFile& task) {
          fs::create_directory(task.Folder() / "chart.svg");
          return task.Folder() / "chart.svg";
      },
      "это папка, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_directory(task.Folder() / "chart.svg")); }},
-    {"a FIFO",
+    {"Fifo", "a FIFO",
      [](const TempTaskFile& task) {
          ::mkfifo((task.Folder() / "pipe").c_str(), 0600);
          return task.Folder() / "pipe";
      },
      "это канал (FIFO), а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_fifo(task.Folder() / "pipe")); }},
-    {"a socket",
+    {"Socket", "a socket",
      [](const TempTaskFile& task) {
          const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
@@ -453,7 +470,7 @@ const PictureCase pictureCases[] = {
      },
      "это сокет, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_socket(task.Folder() / "socket")); }},
-    {"a device",
+    {"Device", "a device",
      [](const TempTaskFile& task) {
          // The numbers of the null device, under a name of the test's own.
          ::mknod((task.Folder() / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3));
@@ -462,26 +479,28 @@ const PictureCase pictureCases[] = {
      "это устройство, а не файл",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_character_file(task.Folder() / "device")); },
      true},
-    {"the task file itself", [](const TempTaskFile& task) { return fs::path(task.Path()); },
+    {"TaskFile", "the task file itself",
+     [](const TempTaskFile& task) { return fs::path(task.Path()); },
      "это файл задания, он не заменяется", [](const TempTaskFile& /*task*/) {}},
-    {"a link to the task file",
+    {"LinkToTaskFile", "a link to the task file",
      [](const TempTaskFile& task) {
          fs::create_symlink("task.txt", task.Folder() / "link.svg");
          return task.Folder() / "link.svg";
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg")); }},
-    {"a hard link to the task file",
+    {"HardLinkToTaskFile", "a hard link to the task file",
      [](const TempTaskFile& task) {
          fs::create_hard_link(task.Path(), task.Folder() / "chart.svg");
          return task.Folder() / "chart.svg";
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_EQ(fs::hard_link_count(task.Path()), 2U); }},
-    {"standard output's own file", File("report.txt", "earlier report\n"),
+    {"StandardOutputFile", "standard output's own file", File("report.txt", "earlier report\n"),
      "это файл стандартного вывода, он не заменяется", Holds({{"report.txt", exampleAnswer}}),
      false, StreamInto(STDOUT_FILENO, O_TRUNC)},
-    {"standard output's own file opened to append",
+    {"StandardOutputAppended",
+     "standard output's own file opened to append",
      File("report.txt", "earlier report\n"),
      "это файл стандартного вывода, он не заменяется",
      Holds({{"report.txt", "earlier report\n" + exampleAnswer}}),
@@ -493,7 +512,7 @@ const PictureCase pictureCases[] = {
                 .out = "earlier report\n" + exampleAnswer,
                 .err = "bottles-solve: {}: рисунок не записан: это файл стандартного вывода, он "
                        "не заменяется\n"}},
-    {"standard error's own file", File("errors.txt", "earlier errors\n"),
+    {"StandardErrorFile", "standard error's own file", File("errors.txt", "earlier errors\n"),
      "это файл стандартного потока ошибок, он не заменяется",
      [](const TempTaskFile& task) {
          Holds({{"errors.txt", "bottles-solve: " + (task.Folder() / "errors.txt").string() +
@@ -501,7 +520,7 @@ const PictureCase pictureCases[] = {
                                    "он не заменяется\n"}})(task);
      },
      false, StreamInto(STDERR_FILENO, O_TRUNC)},
-    {"a read-only file of an unprivileged user",
+    {"ReadOnlyForUser", "a read-only file of an unprivileged user",
      File("chart.svg", oldPicture, fs::perms::owner_read),
      "нет права на запись в файл: Permission denied",
      [](const TempTaskFile& task) {
@@ -509,9 +528,11 @@ const PictureCase pictureCases[] = {
          EXPECT_EQ(fs::status(task.Folder() / "chart.svg").permissions(), fs::perms::owner_read);
      },
      false, RunUnprivileged},
-    {"an unprivileged user still replaces a file of its own", File("chart.svg", oldPicture), "",
-     Holds({{"chart.svg", ExamplePicture()}}), false, RunUnprivileged},
-    {"a failed standard output writes no picture",
+    {"UserReplacesOwnFile", "an unprivileged user still replaces a file of its own",
+     File("chart.svg", oldPicture), "", Holds({{"chart.svg", ExamplePicture()}}), false,
+     RunUnprivileged},
+    {"FailedOutputNoPicture",
+     "a failed standard output writes no picture",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -519,7 +540,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"a failed standard output writes no picture with best",
+    {"FailedOutputBestNoPicture",
+     "a failed standard output writes no picture with best",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -527,7 +549,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {"--best"},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"a failed standard output writes no new picture either",
+    {"FailedOutputNoNewPicture",
+     "a failed standard output writes no new picture either",
      [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
      "",
      Holds({}),
@@ -535,7 +558,8 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {"--best", "--json"},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"SIGINT while the picture is written",
+    {"SigintWhileWriting",
+     "SIGINT while the picture is written",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -543,7 +567,8 @@ const PictureCase pictureCases[] = {
      SignalDuringWrite(SIGINT),
      {"--best"},
      PictureRun{.status = -1, .signal = SIGINT, .out = exampleAnswer, .err = ""}},
-    {"SIGTERM while the picture is written",
+    {"SigtermWhileWriting",
+     "SIGTERM while the picture is written",
      File("chart.svg", oldPicture),
      "",
      Holds({{"chart.svg", oldPicture}}),
@@ -551,7 +576,8 @@ const PictureCase pictureCases[] = {
      SignalDuringWrite(SIGTERM),
      {"--best"},
      PictureRun{.status = -1, .signal = SIGTERM, .out = exampleAnswer, .err = ""}},
-    {"SIGHUP while a new picture is written",
+    {"SighupWhileWritingNew",
+     "SIGHUP while a new picture is written",
      [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
      "",
      Holds({}),
@@ -561,7 +587,7 @@ const PictureCase pictureCases[] = {
      PictureRun{.status = -1, .signal = SIGHUP, .out = exampleLog + exampleAnswer, .err = ""}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, PictureTargetTest, ::testing::ValuesIn(pictureCases), RowName());
 
 } // namespace
 

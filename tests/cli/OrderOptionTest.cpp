@@ -18,6 +18,7 @@ const std::string costHeader = "Чего стоил выбор (лучшее в�
                                "места, и на сколько оно выросло):\n";
 
 struct OrderCase {
+    const char* name;
     const char* rule;
     std::string bytes;
     std::string order;
@@ -43,7 +44,7 @@ TEST_P(OrderTextTest, FollowsTheResult) {
 const std::string example = "1 2 3\r\n3 5 2\r\n4 1 6\r\n";
 
 const OrderCase orderCases[] = {
-    {"the first choice costs", example, "2 1 3",
+    {"TheFirstChoiceCosts", "the first choice costs", example, "2 1 3",
      "Оценка порядка 2 1 3:\n"
      "Время: 18, лучшее время: 13, порядок медленнее на 5\n" +
          costHeader +
@@ -52,7 +53,7 @@ const OrderCase orderCases[] = {
          "Первое дорогое место: 1 (тип 2); лучшее время сохранили бы там типы: 3\n"
          "Порядков быстрее: 5, так же быстрых: 1 (вместе с этим), медленнее: 0; всего различных "
          "порядков: 6\n"},
-    {"a later choice costs", example, "3 2 1",
+    {"ALaterChoiceCosts", "a later choice costs", example, "3 2 1",
      "Оценка порядка 3 2 1:\n"
      "Время: 14, лучшее время: 13, порядок медленнее на 1\n" +
          costHeader +
@@ -60,17 +61,17 @@ const OrderCase orderCases[] = {
          "Первое дорогое место: 2 (тип 2); лучшее время сохранили бы там типы: 1\n"
          "Порядков быстрее: 1, так же быстрых: 2 (вместе с этим), медленнее: 3; всего различных "
          "порядков: 6\n"},
-    {"the best order", example, "3 1 2",
+    {"TheBestOrder", "the best order", example, "3 1 2",
      "Оценка порядка 3 1 2:\n"
      "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени\n"
      "Порядков быстрее: 0, так же быстрых: 1 (вместе с этим), медленнее: 5; всего различных "
      "порядков: 6\n"},
-    {"every order ties", "1 2 1\r\n1 5 0\r\n1 5 0\r\n", "2 1 1",
+    {"EveryOrderTies", "every order ties", "1 2 1\r\n1 5 0\r\n1 5 0\r\n", "2 1 1",
      "Оценка порядка 2 1 1:\n"
      "Время: 12, лучшее время: 12 - порядок лучший, ни один выбор не стоил времени\n"
      "Порядков быстрее: 0, так же быстрых: 3 (вместе с этим), медленнее: 0; всего различных "
      "порядков: 3\n"},
-    {"two types keep the best", "1 2 3 3\r\n1 2 5\r\n5 5 1\r\n", "3 1 2 3",
+    {"TwoTypesKeepTheBest", "two types keep the best", "1 2 3 3\r\n1 2 5\r\n5 5 1\r\n", "3 1 2 3",
      "Оценка порядка 3 1 2 3:\n"
      "Время: 17, лучшее время: 14, порядок медленнее на 3\n" +
          costHeader +
@@ -80,7 +81,7 @@ const OrderCase orderCases[] = {
          "порядков: 12\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, OrderTextTest, ::testing::ValuesIn(orderCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, OrderTextTest, ::testing::ValuesIn(orderCases), RowName());
 
 TEST(OrderOption, JsonHoldsEveryFigure) {
     const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=2 1 3", exampleFile});
@@ -116,6 +117,7 @@ TEST(OrderOption, CountsPastSixtyFourBitsAreDecimalStrings) {
 }
 
 struct UsageCase {
+    const char* name;
     const char* rule;
     std::vector<std::string> arguments;
     std::string message;
@@ -136,33 +138,40 @@ TEST_P(OrderUsageTest, IsAUsageError) {
 }
 
 const UsageCase usageCases[] = {
-    {"no order",
+    {"NoOrder",
+     "no order",
      {"--order", "", exampleFile},
      "после --order нужен порядок бутылок, например --order \"3 1 2\""},
-    {"no order at the end",
+    {"NoOrderAtTheEnd",
+     "no order at the end",
      {exampleFile, "--order"},
      "после --order нужен порядок бутылок, "
      "например --order \"3 1 2\""},
-    {"a word that is no type",
+    {"AWordThatIsNoType",
+     "a word that is no type",
      {"--order=3 1 4", exampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «4»"},
-    {"commas are no blanks",
+    {"CommasAreNoBlanks",
+     "commas are no blanks",
      {"--order=3,1,2", exampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «3,1,2»"},
-    {"with count",
+    {"WithCount",
+     "with count",
      {"--count", "--landscape", exampleFile},
      "--count только считает порядки и не сочетается с --order и --landscape"},
-    {"a bottle too few",
+    {"ABottleTooFew",
+     "a bottle too few",
      {"--best", "--order=3 1", exampleFile},
      "порядок --order - не перестановка бутылок задания: бутылок в задании: 3, в порядке: 2; "
      "типа 2 в задании: 1, в порядке: 0"},
-    {"other types",
+    {"OtherTypes",
+     "other types",
      {"--order=1 1 3", "--json", exampleFile},
      "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
      "типа 2 в задании: 1, в порядке: 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, OrderUsageTest, ::testing::ValuesIn(usageCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, OrderUsageTest, ::testing::ValuesIn(usageCases), RowName());
 
 // The file's own warning comes first; the order's error ends the run all the same.
 TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {

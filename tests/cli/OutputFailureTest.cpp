@@ -17,6 +17,7 @@ namespace {
 const std::string thirteenBottles = "1 2 3 1 2 3 1 2 3 1 2 3 1\r\n3 5 2\r\n4 1 6\r\n";
 
 struct FailureCase {
+    const char* name;
     const char* rule;
     std::vector<std::string> options; // before the task file
     int errorNumber;
@@ -29,7 +30,7 @@ void PrintTo(const FailureCase& testCase, std::ostream* out) {
 
 class OutputFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(OutputFailureTest, StopsAtTheFirstFailedWriteWithTheMessage) {
+TEST_P(OutputFailureTest, StopsAtTheFirstFailure) {
     const auto& testCase = GetParam();
     const TempTaskFile task(thirteenBottles);
     std::vector<std::string> arguments = testCase.options;
@@ -47,14 +48,26 @@ TEST_P(OutputFailureTest, StopsAtTheFirstFailedWriteWithTheMessage) {
 }
 
 const FailureCase failureCases[] = {
-    {"a full disk under the log", {}, ENOSPC, "No space left on device"},
-    {"a closed pipe under the log", {}, EPIPE, "Broken pipe"},
-    {"a device error under the JSON log", {"--json"}, EIO, "Input/output error"},
-    {"a full disk under the result alone", {"--best"}, ENOSPC, "No space left on device"},
-    {"a full disk under the count", {"--count"}, ENOSPC, "No space left on device"},
+    {"DiskFullUnderLog", "a full disk under the log", {}, ENOSPC, "No space left on device"},
+    {"ClosedPipeUnderLog", "a closed pipe under the log", {}, EPIPE, "Broken pipe"},
+    {"DeviceErrorUnderJson",
+     "a device error under the JSON log",
+     {"--json"},
+     EIO,
+     "Input/output error"},
+    {"DiskFullUnderResult",
+     "a full disk under the result alone",
+     {"--best"},
+     ENOSPC,
+     "No space left on device"},
+    {"DiskFullUnderCount",
+     "a full disk under the count",
+     {"--count"},
+     ENOSPC,
+     "No space left on device"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, OutputFailureTest, ::testing::ValuesIn(failureCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, OutputFailureTest, ::testing::ValuesIn(failureCases), RowName());
 
 TEST(OutputFailure, WhatWasWrittenBeforeTheFailureStays) {
     const TempTaskFile task(thirteenBottles);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +42,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     }
     environment.emplace_back("LC_ALL=C");
     std::vector<char*> environmentPointers;
+    environmentPointers.reserve(environment.size() + 1);
     for (std::string& entry : environment) {
         environmentPointers.push_back(entry.data());
     }
@@ -49,6 +51,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
     std::vector<std::string> words{BOTTLES_SOLVE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argumentPointers;
+    argumentPointers.reserve(words.size() + 1);
     for (std::string& word : words) {
         argumentPointers.push_back(word.data());
     }
@@ -79,11 +82,11 @@ inline ProgramResult RunProgram(const std::vector<std::string>& arguments,
         ::sigaction(SIGPIPE, &previous, nullptr);
     }
     ::posix_spawn_file_actions_destroy(&actions);
-    ProgramResult result;
     if (spawnError != 0) {
-        ADD_FAILURE() << "cannot start " << words.front() << ": error " << spawnError;
-        return result;
+        throw std::system_error(spawnError, std::generic_category(),
+                                "cannot start " + words.front());
     }
+    ProgramResult result;
     int waitStatus = 0;
     ::waitpid(child, &waitStatus, 0);
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;

@@ -37,6 +37,7 @@ std::vector<int> Mixed(int count) {
 }
 
 struct RefusalCase {
+    const char* name;
     const char* rule;
     std::string bytes;                // of the task file, or empty for the 99-bottle example
     std::vector<std::string> options; // before the task file
@@ -49,7 +50,7 @@ void PrintTo(const RefusalCase& testCase, std::ostream* out) {
 
 class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(RefusalTest, GivesTheCountTheLogAndWhatToDoAndStatusFour) {
+TEST_P(RefusalTest, SaysWhyAndIsStatusFour) {
     const auto& testCase = GetParam();
     const TempTaskFile file(testCase.bytes);
     const std::string task = testCase.bytes.empty() ? ninetyNineFile : file.Path();
@@ -74,30 +75,35 @@ const std::string wrapping = "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n";
 const std::string wrapNotice = "суммы времён некоторых порядков больше 2147483647 и переполняются";
 
 const RefusalCase refusalCases[] = {
-    {"ninety-nine bottles by default",
+    {"NinetyNineByDefault",
+     "ninety-nine bottles by default",
      "",
      {},
      "перебор не начат: порядков в нём - не меньше 2,82·10^108, журнал - не меньше "
      "6,96·10^110 байт, а предел - 1 000 000 000 (--max-orders); ответ без перебора даёт "
      "--best; весь перебор: --max-orders=all"},
-    {"a limit one below the count",
+    {"LimitOneBelowCount",
+     "a limit one below the count",
      ListFile({1, 2, 3}),
      {"--max-orders=5"},
      "перебор не начат: порядков в нём - 6, журнал - 324 байта, а предел - 5 (--max-orders); "
      "ответ без перебора даёт --best; весь перебор: --max-orders=all"},
-    {"sums that wrap, where --best cannot help",
+    {"WrapsBestCannotHelp",
+     "sums that wrap, where --best cannot help",
      wrapping,
      {"--max-orders", "2"},
      "перебор не начат: порядков в нём - 3, журнал - не меньше 159 байт, а предел - 2 "
      "(--max-orders); --best здесь не поможет: " +
          wrapNotice + "; весь перебор: --max-orders=all"},
-    {"--best on sums that wrap is a full search too",
+    {"BestOnWrapIsFullSearch",
+     "--best on sums that wrap is a full search too",
      wrapping,
      {"--best", "--max-orders=2"},
      "перебор не начат: --best идёт здесь полным перебором, потому что " + wrapNotice +
          "; порядков в нём - 3, журнал - не меньше 159 байт, а предел - 2 (--max-orders); весь "
          "перебор: --max-orders=all"},
-    {"a long list whose count is only known from below",
+    {"LongListBoundOnly",
+     "a long list whose count is only known from below",
      ListFile([] {
          std::vector<int> bottles(18, 1);
          for (const int type : {3, 2, 3, 2, 1, 1, 1, 3, 1, 1, 3, 1}) {
@@ -112,7 +118,7 @@ const RefusalCase refusalCases[] = {
      "--max-orders=all"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, RefusalTest, ::testing::ValuesIn(refusalCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, RefusalTest, ::testing::ValuesIn(refusalCases), RowName());
 
 TEST(SizeGuard, ASearchAtTheLimitRuns) {
     const SolveRun run = RunSolveCommandLine({"--max-orders=6", exampleFile});
@@ -152,6 +158,7 @@ TEST(SizeGuard, BestNeedsNoGuard) {
 }
 
 struct CountCase {
+    const char* name;
     const char* rule;
     std::string bytes;
     std::string out;
@@ -177,20 +184,20 @@ TEST_P(CountTest, PrintsTheCountsAtOnce) {
 }
 
 const CountCase countCases[] = {
-    {"the example", ListFile({1, 2, 3}),
+    {"Example", "the example", ListFile({1, 2, 3}),
      "Порядков в полном переборе: 6\nРазличных порядков: 6\nРазмер журнала: 324 байта\n"},
-    {"twelve bottles 1 2 3 ... 1 2 3 exactly", ListFile(Mixed(12)),
+    {"TwelveMixedExact", "twelve bottles 1 2 3 ... 1 2 3 exactly", ListFile(Mixed(12)),
      "Порядков в полном переборе: 27 884 865\nРазличных порядков: 34 650\n"
      "Размер журнала: 2 007 710 280 байт (2,01 ГБ)\n"},
-    {"an empty list", "5 7\r\n3 5 2\r\n4 1 6\r\n",
+    {"EmptyList", "an empty list", "5 7\r\n3 5 2\r\n4 1 6\r\n",
      "Порядков в полном переборе: 0\nРазличных порядков: 0\nРазмер журнала: 0 байт\n",
      "в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их 2: 5, 7; бутылок "
      "других типов не бывает: видимо, это опечатки, исправьте их"},
-    {"one type at any length", ListFile(std::vector<int>(99, 3)),
+    {"OneTypeAnyLength", "one type at any length", ListFile(std::vector<int>(99, 3)),
      "Порядков в полном переборе: 1\nРазличных порядков: 1\nРазмер журнала: 247 байт\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CountTest, ::testing::ValuesIn(countCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, CountTest, ::testing::ValuesIn(countCases), RowName());
 
 TEST(Count, NinetyNineBottlesGiveABoundAndTheExactDistinctOrders) {
     const SolveRun run = RunSolveCommandLine({"--count", "--json", ninetyNineFile});

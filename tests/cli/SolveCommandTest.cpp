@@ -93,6 +93,7 @@ TEST(BottlesSolve, ReadErrorsAreStatusTwo) {
 }
 
 struct UsageCase {
+    const char* name;
     const char* rule;
     std::vector<std::string> arguments;
     std::string message;
@@ -105,7 +106,7 @@ void PrintTo(const UsageCase& testCase, std::ostream* out) {
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 
 // One line says what is wrong and one points to the help, instead of the whole help.
-TEST_P(UsageErrorTest, IsStatus64WithAPointerToTheHelp) {
+TEST_P(UsageErrorTest, IsStatus64PointingToHelp) {
     const auto& testCase = GetParam();
     const SolveRun run = RunSolveCommandLine(testCase.arguments);
     EXPECT_EQ(run.status, 64);
@@ -114,25 +115,29 @@ TEST_P(UsageErrorTest, IsStatus64WithAPointerToTheHelp) {
 }
 
 const UsageCase usageCases[] = {
-    {"no arguments", {}, "не задан файл задания"},
-    {"an option but no file", {"--json"}, "не задан файл задания"},
-    {"an unknown option", {"--fast", exampleFile}, "неизвестный параметр --fast"},
-    {"two files", {exampleFile, exampleFile}, "задайте один файл задания"},
-    {"a limit that is no number",
+    {"NoArguments", "no arguments", {}, "не задан файл задания"},
+    {"OptionButNoFile", "an option but no file", {"--json"}, "не задан файл задания"},
+    {"UnknownOption", "an unknown option", {"--fast", exampleFile}, "неизвестный параметр --fast"},
+    {"TwoFiles", "two files", {exampleFile, exampleFile}, "задайте один файл задания"},
+    {"LimitNotANumber",
+     "a limit that is no number",
      {"--max-orders=many", exampleFile},
      "после --max-orders нужно число порядков или all"},
-    {"a negative limit",
+    {"NegativeLimit",
+     "a negative limit",
      {"--max-orders", "-5", exampleFile},
      "после --max-orders нужно число порядков или all"},
-    {"count with a result option",
+    {"CountWithResultOption",
+     "count with a result option",
      {"--count", "--best", exampleFile},
      "--count только считает порядки и не сочетается с --best, --schedule, --explain и --gantt"},
-    {"an unknown option is echoed with its control characters escaped",
+    {"UnknownOptionEscaped",
+     "an unknown option is echoed with its control characters escaped",
      {"--\x1b[2J", exampleFile},
      "неизвестный параметр --\\x1b[2J"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UsageErrorTest, ::testing::ValuesIn(usageCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrorTest, ::testing::ValuesIn(usageCases), RowName());
 
 TEST(BottlesSolve, HelpAndVersion) {
     const SolveRun help = RunSolveCommandLine({"--help"});

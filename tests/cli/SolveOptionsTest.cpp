@@ -21,6 +21,7 @@ const std::string exampleFile = examplesDir + "/example.txt";
 
 // What the arguments ask for: every flag off and no picture (an empty name) unless a row says.
 struct ParseCase {
+    const char* name = "";
     const char* rule = "";
     std::vector<std::string_view> arguments{};
     std::string fileName{};
@@ -61,49 +62,64 @@ TEST_P(ParseOptionsTest, ReadsTheOptions) {
 }
 
 const ParseCase parseCases[] = {
-    {.rule = "the plain call asks for nothing extra",
+    {.name = "PlainCall",
+     .rule = "the plain call asks for nothing extra",
      .arguments = {"task.txt"},
      .fileName = "task.txt"},
-    {.rule = "options combine in any order",
+    {.name = "AnyOrder",
+     .rule = "options combine in any order",
      .arguments = {"--schedule", "task.txt", "--json", "--best"},
      .fileName = "task.txt",
      .json = true,
      .best = true,
      .schedule = true},
-    {.rule = "the picture name is the next argument",
+    {.name = "PictureNextArgument",
+     .rule = "the picture name is the next argument",
      .arguments = {"--gantt", "out.svg", "task.txt"},
      .fileName = "task.txt",
      .ganttFile = "out.svg"},
-    {.rule = "the picture name may follow an equals sign",
+    {.name = "PictureAfterEquals",
+     .rule = "the picture name may follow an equals sign",
      .arguments = {"task.txt", "--gantt=out.svg"},
      .fileName = "task.txt",
      .ganttFile = "out.svg"},
-    {.rule = "the picture name may start with a dash",
+    {.name = "PictureStartsWithDash",
+     .rule = "the picture name may start with a dash",
      .arguments = {"--gantt", "-picture.svg", "task.txt"},
      .fileName = "task.txt",
      .ganttFile = "-picture.svg"},
-    {.rule = "after a double dash an option name is a file",
+    {.name = "DoubleDashEndsOptions",
+     .rule = "after a double dash an option name is a file",
      .arguments = {"--best", "--", "--gantt"},
      .fileName = "--gantt",
      .best = true},
-    {.rule = "a dash alone is standard input",
+    {.name = "DashIsStandardInput",
+     .rule = "a dash alone is standard input",
      .arguments = {"--json", "-"},
      .fileName = "-",
      .json = true},
-    {.rule = "explain alone",
+    {.name = "ExplainAlone",
+     .rule = "explain alone",
      .arguments = {"--explain", "t.txt"},
      .fileName = "t.txt",
      .explain = true},
-    {.rule = "count alone", .arguments = {"--count", "t.txt"}, .fileName = "t.txt", .count = true},
-    {.rule = "a limit after an equals sign",
+    {.name = "CountAlone",
+     .rule = "count alone",
+     .arguments = {"--count", "t.txt"},
+     .fileName = "t.txt",
+     .count = true},
+    {.name = "LimitAfterEquals",
+     .rule = "a limit after an equals sign",
      .arguments = {"--max-orders=25", "t.txt"},
      .fileName = "t.txt",
      .maxOrders = "25"},
-    {.rule = "a limit as the next argument, past 64 bits",
+    {.name = "LimitPast64Bits",
+     .rule = "a limit as the next argument, past 64 bits",
      .arguments = {"--max-orders", "123456789012345678901234567890", "t.txt"},
      .fileName = "t.txt",
      .maxOrders = "123456789012345678901234567890"},
-    {.rule = "no limit",
+    {.name = "NoLimit",
+     .rule = "no limit",
      .arguments = {"t.txt", "--max-orders=all"},
      .fileName = "t.txt",
      .maxOrders = "all"},
@@ -121,7 +137,7 @@ const ParseCase parseCases[] = {
      .landscape = true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, ParseOptionsTest, ::testing::ValuesIn(parseCases), RowName());
 
 TEST(ParseOptions, APictureOptionWithoutANameIsAUsageError) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
@@ -203,6 +219,7 @@ TEST(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
 }
 
 struct FallbackCase {
+    const char* name;
     const char* rule;
     const char* task;
     const char* notice;
@@ -228,13 +245,13 @@ TEST_P(BestFallbackTest, SaysSoAndGivesTheFullSearchsResult) {
 }
 
 const FallbackCase fallbackCases[] = {
-    {"sums that wrap above", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
+    {"WrapsAbove", "sums that wrap above", "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n",
      "суммы времён некоторых порядков больше 2147483647 и переполняются: быстрый точный расчёт "
      "неприменим, идёт полный перебор порядков",
      "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано время "
      "2000000003, а на деле оно 4000000002; уменьшите времена (например, возьмите единицу "
      "времени крупнее)"},
-    {"sums that wrap below", "1 1\r\n-1500000000 0 0\r\n-1 0 0\r\n",
+    {"WrapsBelow", "sums that wrap below", "1 1\r\n-1500000000 0 0\r\n-1 0 0\r\n",
      "суммы времён некоторых порядков меньше -2147483648 и переполняются: быстрый точный расчёт "
      "неприменим, идёт полный перебор порядков",
      "итог неверен: суммы времён не помещаются в 32 бита и переполнились, напечатано время "
@@ -242,7 +259,7 @@ const FallbackCase fallbackCases[] = {
      "времени крупнее)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, BestFallbackTest, ::testing::ValuesIn(fallbackCases), RowName());
 
 // Tasks the walk answers now that only wrapping sums send --best to the full search.
 TEST(SolveOptions, BestAnswersNegativeAndLargeTimesWithoutTheFullSearch) {

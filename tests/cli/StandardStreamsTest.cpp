@@ -4,10 +4,14 @@
 #include "ProgramRun.h"
 #include "TempTaskFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace bottles {
@@ -40,7 +44,9 @@ private:
 struct Pipe {
     Pipe() {
         int ends[2] = {-1, -1};
-        EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "pipe2");
+        }
         read = std::make_unique<Descriptor>(ends[0]);
         write = std::make_unique<Descriptor>(ends[1]);
     }
@@ -48,10 +54,13 @@ struct Pipe {
     std::unique_ptr<Descriptor> write;
 };
 
-// Standard output on a full device: /dev/full is only ever written to here.
+// Standard output on a full device: a private node of the full device (1, 7) in the test's
+// own folder, so that no system file is ever opened.
 TEST(StandardOutput, FullDeviceStopsTheRunAtOnceWithTheMessage) {
     const TempTaskFile task(thirteenBottles);
-    const Descriptor full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    const std::filesystem::path node = task.Folder() / "full";
+    ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | S_IRUSR | S_IWUSR, makedev(1, 7)), 0);
+    const Descriptor full(::open(node.c_str(), O_WRONLY | O_CLOEXEC));
     ASSERT_GE(full.Fd(), 0);
     const ProgramResult run = RunProgram({task.Path()}, {.out = full.Fd()});
     EXPECT_EQ(run.status, 74);

@@ -11,6 +11,7 @@ namespace bottles {
 namespace {
 
 struct EscapeCase {
+    const char* name;
     const char* rule;
     std::string text;
     std::string shown;
@@ -22,30 +23,33 @@ void PrintTo(const EscapeCase& testCase, std::ostream* out) {
 
 class TerminalTextTest : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(TerminalTextTest, EscapesWhatCouldSteerTheTerminal) {
+TEST_P(TerminalTextTest, EscapesTerminalControls) {
     EXPECT_EQ(EscapedForTerminal(GetParam().text), GetParam().shown);
 }
 
 const EscapeCase escapeCases[] = {
-    {"plain text stays", "/tmp/task 1.txt", "/tmp/task 1.txt"},
-    {"Cyrillic stays", "Задачи/пример №1.txt", "Задачи/пример №1.txt"},
-    {"line breaks and tabs", "a\nb\rc\td", "a\\nb\\rc\\td"},
-    {"an escape sequence cannot clear the screen", "a\x1b[2Jb", "a\\x1b[2Jb"},
-    {"other controls and DEL", std::string("a\0b\x07\x7f", 5), "a\\x00b\\x07\\x7f"},
-    {"a backslash is doubled so that no escape can be faked", "a\\x1b", "a\\\\x1b"},
-    {"a C1 control in UTF-8",
+    {"PlainText", "plain text stays", "/tmp/task 1.txt", "/tmp/task 1.txt"},
+    {"Cyrillic", "Cyrillic stays", "Задачи/пример №1.txt", "Задачи/пример №1.txt"},
+    {"LineBreaksAndTabs", "line breaks and tabs", "a\nb\rc\td", "a\\nb\\rc\\td"},
+    {"EscapeSequence", "an escape sequence cannot clear the screen", "a\x1b[2Jb", "a\\x1b[2Jb"},
+    {"ControlsAndDel", "other controls and DEL", std::string("a\0b\x07\x7f", 5),
+     "a\\x00b\\x07\\x7f"},
+    {"BackslashDoubled", "a backslash is doubled so that no escape can be faked", "a\\x1b",
+     "a\\\\x1b"},
+    {"C1Control", "a C1 control in UTF-8",
      "a\xc2\x9b"
      "2Jb",
      "a\\xc2\\x9b2Jb"},
-    {"a right-to-left override",
+    {"RightToLeftOverride", "a right-to-left override",
      "a\xe2\x80\xae"
      "txt.exe",
      "a\\xe2\\x80\\xaetxt.exe"},
-    {"bytes that are no UTF-8", "a\xff\xd0z\xe0\x80\x80", "a\\xff\\xd0z\\xe0\\x80\\x80"},
-    {"a four-byte character stays", "\xf0\x9f\x8d\xbe", "\xf0\x9f\x8d\xbe"},
+    {"InvalidUtf8", "bytes that are no UTF-8", "a\xff\xd0z\xe0\x80\x80",
+     "a\\xff\\xd0z\\xe0\\x80\\x80"},
+    {"FourByteCharacter", "a four-byte character stays", "\xf0\x9f\x8d\xbe", "\xf0\x9f\x8d\xbe"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TerminalTextTest, ::testing::ValuesIn(escapeCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, TerminalTextTest, ::testing::ValuesIn(escapeCases), RowName());
 
 TEST(TerminalText, FileNamesInMessagesAreEscaped) {
     const SolveRun run = RunSolveCommandLine({"/nonexistent/\x1b[31mred\nline.txt"});

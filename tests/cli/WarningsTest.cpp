@@ -26,6 +26,7 @@ std::string Ones(int count) {
 constexpr std::string_view Warning = "предупреждение: ";
 
 struct WarningCase {
+    const char* name;
     const char* rule;
     std::string bytes;
     std::vector<std::string> options; // before the task file
@@ -41,7 +42,7 @@ void PrintTo(const WarningCase& testCase, std::ostream* out) {
 
 class WarningsTest : public ::testing::TestWithParam<WarningCase> {};
 
-TEST_P(WarningsTest, SaysWhatHappenedAndWhatWasMeant) {
+TEST_P(WarningsTest, SaysWhatHappened) {
     const auto& testCase = GetParam();
     const TempTaskFile file(testCase.bytes);
     std::vector<std::string> arguments = testCase.options;
@@ -100,14 +101,16 @@ const std::string wrappedOut = "Для перестановки 1 время = -
                                "Минимальное время: -2147483648 достигается перестановкой 1\n";
 
 const WarningCase warningCases[] = {
-    {"a file with CR LF line ends has none",
+    {"CrLfNone",
+     "a file with CR LF line ends has none",
      "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
      "Минимальное время: 13 достигается перестановкой 3 1 2\n",
      {},
      {}},
-    {"line feeds alone leave the file without a time table",
+    {"LineFeedsAlone",
+     "line feeds alone leave the file without a time table",
      "1 2 3\n3 5 2\n4 1 6\n",
      {},
      1,
@@ -115,7 +118,8 @@ const WarningCase warningCases[] = {
      {lineFeedWarning, skippedFiveFourSix,
       "файл кончается после списка бутылок: нет таблицы времён"},
      {"line-feed-line-ends", "skipped-values"}},
-    {"a byte-order mark makes the first number invalid",
+    {"ByteOrderMark",
+     "a byte-order mark makes the first number invalid",
      "\xEF\xBB\xBF"
      "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
      {},
@@ -125,7 +129,8 @@ const WarningCase warningCases[] = {
       "читает её как часть первого числа; сохраните файл без метки (UTF-8 без BOM или ASCII)",
       "Invalid numeric input"},
      {"byte-order-mark"}},
-    {"a blank at the end of the bottle line carries it on",
+    {"BlankEndsBottleLine",
+     "a blank at the end of the bottle line carries it on",
      "1 2 3 \r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -135,7 +140,8 @@ const WarningCase warningCases[] = {
       "тех, что за ней; видимо, пробел лишний: уберите его",
       skippedFive, MissingTimes(3)},
      {"bottle-line-ran-on", "skipped-values", "missing-times"}},
-    {"more than 99 bottles feed the times",
+    {"MoreThan99Bottles",
+     "more than 99 bottles feed the times",
      Ones(101) + "\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -143,7 +149,8 @@ const WarningCase warningCases[] = {
      {"предупреждение: в строке бутылок больше 99 бутылок: программа хранит 99, а следующие "
       "числа этой строки прочитаны как времена; разбейте задание на части не длиннее 99 бутылок"},
      {"more-than-99-bottles"}},
-    {"a token longer than 32 characters is split",
+    {"LongTokenSplit",
+     "a token longer than 32 characters is split",
      "1 2\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -152,14 +159,16 @@ const WarningCase warningCases[] = {
       "прочитано как два: программа берёт не больше 32 знаков подряд; видимо, в числе лишние "
       "знаки (например, ведущие нули): сократите его"},
      {"split-number"}},
-    {"a wrapped result and log",
+    {"WrappedResultAndLog",
+     "a wrapped result and log",
      wrappedTask,
      {},
      0,
      wrappedOut,
      {wrappedResult, wrappedLog},
      {"wrapped-result", "wrapped-log"}},
-    {"a wrapped schedule",
+    {"WrappedSchedule",
+     "a wrapped schedule",
      wrappedTask,
      {"--schedule"},
      0,
@@ -173,7 +182,8 @@ const WarningCase warningCases[] = {
       "предупреждение: суммы времён в расписании не помещаются в 32 бита и переполнились: "
       "начала и концы в нём неверны"},
      {"wrapped-result", "wrapped-log", "wrapped-schedule"}},
-    {"two traps at once",
+    {"TwoTraps",
+     "two traps at once",
      "1 2\n3 5 2\n4 1 6\n000000000000000000000000000000001\n",
      {},
      1,
@@ -186,28 +196,32 @@ const WarningCase warningCases[] = {
       "знаки (например, ведущие нули): сократите его",
       "файл кончается после списка бутылок: нет таблицы времён"},
      {"line-feed-line-ends", "skipped-values", "split-number"}},
-    {"nothing after the bottle line's end reads six zeros",
+    {"NothingAfterBottleLine",
+     "nothing after the bottle line's end reads six zeros",
      "1 2 3\r\n",
      {"--best"},
      0,
      "Минимальное время: 0 достигается перестановкой 1 2 3\n",
      {MissingTimes(0)},
      {"missing-times"}},
-    {"a short table reads its last time as zero",
+    {"ShortTable",
+     "a short table reads its last time as zero",
      "1 2 3\r\n3 5 2\r\n4 1\r\n",
      {"--best"},
      0,
      "Минимальное время: 10 достигается перестановкой 1 2 3\n",
      {MissingTimes(5)},
      {"missing-times"}},
-    {"a byte 26 inside the table ends it",
+    {"Byte26InsideTable",
+     "a byte 26 inside the table ends it",
      "1 2 3\r\n3 5 2\r\n4\x1a 1 6\r\n",
      {"--best"},
      0,
      "Минимальное время: 10 достигается перестановкой 1 2 3\n",
      {MissingTimes(4)},
      {"missing-times"}},
-    {"an empty first line leaves no bottles",
+    {"EmptyFirstLine",
+     "an empty first line leaves no bottles",
      "\r\n1 2 3\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -215,7 +229,8 @@ const WarningCase warningCases[] = {
      {"предупреждение: файл начинается с пустой строки, поэтому список бутылок пуст, а времена "
       "прочитаны со второй строки и дальше; видимо, пустая строка лишняя: уберите её"},
      {"blank-first-line"}},
-    {"a typo on the bottle line is skipped",
+    {"TypoSkipped",
+     "a typo on the bottle line is skipped",
      "1 33 2\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -223,7 +238,8 @@ const WarningCase warningCases[] = {
      {"предупреждение: в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их 1: 33; "
       "бутылок других типов не бывает: видимо, это опечатки, исправьте их"},
      {"skipped-values"}},
-    {"the first three skipped values are named",
+    {"FirstThreeSkippedNamed",
+     "the first three skipped values are named",
      "0 1 -1 4 $21 2 7 9\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
@@ -233,7 +249,7 @@ const WarningCase warningCases[] = {
      {"skipped-values"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WarningsTest, ::testing::ValuesIn(warningCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, WarningsTest, ::testing::ValuesIn(warningCases), RowName());
 
 } // namespace
 

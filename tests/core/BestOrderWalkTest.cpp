@@ -96,7 +96,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnRandomTasks) {
 // Long lists where the full search is still short: a few odd bottles near the end of many of one
 // type (odd bottles early on would make it produce some 2^99 orders). The walk then runs down 99
 // levels, the whole length of a task file.
-TEST(BestOrderWalk, AgreesWithTheFullSearchOnLongListsWithFewOddBottlesAtTheEnd) {
+TEST(BestOrderWalk, AgreesWithTheFullSearchOnLongListsWithOddEnds) {
     TRandomTasks random(99);
     for (int taskNumber = 0; taskNumber < 40; ++taskNumber) {
         TTask task = random.Task({.minBottles = 99, .maxBottles = 99, .types = 1, .maxTime = 12});
@@ -181,6 +181,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnNegativeZeroAndLargeTimes) {
 }
 
 struct WalkCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     std::vector<int> bottles;
@@ -203,25 +204,35 @@ constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
 
 const WalkCase walkCases[] = {
-    {"the worked example", ExampleTimes(), {1, 2, 3, 1}},
-    {"a negative conveyor-1 time lets the first bottle reach conveyor 2 before 0",
+    {"Example", "the worked example", ExampleTimes(), {1, 2, 3, 1}},
+    {"NegativeConveyor1Time",
+     "a negative conveyor-1 time lets the first bottle reach conveyor 2 before 0",
      MakeTimes({-5, 3, 2}, {1, 4, 6}),
      {2, 1, 3, 1}},
-    {"all times negative", MakeTimes({-5, -3, -2}, {-1, -4, -6}), {2, 1, 3, 1, 2}},
-    {"a negative time of a type not in the list does not matter",
+    {"AllTimesNegative",
+     "all times negative",
+     MakeTimes({-5, -3, -2}, {-1, -4, -6}),
+     {2, 1, 3, 1, 2}},
+    {"AbsentNegativeType",
+     "a negative time of a type not in the list does not matter",
      MakeTimes({3, 5, 2}, {4, -1, 6}),
      {1, 3, 3}},
-    {"a best time of exactly 2147483647 still names the order",
+    {"BestExactlyMax",
+     "a best time of exactly 2147483647 still names the order",
      MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
      {1}},
-    {"a best time of exactly -2147483648", MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}), {1}},
-    {"times whose total passes 2147483647 while no order's sums do",
+    {"BestExactlyMin",
+     "a best time of exactly -2147483648",
+     MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}),
+     {1}},
+    {"TotalPastMaxSumsNot",
+     "times whose total passes 2147483647 while no order's sums do",
      MakeTimes({700'000'000, 500'000'000, 0}, {600'000'000, 700'000'000, 0}),
      {1, 2}},
-    {"an empty list", ExampleTimes(), {}},
+    {"EmptyList", "an empty list", ExampleTimes(), {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WalkEdgeTest, ::testing::ValuesIn(walkCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, WalkEdgeTest, ::testing::ValuesIn(walkCases), RowName());
 
 // The task of a long list that the old premise turned away: 99 bottles, every time 20000000.
 // All times together come to 3960000000, but the worst order ends at 2000000000 + 20000000.

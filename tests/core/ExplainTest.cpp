@@ -316,6 +316,7 @@ TEST(ExplainProperty, FiguresMatchEveryOrderOfTasksWithLargeTimes) {
 }
 
 struct ExplainCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     Types bottles;
@@ -358,7 +359,8 @@ TEST_P(ExplainTable, Figures) {
 
 std::vector<ExplainCase> ExplainCases() {
     return {
-        {"the worked example is held up by conveyor 2",
+        {"ExampleHeldByConveyor2",
+         "the worked example is held up by conveyor 2",
          ExampleTimes(),
          {1, 2, 3},
          13,
@@ -370,7 +372,8 @@ std::vector<ExplainCase> ExplainCases() {
          {2, 1, 3},
          1,
          {{3, 1, 2}}},
-        {"one bottle meets both bounds and names conveyor 1",
+        {"OneBottleNamesConveyor1",
+         "one bottle meets both bounds and names conveyor 1",
          ExampleTimes(),
          {3},
          8,
@@ -382,7 +385,8 @@ std::vector<ExplainCase> ExplainCases() {
          {3},
          1,
          {{3}}},
-        {"one type only has one order, critical at its last bottle",
+        {"OneTypeOneOrder",
+         "one type only has one order, critical at its last bottle",
          ExampleTimes(),
          {2, 2, 2, 2},
          21,
@@ -394,7 +398,8 @@ std::vector<ExplainCase> ExplainCases() {
          {2, 2, 2, 2},
          1,
          {{2, 2, 2, 2}}},
-        {"all times zero make every order best, examples in production order",
+        {"ZeroTimesAllBest",
+         "all times zero make every order best, examples in production order",
          MakeTimes({0, 0, 0}, {0, 0, 0}),
          {1, 2, 3, 1},
          0,
@@ -415,7 +420,8 @@ std::vector<ExplainCase> ExplainCases() {
           {2, 1, 1, 3},
           {2, 3, 1, 1},
           {3, 2, 1, 1}}},
-        {"negative times: conveyor 2 waits for the first bottle however early it comes",
+        {"NegativeTimesEarlyStart",
+         "negative times: conveyor 2 waits for the first bottle however early it comes",
          MakeTimes({-2, 1, 0}, {3, -1, 0}),
          {1, 2},
          0,
@@ -427,7 +433,8 @@ std::vector<ExplainCase> ExplainCases() {
          {2, 1},
          1,
          {{1, 2}}},
-        {"a long middle bottle keeps the bound out of reach",
+        {"LongMiddleBottle",
+         "a long middle bottle keeps the bound out of reach",
          MakeTimes({1, 5, 0}, {1, 5, 0}),
          {1, 2, 1},
          12,
@@ -442,7 +449,7 @@ std::vector<ExplainCase> ExplainCases() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExplainTable, ::testing::ValuesIn(ExplainCases()), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, ExplainTable, ::testing::ValuesIn(ExplainCases()), RowName());
 
 cpp_int Factorial(int n) {
     cpp_int product = 1;
@@ -478,6 +485,7 @@ TEST(ExplainEmpty, NoBottlesGiveNoOrders) {
 }
 
 struct WrapCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     Types bottles;
@@ -490,7 +498,7 @@ void PrintTo(const WrapCase& testCase, std::ostream* out) {
 
 class SumsCannotWrapTable : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(SumsCannotWrapTable, DecidesAndExplainFollows) {
+TEST_P(SumsCannotWrapTable, DecidesForExplain) {
     const auto& testCase = GetParam();
     const TTask task = TaskWithLeftovers(testCase.times, testCase.bottles);
     EXPECT_EQ(SumsCannotWrap(task), testCase.cannotWrap);
@@ -502,47 +510,60 @@ constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
 
 std::vector<WrapCase> WrapCases() {
     return {
-        {"sums up to 2147483647 cannot wrap",
+        {"UpToMaxCannotWrap",
+         "sums up to 2147483647 cannot wrap",
          MakeTimes({Max32 - 10, 0, 0}, {4, 0, 0}),
          {1, 2},
          true},
-        {"an order whose sums pass 2147483647 wraps",
+        {"PastMaxWraps",
+         "an order whose sums pass 2147483647 wraps",
          MakeTimes({Max32 - 10, 0, 0}, {4, 0, 0}),
          {1, 1},
          false},
-        {"negative parts down to -2147483648 cannot wrap",
+        {"DownToMinCannotWrap",
+         "negative parts down to -2147483648 cannot wrap",
          MakeTimes({Min32 / 2, 0, 0}, {Min32 / 2, 0, 0}),
          {1},
          true},
-        {"an order whose negative sums pass -2147483648 wraps",
+        {"PastMinWraps",
+         "an order whose negative sums pass -2147483648 wraps",
          MakeTimes({Min32 / 2, -1, 0}, {Min32 / 2, 0, 0}),
          {1, 1},
          false},
-        {"negative parts below -2147483648 that no order's sums reach cannot wrap",
+        {"UnreachedBelowMin",
+         "negative parts below -2147483648 that no order's sums reach cannot wrap",
          MakeTimes({Min32 / 2, -1, 0}, {Min32 / 2, 0, 0}),
          {1, 2},
          true},
-        {"positive parts past 2147483647 that no order's sums reach cannot wrap",
+        {"UnreachedAboveMax",
+         "positive parts past 2147483647 that no order's sums reach cannot wrap",
          MakeTimes({700'000'000, 500'000'000, 0}, {600'000'000, 700'000'000, 0}),
          {1, 2},
          true},
-        {"positive and negative parts do not cancel",
+        {"PartsDoNotCancel",
+         "positive and negative parts do not cancel",
          MakeTimes({Max32, 0, 0}, {Min32, 1, 0}),
          {1, 2},
          false},
-        {"times of types not in the task do not count",
+        {"AbsentTypesIgnored",
+         "times of types not in the task do not count",
          MakeTimes({1, Max32, Max32}, {1, Min32, Min32}),
          {1, 1},
          true},
-        {"slots above the count do not count", MakeTimes({1, 1, Max32}, {1, 1, 1}), {2}, true},
-        {"a type outside 1 to 3 is no task to explain",
+        {"SlotsAboveCountIgnored",
+         "slots above the count do not count",
+         MakeTimes({1, 1, Max32}, {1, 1, 1}),
+         {2},
+         true},
+        {"TypeOutsideOneToThree",
+         "a type outside 1 to 3 is no task to explain",
          MakeTimes({1, 1, 1}, {1, 1, 1}),
          {1, 0},
          false},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SumsCannotWrapTable, ::testing::ValuesIn(WrapCases()), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, SumsCannotWrapTable, ::testing::ValuesIn(WrapCases()), RowName());
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "OrderCount.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
+#include "TaskShapes.h"
 #include "TestName.h"
 
 #include <algorithm>
@@ -35,29 +36,6 @@ TBruteLandscape BruteLandscape(const TTask& task) {
     return brute;
 }
 
-struct ShapeCase {
-    const char* rule;
-    TTaskShape shape;
-};
-
-void PrintTo(const ShapeCase& testCase, std::ostream* out) {
-    *out << testCase.rule;
-}
-
-const ShapeCase shapeCases[] = {
-    {"mixed times", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = 0, .maxTime = 20}},
-    {"zeros and ties", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = 0, .maxTime = 2}},
-    {"one type", {.minBottles = 1, .maxBottles = 9, .types = 1, .minTime = 0, .maxTime = 9}},
-    {"two types", {.minBottles = 2, .maxBottles = 9, .types = 2, .minTime = 0, .maxTime = 6}},
-    {"negative times", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = -6, .maxTime = 6}},
-    {"large times without wrap",
-     {.minBottles = 1,
-      .maxBottles = 9,
-      .types = 3,
-      .minTime = -100'000'000,
-      .maxTime = 100'000'000}},
-};
-
 class ExactLandscapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ExactLandscapeTest, CountsEveryOrderByItsTime) {
@@ -87,7 +65,7 @@ TEST_P(ExactLandscapeTest, CountsEveryOrderByItsTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ExactLandscapeTest, ::testing::ValuesIn(shapeCases), RuleName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, ExactLandscapeTest, ::testing::ValuesIn(shapeCases), RowName{});
 
 class SampledLandscapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -123,7 +101,7 @@ TEST_P(SampledLandscapeTest, StaysWithinItsMargin) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SampledLandscapeTest, ::testing::ValuesIn(shapeCases), RuleName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, SampledLandscapeTest, ::testing::ValuesIn(shapeCases), RowName{});
 
 TEST(LandscapeTest, TheSameSeedGivesTheSameEstimate) {
     const TTask task = MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3, 3});

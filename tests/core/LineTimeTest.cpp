@@ -11,6 +11,7 @@ namespace bottles {
 namespace {
 
 struct LineTimeCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     std::vector<int> order;
@@ -44,40 +45,50 @@ TEST_P(LineTimeTest, CompletionOfTheLastBottle) {
 }
 
 const LineTimeCase lineTimeCases[] = {
-    {"worked example 1 2 3", ExampleTimes(), {1, 2, 3}, 16, 16, false},
-    {"worked example 3 1 2", ExampleTimes(), {3, 1, 2}, 13, 13, false},
-    {"worked example 1 3 2", ExampleTimes(), {1, 3, 2}, 14, 14, false},
-    {"one bottle takes both of its times", ExampleTimes(), {2}, 6, 6, false},
-    {"all times zero", MakeTimes({0, 0, 0}, {0, 0, 0}), {1, 2, 3, 2, 1}, 0, 0, false},
+    {"Example123", "worked example 1 2 3", ExampleTimes(), {1, 2, 3}, 16, 16, false},
+    {"Example312", "worked example 3 1 2", ExampleTimes(), {3, 1, 2}, 13, 13, false},
+    {"Example132", "worked example 1 3 2", ExampleTimes(), {1, 3, 2}, 14, 14, false},
+    {"OneBottleBothTimes", "one bottle takes both of its times", ExampleTimes(), {2}, 6, 6, false},
+    {"AllTimesZero",
+     "all times zero",
+     MakeTimes({0, 0, 0}, {0, 0, 0}),
+     {1, 2, 3, 2, 1},
+     0,
+     0,
+     false},
     // Conveyor 2 is never faster: first conveyor-1 time plus every conveyor-2 time.
-    {"conveyor 2 never waits after the first bottle",
+    {"Conveyor2NeverWaits",
+     "conveyor 2 never waits after the first bottle",
      MakeTimes({1, 2, 3}, {4, 5, 6}),
      {3, 1, 2, 2},
      3 + 6 + 4 + 5 + 5,
      23,
      false},
-    {"conveyor 2 waits for a slow conveyor 1",
+    {"Conveyor2WaitsForSlow1",
+     "conveyor 2 waits for a slow conveyor 1",
      MakeTimes({10, 10, 10}, {1, 1, 1}),
      {1, 1, 1},
      31,
      31,
      false},
-    {"sums wrap around at 32 bits, the exact time does not",
+    {"SumsWrapExactDoesNot",
+     "sums wrap around at 32 bits, the exact time does not",
      MakeTimes({2147483647, 0, 0}, {1, 0, 0}),
      {1},
      -2147483647 - 1,
      2147483648,
      true},
-    {"wrapped sums compare as signed values",
+    {"WrappedCompareSigned",
+     "wrapped sums compare as signed values",
      MakeTimes({2147483647, 5, 0}, {2147483647, 1, 0}),
      {1, 2},
      -2 + 1,
      4294967295,
      true},
-    {"negative times", MakeTimes({-5, 2, 0}, {-1, 3, 0}), {1, 2}, 0, 0, false},
+    {"NegativeTimes", "negative times", MakeTimes({-5, 2, 0}, {-1, 3, 0}), {1, 2}, 0, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LineTimeTest, ::testing::ValuesIn(lineTimeCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, LineTimeTest, ::testing::ValuesIn(lineTimeCases), RowName());
 
 } // namespace
 

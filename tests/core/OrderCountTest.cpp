@@ -148,6 +148,7 @@ TEST(OrderCountTest, EveryShortListCountsAsEnumerated) {
 }
 
 struct ListCase {
+    const char* name;
     const char* rule;
     List list;
 };
@@ -156,9 +157,9 @@ void PrintTo(const ListCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class OrderCountMatchesEnumeration : public ::testing::TestWithParam<ListCase> {};
+class CountVsEnumeration : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(OrderCountMatchesEnumeration, ExactCountAndBound) {
+TEST_P(CountVsEnumeration, ExactCountAndBound) {
     const List& list = GetParam().list;
     const Enumeration enumerated = EnumerateOrders(list);
 
@@ -173,21 +174,37 @@ TEST_P(OrderCountMatchesEnumeration, ExactCountAndBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LongerLists, OrderCountMatchesEnumeration,
+    LongerLists, CountVsEnumeration,
     ::testing::Values(
-        ListCase{"nine bottles in runs of each type", {1, 1, 1, 2, 2, 2, 3, 3, 3}},
-        ListCase{"nine bottles, runs in falling order", {3, 3, 3, 2, 2, 2, 1, 1, 1}},
-        ListCase{"nine bottles of two types alternating", {1, 2, 1, 2, 1, 2, 1, 2, 1}},
-        ListCase{"ten bottles, one odd bottle at the front", {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        ListCase{"ten bottles, one odd bottle at the back", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        ListCase{"ten bottles mixed", {3, 1, 2, 2, 3, 1, 1, 3, 2, 1}},
-        ListCase{"eleven bottles, mostly one type", {1, 1, 2, 1, 1, 3, 1, 1, 1, 1, 1}},
-        ListCase{"eleven bottles, mostly the last type", {3, 3, 1, 3, 2, 3, 3, 1, 3, 3, 2}},
-        ListCase{"eleven bottles, rare types at both ends", {1, 2, 3, 3, 3, 3, 3, 3, 3, 2, 1}},
-        ListCase{"eleven bottles, two types in pairs", {1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2}}),
-    RuleName());
+        ListCase{"NineInRuns", "nine bottles in runs of each type", {1, 1, 1, 2, 2, 2, 3, 3, 3}},
+        ListCase{
+            "NineRunsFalling", "nine bottles, runs in falling order", {3, 3, 3, 2, 2, 2, 1, 1, 1}},
+        ListCase{"NineTwoTypesAlternate",
+                 "nine bottles of two types alternating",
+                 {1, 2, 1, 2, 1, 2, 1, 2, 1}},
+        ListCase{"TenOddAtFront",
+                 "ten bottles, one odd bottle at the front",
+                 {2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        ListCase{"TenOddAtBack",
+                 "ten bottles, one odd bottle at the back",
+                 {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+        ListCase{"TenMixed", "ten bottles mixed", {3, 1, 2, 2, 3, 1, 1, 3, 2, 1}},
+        ListCase{"ElevenMostlyOneType",
+                 "eleven bottles, mostly one type",
+                 {1, 1, 2, 1, 1, 3, 1, 1, 1, 1, 1}},
+        ListCase{"ElevenMostlyLastType",
+                 "eleven bottles, mostly the last type",
+                 {3, 3, 1, 3, 2, 3, 3, 1, 3, 3, 2}},
+        ListCase{"ElevenRareAtBothEnds",
+                 "eleven bottles, rare types at both ends",
+                 {1, 2, 3, 3, 3, 3, 3, 3, 3, 2, 1}},
+        ListCase{"ElevenTwoTypesInPairs",
+                 "eleven bottles, two types in pairs",
+                 {1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2}}),
+    RowName());
 
 struct FigureCase {
+    const char* name;
     const char* rule;
     List list;
     std::uint64_t produced;
@@ -222,24 +239,29 @@ List Mixed(int n) {
 // The larger figures come from a separate plain memoised count over whole suffixes.
 INSTANTIATE_TEST_SUITE_P(
     KnownCounts, OrderCountFigures,
-    ::testing::Values(FigureCase{"an empty list produces nothing", {}, 0},
-                      FigureCase{"one bottle, one order", {2}, 1},
-                      FigureCase{"one type never swaps", {3, 3, 3, 3, 3}, 1},
-                      FigureCase{"three types give all six orders", {1, 2, 3}, 6},
-                      FigureCase{"a first bottle of its own type makes repeats", {1, 2, 2}, 5},
-                      FigureCase{"a pair in front makes none", {2, 2, 1}, 3},
-                      FigureCase{"ten mixed bottles", Mixed(10), 377'096},
-                      FigureCase{"eleven mixed bottles", Mixed(11), 3'024'499},
-                      FigureCase{"twelve mixed bottles", Mixed(12), 27'884'865},
-                      FigureCase{"fourteen mixed bottles pass 32 bits", Mixed(14), 2'290'108'174},
-                      FigureCase{"sixteen mixed bottles", Mixed(16), 262'777'968'842},
-                      FigureCase{"sixteen bottles in runs",
-                                 {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3},
-                                 80'431'097'660},
-                      FigureCase{"seventeen bottles mixed at random",
-                                 {3, 1, 1, 2, 3, 3, 2, 1, 2, 2, 3, 1, 1, 3, 2, 1, 3},
-                                 3'113'455'156'209}),
-    RuleName());
+    ::testing::Values(
+        FigureCase{"EmptyList", "an empty list produces nothing", {}, 0},
+        FigureCase{"OneBottle", "one bottle, one order", {2}, 1},
+        FigureCase{"OneTypeNeverSwaps", "one type never swaps", {3, 3, 3, 3, 3}, 1},
+        FigureCase{"ThreeTypesSixOrders", "three types give all six orders", {1, 2, 3}, 6},
+        FigureCase{
+            "OddFirstMakesRepeats", "a first bottle of its own type makes repeats", {1, 2, 2}, 5},
+        FigureCase{"PairInFrontNone", "a pair in front makes none", {2, 2, 1}, 3},
+        FigureCase{"TenMixed", "ten mixed bottles", Mixed(10), 377'096},
+        FigureCase{"ElevenMixed", "eleven mixed bottles", Mixed(11), 3'024'499},
+        FigureCase{"TwelveMixed", "twelve mixed bottles", Mixed(12), 27'884'865},
+        FigureCase{"FourteenPass32Bits", "fourteen mixed bottles pass 32 bits", Mixed(14),
+                   2'290'108'174},
+        FigureCase{"SixteenMixed", "sixteen mixed bottles", Mixed(16), 262'777'968'842},
+        FigureCase{"SixteenInRuns",
+                   "sixteen bottles in runs",
+                   {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3},
+                   80'431'097'660},
+        FigureCase{"SeventeenRandom",
+                   "seventeen bottles mixed at random",
+                   {3, 1, 1, 2, 3, 3, 2, 1, 2, 2, 3, 1, 1, 3, 2, 1, 3},
+                   3'113'455'156'209}),
+    RowName());
 
 // Past the exact count the bound stands in; it must not claim more orders than there are.
 TEST(OrderCountTest, BoundPastTheExactCountStaysBelowIt) {
@@ -257,6 +279,7 @@ TEST(OrderCountTest, BoundPastTheExactCountStaysBelowIt) {
 }
 
 struct DistinctCase {
+    const char* name;
     const char* rule;
     std::array<int, 3> perType;
     const char* distinct;
@@ -289,16 +312,20 @@ TEST_P(OrderCountDistinct, Multinomial) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, OrderCountDistinct,
-    ::testing::Values(DistinctCase{"three types once each", {1, 1, 1}, "6"},
-                      DistinctCase{"one pair", {1, 2, 0}, "3"},
-                      DistinctCase{"twelve bottles, four of each", {4, 4, 4}, "34650"},
-                      DistinctCase{"ninety-nine of one type", {0, 99, 0}, "1"},
+    ::testing::Values(DistinctCase{"ThreeTypesOnce", "three types once each", {1, 1, 1}, "6"},
+                      DistinctCase{"OnePair", "one pair", {1, 2, 0}, "3"},
                       DistinctCase{
-                          "ninety-nine of two types", {50, 0, 49}, "50445672272782096667406248628"},
-                      DistinctCase{"ninety-nine, thirty-three of each",
+                          "TwelveFourOfEach", "twelve bottles, four of each", {4, 4, 4}, "34650"},
+                      DistinctCase{"NinetyNineOneType", "ninety-nine of one type", {0, 99, 0}, "1"},
+                      DistinctCase{"NinetyNineTwoTypes",
+                                   "ninety-nine of two types",
+                                   {50, 0, 49},
+                                   "50445672272782096667406248628"},
+                      DistinctCase{"NinetyNineThirtyThreeEach",
+                                   "ninety-nine, thirty-three of each",
                                    {33, 33, 33},
                                    "1425432294246982705017331107505766145041177820"}),
-    RuleName());
+    RowName());
 
 TBigCount Factorial(int n) {
     TBigCount result = 1;
@@ -346,6 +373,7 @@ TEST(OrderCountTest, CountOutsideTheSlotsIsClamped) {
 // ---- Log size ----
 
 struct LogCase {
+    const char* name;
     const char* rule;
     List bottles;
 };
@@ -372,11 +400,12 @@ TEST_P(LogBytesTest, MatchesTheSearchLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, LogBytesTest,
-    ::testing::Values(LogCase{"no bottles write no log", {}}, LogCase{"one bottle", {3}},
-                      LogCase{"repeated types, one-digit times", {1, 2, 2}},
-                      LogCase{"two-digit times", {2, 1, 3, 3, 1}},
-                      LogCase{"eight mixed bottles", {1, 2, 3, 1, 2, 3, 1, 2}}),
-    RuleName());
+    ::testing::Values(LogCase{"NoBottlesNoLog", "no bottles write no log", {}},
+                      LogCase{"OneBottle", "one bottle", {3}},
+                      LogCase{"RepeatsOneDigitTimes", "repeated types, one-digit times", {1, 2, 2}},
+                      LogCase{"TwoDigitTimes", "two-digit times", {2, 1, 3, 3, 1}},
+                      LogCase{"EightMixed", "eight mixed bottles", {1, 2, 3, 1, 2, 3, 1, 2}}),
+    RowName());
 
 } // namespace
 

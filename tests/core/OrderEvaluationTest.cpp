@@ -4,6 +4,7 @@
 #include "OrderCount.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
+#include "TaskShapes.h"
 #include "TestName.h"
 
 #include <algorithm>
@@ -112,15 +113,6 @@ void ExpectMatchesOrders(const TTask& task, const Types& order,
     EXPECT_EQ(evaluation->rank.slower, slower);
 }
 
-struct ShapeCase {
-    const char* rule;
-    TTaskShape shape;
-};
-
-void PrintTo(const ShapeCase& testCase, std::ostream* out) {
-    *out << testCase.rule;
-}
-
 class EvaluateOrderTest : public ::testing::TestWithParam<ShapeCase> {};
 
 // Every figure against all distinct orders, on random tasks and a few orders of each: the best
@@ -148,21 +140,7 @@ TEST_P(EvaluateOrderTest, MatchesAllOrders) {
     }
 }
 
-const ShapeCase shapeCases[] = {
-    {"mixed times", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = 0, .maxTime = 20}},
-    {"zeros and ties", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = 0, .maxTime = 2}},
-    {"one type", {.minBottles = 1, .maxBottles = 9, .types = 1, .minTime = 0, .maxTime = 9}},
-    {"two types", {.minBottles = 2, .maxBottles = 9, .types = 2, .minTime = 0, .maxTime = 6}},
-    {"negative times", {.minBottles = 1, .maxBottles = 9, .types = 3, .minTime = -6, .maxTime = 6}},
-    {"large times without wrap",
-     {.minBottles = 1,
-      .maxBottles = 9,
-      .types = 3,
-      .minTime = -100'000'000,
-      .maxTime = 100'000'000}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Shapes, EvaluateOrderTest, ::testing::ValuesIn(shapeCases), RuleName{});
+INSTANTIATE_TEST_SUITE_P(Shapes, EvaluateOrderTest, ::testing::ValuesIn(shapeCases), RowName{});
 
 // The worked example by hand: 3 1 2 finishes at 13, the best; 2 1 3 at 18, the worst.
 TEST(EvaluateOrderExampleTest, ShowsWhatTheFirstChoiceCost) {

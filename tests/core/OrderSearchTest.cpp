@@ -29,10 +29,10 @@ std::string Joined(const Lines& lines) {
     return text;
 }
 
-// Runs the search once per kind of log and checks that both logs and results agree.
-TSearchResult SearchBothWays(const TTask& task, RecordingLog& lines) {
-    const TSearchResult result = RunSearch(task, lines);
-
+// The search into a text buffer writes the lines the recording log took and gives the same
+// result: the two kinds of log agree.
+void ExpectTextLogAgrees(const TTask& task, const RecordingLog& lines,
+                         const TSearchResult& result) {
     TTextBuffer text;
     const TSearchResult fromText = RunSearch(task, text);
     EXPECT_EQ(fromText.text, result.text);
@@ -40,10 +40,10 @@ TSearchResult SearchBothWays(const TTask& task, RecordingLog& lines) {
     EXPECT_EQ(fromText.bestOrder, result.bestOrder);
     EXPECT_EQ(fromText.bestTime, result.bestTime);
     EXPECT_EQ(fromText.found, result.found);
-    return result;
 }
 
 struct SearchCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     std::vector<int> bottles;
@@ -62,56 +62,64 @@ TEST_P(OrderSearchTest, LogAndResult) {
     const TTask task = MakeTask(testCase.times, testCase.bottles);
 
     RecordingLog log;
-    const TSearchResult result = SearchBothWays(task, log);
+    const TSearchResult result = RunSearch(task, log);
+    ExpectTextLogAgrees(task, log, result);
     EXPECT_EQ(result.text, testCase.result);
     EXPECT_TRUE(result.found);
     EXPECT_EQ(log.lines, testCase.log);
 }
 
 const SearchCase searchCases[] = {
-    {"three distinct types give all six orders",
+    {"ThreeTypesSixOrders",
+     "three distinct types give all six orders",
      ExampleTimes(),
      {1, 2, 3},
      {"Для перестановки 1 2 3 время = 16", "Для перестановки 1 3 2 время = 14",
       "Для перестановки 2 1 3 время = 18", "Для перестановки 2 3 1 время = 17",
       "Для перестановки 3 2 1 время = 14", "Для перестановки 3 1 2 время = 13"},
      "Минимальное время: 13 достигается перестановкой 3 1 2"},
-    {"repeated types are produced again, ties go to the first order",
+    {"RepeatsTiesGoFirst",
+     "repeated types are produced again, ties go to the first order",
      ExampleTimes(),
      {1, 2, 2},
      {"Для перестановки 1 2 2 время = 14", "Для перестановки 2 1 2 время = 14",
       "Для перестановки 2 2 1 время = 17", "Для перестановки 2 2 1 время = 17",
       "Для перестановки 2 1 2 время = 14"},
      "Минимальное время: 14 достигается перестановкой 1 2 2"},
-    {"equal values at one step are not swapped",
+    {"EqualValuesNotSwapped",
+     "equal values at one step are not swapped",
      ExampleTimes(),
      {2, 2, 1},
      {"Для перестановки 2 2 1 время = 17", "Для перестановки 2 1 2 время = 14",
       "Для перестановки 1 2 2 время = 14"},
      "Минимальное время: 14 достигается перестановкой 2 1 2"},
-    {"a single bottle gives one line",
+    {"SingleBottle",
+     "a single bottle gives one line",
      ExampleTimes(),
      {3},
      {"Для перестановки 3 время = 8"},
      "Минимальное время: 8 достигается перестановкой 3"},
-    {"bottles of one type give one line",
+    {"OneTypeOneLine",
+     "bottles of one type give one line",
      ExampleTimes(),
      {2, 2, 2, 2},
      {"Для перестановки 2 2 2 2 время = 21"},
      "Минимальное время: 21 достигается перестановкой 2 2 2 2"},
-    {"the largest time still names an order of this run",
+    {"LargestTimeNamesOrder",
+     "the largest time still names an order of this run",
      MakeTimes({2147483647, 0, 0}, {0, 0, 0}),
      {1},
      {"Для перестановки 1 время = 2147483647"},
      "Минимальное время: 2147483647 достигается перестановкой 1"},
-    {"wrapped times are negative and win",
+    {"WrappedTimesWin",
+     "wrapped times are negative and win",
      MakeTimes({2147483647, 1, 0}, {1, 1, 0}),
      {2, 1},
      {"Для перестановки 2 1 время = 3", "Для перестановки 1 2 время = -2147483647"},
      "Минимальное время: -2147483647 достигается перестановкой 1 2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, OrderSearchTest, ::testing::ValuesIn(searchCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, OrderSearchTest, ::testing::ValuesIn(searchCases), RowName());
 
 TEST(OrderSearch, EmptyListProducesNoOrder) {
     const TTask task = MakeTask(ExampleTimes(), {});
@@ -182,7 +190,8 @@ TEST(OrderSearch, MatchesTheReferenceOnRandomTasks) {
         ReferenceSearch reference{.task = task, .log = {}};
         reference.SearchOrders(task.bottles, 1);
         RecordingLog log;
-        const TSearchResult result = SearchBothWays(task, log);
+        const TSearchResult result = RunSearch(task, log);
+        ExpectTextLogAgrees(task, log, result);
 
         ASSERT_EQ(log.lines, reference.log);
         EXPECT_EQ(result.bestTime, reference.bestTime);

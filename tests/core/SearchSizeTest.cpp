@@ -61,6 +61,7 @@ TEST(SearchSize, TwelveMixedBottlesOfTheExampleAreExact) {
 }
 
 struct TextCase {
+    const char* name;
     const char* rule;
     TBigCount value;
     bool exact;
@@ -101,37 +102,41 @@ std::string Nines(int groups) {
 }
 
 const TextCase textCases[] = {
-    {"zero", 0, true, "0", "0 байт", "0", "0 байт"},
-    {"two, three and four bytes agree", 324, true, "324", "324 байта", "324", "324 байта"},
-    {"twelve to fourteen do not", 213, true, "213", "213 байт", "213", "213 байт"},
-    {"after \"не меньше\" the word stays", 3, false, "не меньше 3", "не меньше 3 байт",
-     "не меньше 3", "не меньше 3 байт"},
-    {"three digits have no groups and no brackets", 999, true, "999", "999 байт", "999",
-     "999 байт"},
-    {"a thousand is a group and a kilobyte", 1000, true, "1 000", "1 000 байт (1 КБ)", "1 000",
-     "1 КБ"},
-    {"a lower bound says so", 27'884'865, false, "не меньше 27 884 865",
+    {"Zero", "zero", 0, true, "0", "0 байт", "0", "0 байт"},
+    {"TwoToFourAgree", "two, three and four bytes agree", 324, true, "324", "324 байта", "324",
+     "324 байта"},
+    {"TwelveToFourteenDoNot", "twelve to fourteen do not", 213, true, "213", "213 байт", "213",
+     "213 байт"},
+    {"WordAfterBoundStays", "after \"не меньше\" the word stays", 3, false, "не меньше 3",
+     "не меньше 3 байт", "не меньше 3", "не меньше 3 байт"},
+    {"ThreeDigitsNoGroups", "three digits have no groups and no brackets", 999, true, "999",
+     "999 байт", "999", "999 байт"},
+    {"ThousandGroupAndKilobyte", "a thousand is a group and a kilobyte", 1000, true, "1 000",
+     "1 000 байт (1 КБ)", "1 000", "1 КБ"},
+    {"LowerBoundSaysSo", "a lower bound says so", 27'884'865, false, "не меньше 27 884 865",
      "не меньше 27 884 865 байт (27,8 МБ)", "не меньше 27 884 865", "не меньше 27,8 МБ"},
-    {"three significant digits, rounded", 1'046'332'485, true, "1 046 332 485",
-     "1 046 332 485 байт (1,05 ГБ)", "1 046 332 485", "1,05 ГБ"},
-    {"rounding up to the next unit", 999'500, true, "999 500", "999 500 байт (1 МБ)", "999 500",
-     "1 МБ"},
-    {"rounding down stays in its unit", 999'499, true, "999 499", "999 499 байт (999 КБ)",
-     "999 499", "999 КБ"},
-    {"a lower bound is rounded down", 999'999, false, "не меньше 999 999",
+    {"ThreeSignificantRounded", "three significant digits, rounded", 1'046'332'485, true,
+     "1 046 332 485", "1 046 332 485 байт (1,05 ГБ)", "1 046 332 485", "1,05 ГБ"},
+    {"RoundingUpToNextUnit", "rounding up to the next unit", 999'500, true, "999 500",
+     "999 500 байт (1 МБ)", "999 500", "1 МБ"},
+    {"RoundingDownKeepsUnit", "rounding down stays in its unit", 999'499, true, "999 499",
+     "999 499 байт (999 КБ)", "999 499", "999 КБ"},
+    {"LowerBoundRoundedDown", "a lower bound is rounded down", 999'999, false, "не меньше 999 999",
      "не меньше 999 999 байт (999 КБ)", "не меньше 999 999", "не меньше 999 КБ"},
-    {"exabytes are the last unit", PowerOfTen(20) * 5, true, "500 000 000 000 000 000 000",
-     "500 000 000 000 000 000 000 байт (500 ЭБ)", "около 5·10^20", "500 ЭБ"},
-    {"beyond them a power of ten", PowerOfTen(158) * 4 - 1, true, "399" + Nines(52),
-     "399" + Nines(52) + " байт (около 4·10^158 байт)", "около 4·10^158", "около 4·10^158 байт"},
-    {"a long lower bound", PowerOfTen(158) * 4 - 1, false, "не меньше 399" + Nines(52),
-     "не меньше 399" + Nines(52) + " байт (3,99·10^158 байт)", "не меньше 3,99·10^158",
-     "не меньше 3,99·10^158 байт"},
-    {"fifteen digits stay whole", PowerOfTen(15) - 1, true, "999" + Nines(4),
+    {"ExabytesLastUnit", "exabytes are the last unit", PowerOfTen(20) * 5, true,
+     "500 000 000 000 000 000 000", "500 000 000 000 000 000 000 байт (500 ЭБ)", "около 5·10^20",
+     "500 ЭБ"},
+    {"PowerOfTenBeyond", "beyond them a power of ten", PowerOfTen(158) * 4 - 1, true,
+     "399" + Nines(52), "399" + Nines(52) + " байт (около 4·10^158 байт)", "около 4·10^158",
+     "около 4·10^158 байт"},
+    {"LongLowerBound", "a long lower bound", PowerOfTen(158) * 4 - 1, false,
+     "не меньше 399" + Nines(52), "не меньше 399" + Nines(52) + " байт (3,99·10^158 байт)",
+     "не меньше 3,99·10^158", "не меньше 3,99·10^158 байт"},
+    {"FifteenDigitsWhole", "fifteen digits stay whole", PowerOfTen(15) - 1, true, "999" + Nines(4),
      "999" + Nines(4) + " байт (1 ПБ)", "999" + Nines(4), "1 ПБ"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CountTextTest, ::testing::ValuesIn(textCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, CountTextTest, ::testing::ValuesIn(textCases), RowName());
 
 } // namespace
 

@@ -76,6 +76,7 @@ TEST(WrapPremise, RangeIsThatOfEveryPrefixOfEveryOrder) {
 }
 
 struct PremiseCase {
+    const char* name;
     const char* rule;
     TTimeTable times;
     std::vector<int> bottles;
@@ -105,51 +106,68 @@ std::vector<int> NinetyNine() {
 }
 
 const PremiseCase premiseCases[] = {
-    {"small times hold", ExampleTimes(), {1, 2, 3, 1}, TWrapPremise::Holds},
-    {"negative times hold", MakeTimes({-3, 5, 2}, {4, -1, -6}), {1, 2, 3}, TWrapPremise::Holds},
-    {"a best order ending exactly at 2147483647 holds",
+    {"SmallTimes", "small times hold", ExampleTimes(), {1, 2, 3, 1}, TWrapPremise::Holds},
+    {"NegativeTimes",
+     "negative times hold",
+     MakeTimes({-3, 5, 2}, {4, -1, -6}),
+     {1, 2, 3},
+     TWrapPremise::Holds},
+    {"BestEndsAtMax",
+     "a best order ending exactly at 2147483647 holds",
      MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
      {1},
      TWrapPremise::Holds},
-    {"one past 2147483647 wraps",
+    {"OnePastMaxWraps",
+     "one past 2147483647 wraps",
      MakeTimes({Largest - 4, 0, 0}, {5, 0, 0}),
      {1},
      TWrapPremise::WrapsAbove},
-    {"conveyor 1 alone can pass 2147483647",
+    {"Conveyor1AlonePastMax",
+     "conveyor 1 alone can pass 2147483647",
      MakeTimes({Largest, 1, 0}, {Least, 0, 0}),
      {1, 2},
      TWrapPremise::WrapsAbove},
-    {"exactly -2147483648 holds",
+    {"ExactlyMin",
+     "exactly -2147483648 holds",
      MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}),
      {1},
      TWrapPremise::Holds},
-    {"one below -2147483648 wraps",
+    {"OneBelowMinWraps",
+     "one below -2147483648 wraps",
      MakeTimes({Least + 4, 0, 0}, {-5, 0, 0}),
      {1},
      TWrapPremise::WrapsBelow},
-    {"two bottles' negative times wrap below",
+    {"TwoNegativesWrapBelow",
+     "two bottles' negative times wrap below",
      MakeTimes({Least / 2, 0, 0}, {Least / 2, 0, 0}),
      {1, 1},
      TWrapPremise::WrapsBelow},
-    {"negative times adding up below -2147483648 hold while no order's sums do",
+    {"NegativeTotalUnreached",
+     "negative times adding up below -2147483648 hold while no order's sums do",
      MakeTimes({1'000'000'000, 0, 0}, {-1'200'000'000, 0, 0}),
      {1, 1},
      TWrapPremise::Holds},
-    {"99 bottles of 20000000 each hold, although all times add up to 3960000000",
+    {"NinetyNineOf20Million",
+     "99 bottles of 20000000 each hold, although all times add up to 3960000000",
      MakeTimes({20'000'000, 20'000'000, 20'000'000}, {20'000'000, 20'000'000, 20'000'000}),
      NinetyNine(), TWrapPremise::Holds},
-    {"99 bottles of 22000000 each wrap",
+    {"NinetyNineOf22Million", "99 bottles of 22000000 each wrap",
      MakeTimes({22'000'000, 22'000'000, 22'000'000}, {22'000'000, 22'000'000, 22'000'000}),
      NinetyNine(), TWrapPremise::WrapsAbove},
-    {"times of types not in the list do not count",
+    {"AbsentTypesIgnored",
+     "times of types not in the list do not count",
      MakeTimes({1, Largest, Least}, {1, Largest, Least}),
      {1, 1},
      TWrapPremise::Holds},
-    {"a type outside 1 to 3", ExampleTimes(), {1, 0}, TWrapPremise::UnknownType},
-    {"an empty list holds", ExampleTimes(), {}, TWrapPremise::Holds},
+    {"TypeOutsideOneToThree",
+     "a type outside 1 to 3",
+     ExampleTimes(),
+     {1, 0},
+     TWrapPremise::UnknownType},
+    {"EmptyList", "an empty list holds", ExampleTimes(), {}, TWrapPremise::Holds},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WrapPremiseTable, ::testing::ValuesIn(premiseCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, WrapPremiseTable, ::testing::ValuesIn(premiseCases), RowName());
 
 } // namespace
 

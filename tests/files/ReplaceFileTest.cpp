@@ -70,6 +70,7 @@ struct TFolder {
 };
 
 struct TargetCase {
+    const char* name;
     const char* rule;
     // Makes what lies at the path and returns the path to write.
     std::function<fs::path(const TFolder&)> setUp;
@@ -85,7 +86,7 @@ void PrintTo(const TargetCase& testCase, std::ostream* out) {
 
 class ReplaceFileTargets : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(ReplaceFileTargets, WritesOnlyWhatMayBeReplaced) {
+TEST_P(ReplaceFileTargets, ReplacesOnlyWhatItMay) {
     const TargetCase& testCase = GetParam();
     if (testCase.needsRoot && !IsRoot()) {
         GTEST_SKIP() << "only root may make the file this case needs";
@@ -104,13 +105,13 @@ TEST_P(ReplaceFileTargets, WritesOnlyWhatMayBeReplaced) {
 }
 
 const TargetCase targetCases[] = {
-    {"a new file is made with the usual mode",
+    {"NewFileUsualMode", "a new file is made with the usual mode",
      [](const TFolder& folder) { return folder / "chart.svg"; }, "",
      [](const TFolder& folder) {
          EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
          EXPECT_EQ(ModeOf(folder / "chart.svg") & 0777, 0666 & ~CurrentUmask());
      }},
-    {"an existing file is replaced and keeps its mode",
+    {"ExistingFileKeepsMode", "an existing file is replaced and keeps its mode",
      [](const TFolder& folder) {
          WriteText(folder / "chart.svg", OldContent);
          fs::permissions(folder / "chart.svg", fs::perms::owner_read | fs::perms::owner_write);
@@ -121,7 +122,7 @@ const TargetCase targetCases[] = {
          EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
          EXPECT_EQ(ModeOf(folder / "chart.svg") & 07777, 0600U);
      }},
-    {"a symbolic link is followed and stays a link",
+    {"SymlinkFollowed", "a symbolic link is followed and stays a link",
      [](const TFolder& folder) {
          WriteText(folder / "target.svg", OldContent);
          fs::create_symlink("target.svg", folder / "link.svg");
@@ -132,7 +133,7 @@ const TargetCase targetCases[] = {
          EXPECT_TRUE(fs::is_symlink(folder / "link.svg"));
          EXPECT_EQ(FileText(folder / "target.svg"), NewContent);
      }},
-    {"a relative link counts from its own folder, through a chain of links",
+    {"RelativeLinkChain", "a relative link counts from its own folder, through a chain of links",
      [](const TFolder& folder) {
          fs::create_directory(folder / "pictures");
          WriteText(folder / "target.svg", OldContent);
@@ -146,7 +147,7 @@ const TargetCase targetCases[] = {
          EXPECT_TRUE(fs::is_symlink(folder / "pictures" / "first.svg"));
          EXPECT_EQ(FileText(folder / "target.svg"), NewContent);
      }},
-    {"a link to no file yet makes the file it names",
+    {"DanglingLinkMakesFile", "a link to no file yet makes the file it names",
      [](const TFolder& folder) {
          fs::create_symlink("made.svg", folder / "link.svg");
          return folder / "link.svg";
@@ -156,30 +157,30 @@ const TargetCase targetCases[] = {
          EXPECT_TRUE(fs::is_symlink(folder / "link.svg"));
          EXPECT_EQ(FileText(folder / "made.svg"), NewContent);
      }},
-    {"a name of 250 characters works",
+    {"LongName250", "a name of 250 characters works",
      [](const TFolder& folder) { return folder / (std::string(246, 'n') + ".svg"); }, "",
      [](const TFolder& folder) {
          EXPECT_EQ(FileText(folder / (std::string(246, 'n') + ".svg")), NewContent);
      }},
-    {"a folder is refused",
+    {"FolderRefused", "a folder is refused",
      [](const TFolder& folder) {
          fs::create_directory(folder / "chart.svg");
          return folder / "chart.svg";
      },
      "это папка, а не файл",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_directory(folder / "chart.svg")); }},
-    {"a name ending in a slash is a folder",
+    {"TrailingSlashIsFolder", "a name ending in a slash is a folder",
      [](const TFolder& folder) { return fs::path((folder / "chart").string() + "/"); },
      "это папка, а не файл",
      [](const TFolder& folder) { EXPECT_FALSE(fs::exists(folder / "chart")); }},
-    {"a FIFO is refused",
+    {"FifoRefused", "a FIFO is refused",
      [](const TFolder& folder) {
          ::mkfifo((folder / "pipe").c_str(), 0600);
          return folder / "pipe";
      },
      "это канал (FIFO), а не файл",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_fifo(folder / "pipe")); }},
-    {"a link to a FIFO is refused",
+    {"LinkToFifoRefused", "a link to a FIFO is refused",
      [](const TFolder& folder) {
          ::mkfifo((folder / "pipe").c_str(), 0600);
          fs::create_symlink("pipe", folder / "link");
@@ -190,7 +191,7 @@ const TargetCase targetCases[] = {
          EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
          EXPECT_TRUE(fs::is_symlink(folder / "link"));
      }},
-    {"a socket is refused",
+    {"SocketRefused", "a socket is refused",
      [](const TFolder& folder) {
          const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
          sockaddr_un address{};
@@ -203,7 +204,7 @@ const TargetCase targetCases[] = {
      },
      "это сокет, а не файл",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_socket(folder / "socket")); }},
-    {"a device is refused",
+    {"DeviceRefused", "a device is refused",
      [](const TFolder& folder) {
          // A private node that works as /dev/null does.
          ::mknod((folder / "device").c_str(), S_IFCHR | 0666, makedev(1, 3));
@@ -211,26 +212,27 @@ const TargetCase targetCases[] = {
      },
      "это устройство, а не файл",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_character_file(folder / "device")); }, true},
-    {"the task file is refused", [](const TFolder& folder) { return fs::path(folder.task.Path()); },
+    {"TaskFileRefused", "the task file is refused",
+     [](const TFolder& folder) { return fs::path(folder.task.Path()); },
      "это файл задания, он не заменяется", [](const TFolder& /*folder*/) {}},
-    {"a link to the task file is refused",
+    {"LinkToTaskFileRefused", "a link to the task file is refused",
      [](const TFolder& folder) {
          fs::create_symlink(folder.task.Path(), folder / "link.txt");
          return folder / "link.txt";
      },
      "это файл задания, он не заменяется",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_symlink(folder / "link.txt")); }},
-    {"a hard link to the task file is refused",
+    {"HardLinkToTaskRefused", "a hard link to the task file is refused",
      [](const TFolder& folder) {
          fs::create_hard_link(folder.task.Path(), folder / "same.txt");
          return folder / "same.txt";
      },
      "это файл задания, он не заменяется", [](const TFolder& /*folder*/) {}},
-    {"a missing folder is named as the reason",
+    {"MissingFolderNamed", "a missing folder is named as the reason",
      [](const TFolder& folder) { return folder / "missing" / "chart.svg"; },
      "не удалось открыть папку файла: No such file or directory",
      [](const TFolder& folder) { EXPECT_FALSE(fs::exists(folder / "missing")); }},
-    {"the owner and group of a replaced file are kept",
+    {"OwnerAndGroupKept", "the owner and group of a replaced file are kept",
      [](const TFolder& folder) {
          WriteText(folder / "chart.svg", OldContent);
          ::chown((folder / "chart.svg").c_str(), 65534, 65534);
@@ -247,7 +249,7 @@ const TargetCase targetCases[] = {
      true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileTargets, ::testing::ValuesIn(targetCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileTargets, ::testing::ValuesIn(targetCases), RowName());
 
 struct FaultCase {
     TFault fault;
@@ -258,17 +260,11 @@ void PrintTo(const FaultCase& testCase, std::ostream* out) {
     *out << testCase.fault.rule;
 }
 
-struct FaultName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        return TestNameFromRule(info.param.fault.rule);
-    }
-};
-
 class ReplaceFileFaults : public ::testing::TestWithParam<FaultCase> {};
 
 // A failing call leaves the old file as it was and no temporary file; one that is only
 // interrupted or short is carried on to the end.
-TEST_P(ReplaceFileFaults, LeaveTheOldFileOrFinishTheNewOne) {
+TEST_P(ReplaceFileFaults, LeaveOldOrFinishNew) {
     const FaultCase& testCase = GetParam();
     const TFolder folder;
     WriteText(folder / "chart.svg", OldContent);
@@ -288,24 +284,43 @@ TEST_P(ReplaceFileFaults, LeaveTheOldFileOrFinishTheNewOne) {
 }
 
 const FaultCase faultCases[] = {
-    {{.rule = "a write that fails with EIO", .call = TCall::Write, .errorNumber = EIO},
+    {{.name = "WriteFailsEio",
+      .rule = "a write that fails with EIO",
+      .call = TCall::Write,
+      .errorNumber = EIO},
      "не удалось записать файл: Input/output error"},
-    {{.rule = "a full disk", .call = TCall::Write, .errorNumber = ENOSPC},
+    {{.name = "DiskFull", .rule = "a full disk", .call = TCall::Write, .errorNumber = ENOSPC},
      "не удалось записать файл: No space left on device"},
-    {{.rule = "a write interrupted twice", .call = TCall::Write, .errorNumber = EINTR, .times = 2},
+    {{.name = "WriteInterruptedTwice",
+      .rule = "a write interrupted twice",
+      .call = TCall::Write,
+      .errorNumber = EINTR,
+      .times = 2},
      ""},
-    {{.rule = "short writes", .call = TCall::Write, .limit = 5}, ""},
-    {{.rule = "an fsync that fails", .call = TCall::Fsync, .errorNumber = EIO},
+    {{.name = "ShortWrites", .rule = "short writes", .call = TCall::Write, .limit = 5}, ""},
+    {{.name = "FsyncFails",
+      .rule = "an fsync that fails",
+      .call = TCall::Fsync,
+      .errorNumber = EIO},
      "не удалось записать файл на диск: Input/output error"},
-    {{.rule = "a close that reports a lost write", .call = TCall::Close, .errorNumber = EIO},
+    {{.name = "CloseLosesWrite",
+      .rule = "a close that reports a lost write",
+      .call = TCall::Close,
+      .errorNumber = EIO},
      "не удалось записать файл: Input/output error"},
-    {{.rule = "a rename that fails", .call = TCall::RenameAt, .errorNumber = EACCES},
+    {{.name = "RenameFails",
+      .rule = "a rename that fails",
+      .call = TCall::RenameAt,
+      .errorNumber = EACCES},
      "не удалось заменить файл: Permission denied"},
-    {{.rule = "no temporary file can be made", .call = TCall::OpenAt, .errorNumber = EROFS},
+    {{.name = "NoTemporaryFile",
+      .rule = "no temporary file can be made",
+      .call = TCall::OpenAt,
+      .errorNumber = EROFS},
      "не удалось создать файл: Read-only file system"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileFaults, ::testing::ValuesIn(faultCases), FaultName());
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileFaults, ::testing::ValuesIn(faultCases), FaultRowName());
 
 } // namespace
 

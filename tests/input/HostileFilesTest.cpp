@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -93,6 +94,7 @@ TEST_F(HostileFiles, AFileWithoutReadPermissionIsDenied) {
 
 // A valid first line and then a long stretch of bytes that are no numbers.
 struct FillCase {
+    const char* name;
     const char* rule;
     std::string head;
     char fill;
@@ -119,7 +121,9 @@ void AppendFill(const std::string& path, char fill, std::uintmax_t size) {
     for (std::uintmax_t written = 0; written < size; written += block.size()) {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-    ASSERT_TRUE(out.good());
+    if (!out.good()) {
+        throw std::runtime_error("cannot write the fill of " + path);
+    }
 }
 
 TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
@@ -138,19 +142,22 @@ TEST_P(BigFiles, ReadInOnePassWithinASmallBuffer) {
 }
 
 const FillCase fillCases[] = {
-    {"NUL bytes after the line break read as six zero times",
+    {"NulsAfterBreak",
+     "NUL bytes after the line break read as six zero times",
      "1 2 3\r\n",
      '\0',
      true,
      {1, 2, 3},
      {0, 0, 0, 0, 0, 0}},
-    {"blanks after the line break read as six zero times",
+    {"BlanksAfterBreak",
+     "blanks after the line break read as six zero times",
      "1 2 3\r\n",
      ' ',
      true,
      {1, 2, 3},
      {0, 0, 0, 0, 0, 0}},
-    {"NUL bytes without a line break are skipped to the end of the bottle line",
+    {"NulsWithoutBreak",
+     "NUL bytes without a line break are skipped to the end of the bottle line",
      "3 1",
      '\0',
      false,
@@ -158,7 +165,7 @@ const FillCase fillCases[] = {
      timesBefore},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fills, BigFiles, ::testing::ValuesIn(fillCases), RuleName());
+INSTANTIATE_TEST_SUITE_P(Fills, BigFiles, ::testing::ValuesIn(fillCases), RowName());
 
 // Writes a first line of valueCount values that are no bottle types, in every number form the
 // reader knows, block by block so that the file never exists as one string.

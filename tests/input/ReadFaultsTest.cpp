@@ -35,15 +35,9 @@ void PrintTo(const ReadFaultCase& testCase, std::ostream* out) {
     *out << testCase.fault.rule;
 }
 
-struct FaultName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        return TestNameFromRule(info.param.fault.rule);
-    }
-};
-
 class ReadFaults : public ::testing::TestWithParam<ReadFaultCase> {};
 
-TEST_P(ReadFaults, EndTheLoadWithTheirMessageOrAreCarriedThrough) {
+TEST_P(ReadFaults, FailWithMessageOrRetry) {
     const ReadFaultCase& testCase = GetParam();
     const TempTaskFile file(LongTaskFile());
     TTask expected;
@@ -74,27 +68,42 @@ TEST_P(ReadFaults, EndTheLoadWithTheirMessageOrAreCarriedThrough) {
 }
 
 const ReadFaultCase readFaultCases[] = {
-    {{.rule = "a read that fails with EIO in the middle of the file",
+    {{.name = "ReadFailsMidFile",
+      .rule = "a read that fails with EIO in the middle of the file",
       .call = TCall::Read,
       .errorNumber = EIO,
       .passFirst = 1},
      "I/O error 30"},
-    {{.rule = "the first read fails with EIO", .call = TCall::Read, .errorNumber = EIO},
+    {{.name = "FirstReadFails",
+      .rule = "the first read fails with EIO",
+      .call = TCall::Read,
+      .errorNumber = EIO},
      "I/O error 30"},
-    {{.rule = "reads interrupted by a signal are retried",
+    {{.name = "InterruptedReadsRetried",
+      .rule = "reads interrupted by a signal are retried",
       .call = TCall::Read,
       .errorNumber = EINTR,
       .passFirst = 1,
       .times = 3},
      ""},
-    {{.rule = "reads of one byte at a time", .call = TCall::Read, .limit = 1}, ""},
-    {{.rule = "too many open files", .call = TCall::Open, .errorNumber = EMFILE},
+    {{.name = "OneByteReads",
+      .rule = "reads of one byte at a time",
+      .call = TCall::Read,
+      .limit = 1},
+     ""},
+    {{.name = "TooManyOpenFiles",
+      .rule = "too many open files",
+      .call = TCall::Open,
+      .errorNumber = EMFILE},
      "Too many open files"},
-    {{.rule = "no permission to open", .call = TCall::Open, .errorNumber = EACCES},
+    {{.name = "NoPermission",
+      .rule = "no permission to open",
+      .call = TCall::Open,
+      .errorNumber = EACCES},
      "File access denied"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadFaults, ::testing::ValuesIn(readFaultCases), FaultName());
+INSTANTIATE_TEST_SUITE_P(Table, ReadFaults, ::testing::ValuesIn(readFaultCases), FaultRowName());
 
 } // namespace
 

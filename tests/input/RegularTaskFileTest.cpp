@@ -54,6 +54,7 @@ std::string LongTaskFile() {
 }
 
 struct NoFileCase {
+    const char* name;
     const char* rule;
     // Makes what lies at the path in folder and returns the path; empty to skip the case.
     std::function<fs::path(const fs::path& folder)> setUp;
@@ -95,14 +96,14 @@ fs::path MakeFifo(const fs::path& folder) {
 
 std::vector<NoFileCase> NoFileCases() {
     return {
-        {"fifo", MakeFifo, "Это канал (FIFO), а не файл"},
-        {"link to fifo",
+        {"Fifo", "fifo", MakeFifo, "Это канал (FIFO), а не файл"},
+        {"LinkToFifo", "link to fifo",
          [](const fs::path& folder) {
              fs::create_symlink(MakeFifo(folder), folder / "link");
              return folder / "link";
          },
          "Это канал (FIFO), а не файл"},
-        {"device",
+        {"Device", "device",
          [](const fs::path& folder) {
              // A private node that works as /dev/null does; only root may make one.
              if (::mknod((folder / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
@@ -111,7 +112,7 @@ std::vector<NoFileCase> NoFileCases() {
              return folder / "device";
          },
          "Это устройство, а не файл"},
-        {"socket",
+        {"Socket", "socket",
          [](const fs::path& folder) {
              const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un address{};
@@ -124,13 +125,13 @@ std::vector<NoFileCase> NoFileCases() {
              return folder / "socket";
          },
          "Это сокет, а не файл"},
-        {"folder", [](const fs::path& folder) { return folder; }, "Это папка, а не файл"},
-        {"missing", [](const fs::path& folder) { return folder / "missing.txt"; },
+        {"Folder", "folder", [](const fs::path& folder) { return folder; }, "Это папка, а не файл"},
+        {"Missing", "missing", [](const fs::path& folder) { return folder / "missing.txt"; },
          "File not found"},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RegularFilesOnly, ::testing::ValuesIn(NoFileCases()), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, RegularFilesOnly, ::testing::ValuesIn(NoFileCases()), RowName());
 
 TEST(RegularFilesOnlyCode, IsAccessDenied) {
     const TempTaskFile folder("");
@@ -152,6 +153,7 @@ TEST(RegularFilesOnlyCode, AnEmptyNameIsAnInvalidFilename) {
 }
 
 struct SameAsLoadTaskCase {
+    const char* name;
     const char* rule;
     std::string bytes;
     TLoadOutcome outcome; // when the load does not fail
@@ -203,12 +205,13 @@ TEST_P(ReadsAsLoadTask, WithTheSameTaskAndTraps) {
 
 std::vector<SameAsLoadTaskCase> SameAsLoadTaskCases() {
     return {
-        {"example", "1 2 3\r\n3 5 2\r\n4 1 6\r\n", TLoadOutcome::Loaded, ""},
-        {"line feeds", "1 2 3\n3 5 2\n4 1 6\n", TLoadOutcome::NoTimeTable, ""},
-        {"blank after bottles", "1 2 3 \r\n3 5 2\r\n4 1 6\r\n", TLoadOutcome::Loaded, ""},
-        {"empty file", "", TLoadOutcome::NoTimeTable, ""},
-        {"long bottle line", LongTaskFile(), TLoadOutcome::Loaded, ""},
-        {"byte order mark",
+        {"Example", "example", "1 2 3\r\n3 5 2\r\n4 1 6\r\n", TLoadOutcome::Loaded, ""},
+        {"LineFeeds", "line feeds", "1 2 3\n3 5 2\n4 1 6\n", TLoadOutcome::NoTimeTable, ""},
+        {"BlankAfterBottles", "blank after bottles", "1 2 3 \r\n3 5 2\r\n4 1 6\r\n",
+         TLoadOutcome::Loaded, ""},
+        {"EmptyFile", "empty file", "", TLoadOutcome::NoTimeTable, ""},
+        {"LongBottleLine", "long bottle line", LongTaskFile(), TLoadOutcome::Loaded, ""},
+        {"ByteOrderMark", "byte order mark",
          "\xEF\xBB\xBF"
          "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
          TLoadOutcome::Loaded, "Invalid numeric input"},
@@ -216,7 +219,7 @@ std::vector<SameAsLoadTaskCase> SameAsLoadTaskCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadsAsLoadTask, ::testing::ValuesIn(SameAsLoadTaskCases()),
-                         RuleName());
+                         RowName());
 
 TEST(LoadProgress, CountsTheBytesReadUpToTheFilesSize) {
     const TempTaskFile file(LongTaskFile());
@@ -241,6 +244,7 @@ TEST(LoadProgress, CountsTheBytesReadUpToTheFilesSize) {
 }
 
 struct StopCase {
+    const char* name;
     const char* rule;
     std::uint64_t stopAfterBytes; // stop is requested at the first step that has read as many
     bool stopFirst;               // stop is requested before the load starts
@@ -282,14 +286,14 @@ TEST_P(LoadStop, EndsTheLoadChangingNothing) {
 // The file fills three buffers.
 std::vector<StopCase> StopCases() {
     return {
-        {"before the load", 0, true, 0},
-        {"first buffer", 1, false, 1},
-        {"second buffer", TTextReader::BufferSize + 1, false, 2},
-        {"last buffer", LongTaskFile().size(), false, 3},
+        {"BeforeTheLoad", "before the load", 0, true, 0},
+        {"FirstBuffer", "first buffer", 1, false, 1},
+        {"SecondBuffer", "second buffer", TTextReader::BufferSize + 1, false, 2},
+        {"LastBuffer", "last buffer", LongTaskFile().size(), false, 3},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadStop, ::testing::ValuesIn(StopCases()), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, LoadStop, ::testing::ValuesIn(StopCases()), RowName());
 
 struct LoadFaultCase {
     TFault fault;
@@ -299,12 +303,6 @@ struct LoadFaultCase {
 void PrintTo(const LoadFaultCase& testCase, std::ostream* out) {
     *out << testCase.fault.rule;
 }
-
-struct FaultName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        return TestNameFromRule(info.param.fault.rule);
-    }
-};
 
 class LoadFaults : public ::testing::TestWithParam<LoadFaultCase> {};
 
@@ -328,16 +326,26 @@ TEST_P(LoadFaults, KeepTheTask) {
 
 std::vector<LoadFaultCase> LoadFaultCases() {
     return {
-        {{.rule = "read fails midway", .call = TCall::Read, .errorNumber = EIO, .passFirst = 1},
+        {{.name = "ReadFailsMidway",
+          .rule = "read fails midway",
+          .call = TCall::Read,
+          .errorNumber = EIO,
+          .passFirst = 1},
          "I/O error 30"},
-        {{.rule = "too many open files", .call = TCall::Open, .errorNumber = EMFILE},
+        {{.name = "TooManyOpenFiles",
+          .rule = "too many open files",
+          .call = TCall::Open,
+          .errorNumber = EMFILE},
          "Too many open files"},
-        {{.rule = "no permission", .call = TCall::Open, .errorNumber = EACCES},
+        {{.name = "NoPermission",
+          .rule = "no permission",
+          .call = TCall::Open,
+          .errorNumber = EACCES},
          "File access denied"},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadFaults, ::testing::ValuesIn(LoadFaultCases()), FaultName());
+INSTANTIATE_TEST_SUITE_P(Table, LoadFaults, ::testing::ValuesIn(LoadFaultCases()), FaultRowName());
 
 } // namespace
 

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct BytesCase {
+    const char* name;
     const char* rule;
     TTask task;
     std::string bytes;
@@ -49,17 +50,18 @@ TTask WithStaleSlots() {
 
 std::vector<BytesCase> BytesCases() {
     return {
-        {"example", MakeTask(ExampleTimes(), {1, 2, 3}), "1 2 3\r\n3 5 2\r\n4 1 6\r\n"},
-        {"one bottle", MakeTask(ExampleTimes(), {2}), "2\r\n3 5 2\r\n4 1 6\r\n"},
-        {"extremes and negatives",
+        {"Example", "example", MakeTask(ExampleTimes(), {1, 2, 3}), "1 2 3\r\n3 5 2\r\n4 1 6\r\n"},
+        {"OneBottle", "one bottle", MakeTask(ExampleTimes(), {2}), "2\r\n3 5 2\r\n4 1 6\r\n"},
+        {"ExtremesAndNegatives", "extremes and negatives",
          MakeTask(MakeTimes({AnyTimeMin, AnyTimeMax, 0}, {-1, -40, 7}), {3, 3}),
          "3 3\r\n-2147483648 2147483647 0\r\n-1 -40 7\r\n"},
-        {"slots above the count", WithStaleSlots(), "3 1\r\n3 5 2\r\n4 1 6\r\n"},
-        {"no bottles", MakeTask(ExampleTimes(), {}), "\r\n3 5 2\r\n4 1 6\r\n"},
+        {"SlotsAboveTheCount", "slots above the count", WithStaleSlots(),
+         "3 1\r\n3 5 2\r\n4 1 6\r\n"},
+        {"NoBottles", "no bottles", MakeTask(ExampleTimes(), {}), "\r\n3 5 2\r\n4 1 6\r\n"},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TaskFileBytesTest, ::testing::ValuesIn(BytesCases()), RuleName());
+INSTANTIATE_TEST_SUITE_P(Table, TaskFileBytesTest, ::testing::ValuesIn(BytesCases()), RowName());
 
 // A random task as the window's editor may make one: 1 to 99 bottles of a random non-empty set
 // of types, and times that are often one of the values where a writer goes wrong (the 32-bit
@@ -166,12 +168,6 @@ void PrintTo(const SaveFaultCase& testCase, std::ostream* out) {
     *out << testCase.fault.rule;
 }
 
-struct FaultName {
-    template <typename Info> std::string operator()(const Info& info) const {
-        return TestNameFromRule(info.param.fault.rule);
-    }
-};
-
 class SaveTaskFileFaults : public ::testing::TestWithParam<SaveFaultCase> {};
 
 // A failed save leaves the old file whole and nothing else in its folder.
@@ -198,21 +194,27 @@ TEST_P(SaveTaskFileFaults, KeepTheOldFile) {
 
 std::vector<SaveFaultCase> SaveFaultCases() {
     return {
-        {{.rule = "full disk", .call = TCall::Write, .errorNumber = ENOSPC},
+        {{.name = "FullDisk", .rule = "full disk", .call = TCall::Write, .errorNumber = ENOSPC},
          "не удалось записать файл: No space left on device"},
-        {{.rule = "fsync fails", .call = TCall::Fsync, .errorNumber = EIO},
+        {{.name = "FsyncFails", .rule = "fsync fails", .call = TCall::Fsync, .errorNumber = EIO},
          "не удалось записать файл на диск: Input/output error"},
-        {{.rule = "close fails", .call = TCall::Close, .errorNumber = EIO},
+        {{.name = "CloseFails", .rule = "close fails", .call = TCall::Close, .errorNumber = EIO},
          "не удалось записать файл: Input/output error"},
-        {{.rule = "rename fails", .call = TCall::RenameAt, .errorNumber = EACCES},
+        {{.name = "RenameFails",
+          .rule = "rename fails",
+          .call = TCall::RenameAt,
+          .errorNumber = EACCES},
          "не удалось заменить файл: Permission denied"},
-        {{.rule = "read only folder", .call = TCall::OpenAt, .errorNumber = EROFS},
+        {{.name = "ReadOnlyFolder",
+          .rule = "read only folder",
+          .call = TCall::OpenAt,
+          .errorNumber = EROFS},
          "не удалось создать файл: Read-only file system"},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveTaskFileFaults, ::testing::ValuesIn(SaveFaultCases()),
-                         FaultName());
+                         FaultRowName());
 
 } // namespace
 

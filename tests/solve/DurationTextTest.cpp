@@ -11,6 +11,7 @@ namespace bottles {
 namespace {
 
 struct TDurationCase {
+    std::string name;
     std::string rule;
     double seconds;
     std::string text;
@@ -24,19 +25,21 @@ TEST_P(Duration, IsWrittenInItsUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     DurationText, Duration,
-    testing::Values(TDurationCase{"nothing yet", 0, "0 с"},
-                    TDurationCase{"a negative estimate counts as nothing", -3, "0 с"},
-                    TDurationCase{"seconds, cut", 44.9, "44 с"},
-                    TDurationCase{"whole minutes", 120, "2 мин"},
-                    TDurationCase{"minutes and seconds", 389, "6 мин 29 с"},
-                    TDurationCase{"to the second below ten minutes", 599.9, "9 мин 59 с"},
-                    TDurationCase{"from ten minutes to the minute", 1530, "25 мин"},
-                    TDurationCase{"hours and minutes", 12000, "3 ч 20 мин"},
-                    TDurationCase{"whole hours", 7200, "2 ч"},
-                    TDurationCase{"many hours in groups", 3600.0 * 12345, "12 345 ч"},
-                    TDurationCase{"from a million hours a power of ten, cut", 3600 * 1.29e9,
-                                  "1,2·10^9 ч"}),
-    RuleName());
+    testing::Values(
+        TDurationCase{"NothingYet", "nothing yet", 0, "0 с"},
+        TDurationCase{"NegativeIsNothing", "a negative estimate counts as nothing", -3, "0 с"},
+        TDurationCase{"SecondsCut", "seconds, cut", 44.9, "44 с"},
+        TDurationCase{"WholeMinutes", "whole minutes", 120, "2 мин"},
+        TDurationCase{"MinutesAndSeconds", "minutes and seconds", 389, "6 мин 29 с"},
+        TDurationCase{"SecondsBelowTenMinutes", "to the second below ten minutes", 599.9,
+                      "9 мин 59 с"},
+        TDurationCase{"MinutesFromTenMinutes", "from ten minutes to the minute", 1530, "25 мин"},
+        TDurationCase{"HoursAndMinutes", "hours and minutes", 12000, "3 ч 20 мин"},
+        TDurationCase{"WholeHours", "whole hours", 7200, "2 ч"},
+        TDurationCase{"ManyHoursGrouped", "many hours in groups", 3600.0 * 12345, "12 345 ч"},
+        TDurationCase{"MillionHoursPowerOfTen", "from a million hours a power of ten, cut",
+                      3600 * 1.29e9, "1,2·10^9 ч"}),
+    RowName());
 
 } // namespace
 

@@ -13,6 +13,7 @@ namespace bottles {
 namespace {
 
 struct TMeminfoCase {
+    std::string name;
     std::string rule;
     std::string text;
     std::optional<std::uint64_t> available;
@@ -31,20 +32,21 @@ constexpr const char* Meminfo = "MemTotal:       24579124 kB\n"
 
 INSTANTIATE_TEST_SUITE_P(
     MemoryAvailable, MemAvailable,
-    testing::Values(
-        TMeminfoCase{"the line among others, in kilobytes", Meminfo, 21854328ULL * 1024},
-        TMeminfoCase{"the last line without a line break", "MemFree: 1 kB\nMemAvailable: 7 kB",
-                     7168},
-        TMeminfoCase{"zero", "MemAvailable:        0 kB\n", 0},
-        TMeminfoCase{"no such line (old kernels)", "MemTotal: 100 kB\nMemFree: 50 kB\n",
-                     std::nullopt},
-        TMeminfoCase{"a key that only starts alike", "MemAvailableX: 5 kB\n", std::nullopt},
-        TMeminfoCase{"no number", "MemAvailable: many kB\n", std::nullopt},
-        TMeminfoCase{"another unit", "MemAvailable: 5 MB\n", std::nullopt},
-        TMeminfoCase{"too large for 64 bits in bytes", "MemAvailable: 18014398509481984 kB\n",
-                     std::nullopt},
-        TMeminfoCase{"empty text", "", std::nullopt}),
-    RuleName());
+    testing::Values(TMeminfoCase{"LineAmongOthers", "the line among others, in kilobytes", Meminfo,
+                                 21854328ULL * 1024},
+                    TMeminfoCase{"LastLineNoBreak", "the last line without a line break",
+                                 "MemFree: 1 kB\nMemAvailable: 7 kB", 7168},
+                    TMeminfoCase{"Zero", "zero", "MemAvailable:        0 kB\n", 0},
+                    TMeminfoCase{"NoSuchLine", "no such line (old kernels)",
+                                 "MemTotal: 100 kB\nMemFree: 50 kB\n", std::nullopt},
+                    TMeminfoCase{"KeyOnlyStartsAlike", "a key that only starts alike",
+                                 "MemAvailableX: 5 kB\n", std::nullopt},
+                    TMeminfoCase{"NoNumber", "no number", "MemAvailable: many kB\n", std::nullopt},
+                    TMeminfoCase{"OtherUnit", "another unit", "MemAvailable: 5 MB\n", std::nullopt},
+                    TMeminfoCase{"PastSixtyFourBits", "too large for 64 bits in bytes",
+                                 "MemAvailable: 18014398509481984 kB\n", std::nullopt},
+                    TMeminfoCase{"EmptyText", "empty text", "", std::nullopt}),
+    RowName());
 
 TEST(MemoryAvailable, AddressSpaceLimitLeavesWhatIsNotMappedYet) {
     EXPECT_EQ(AddressSpaceLeft(8ULL << 30, 3ULL << 30), 5ULL << 30);

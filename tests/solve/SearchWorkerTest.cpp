@@ -105,6 +105,7 @@ std::vector<int> Mixed(int count) {
 }
 
 struct TWholeLogCase {
+    std::string name;
     std::string rule;
     std::vector<int> bottles;
     std::size_t queueCapacity;
@@ -112,7 +113,7 @@ struct TWholeLogCase {
 
 class WholeLog : public testing::TestWithParam<TWholeLogCase> {};
 
-TEST_P(WholeLog, ArrivesInOrderWithTheSearchResult) {
+TEST_P(WholeLog, ArrivesWithTheResult) {
     const TTask task = MakeTask(ExampleTimes(), GetParam().bottles);
     TWakes wakes;
     TSearchWorker worker(task, GetParam().queueCapacity, [&wakes] { wakes.Wake(); });
@@ -133,13 +134,17 @@ TEST_P(WholeLog, ArrivesInOrderWithTheSearchResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     SearchWorker, WholeLog,
-    testing::Values(TWholeLogCase{"an empty list gives no block", {}, LogBlockSize},
-                    TWholeLogCase{"one bottle gives one line", {2}, LogBlockSize},
-                    TWholeLogCase{"the worked example in one block", {1, 2, 3}, LogBlockSize},
-                    TWholeLogCase{"ten bottles in many blocks", Mixed(10), 64 * LogBlockSize},
-                    // The producer waits for room after every block.
-                    TWholeLogCase{"a queue of one block holds the search back", Mixed(10), 1}),
-    RuleName());
+    testing::Values(
+        TWholeLogCase{"EmptyListNoBlock", "an empty list gives no block", {}, LogBlockSize},
+        TWholeLogCase{"OneBottleOneLine", "one bottle gives one line", {2}, LogBlockSize},
+        TWholeLogCase{
+            "ExampleInOneBlock", "the worked example in one block", {1, 2, 3}, LogBlockSize},
+        TWholeLogCase{"TenBottlesManyBlocks", "ten bottles in many blocks", Mixed(10),
+                      64 * LogBlockSize},
+        // The producer waits for room after every block.
+        TWholeLogCase{"OneBlockQueueHoldsBack", "a queue of one block holds the search back",
+                      Mixed(10), 1}),
+    RowName());
 
 TEST(SearchWorker, QueueNeverHoldsMoreThanItsCapacityAndABlock) {
     const TTask task = MakeTask(ExampleTimes(), Mixed(10));
@@ -157,6 +162,7 @@ TEST(SearchWorker, QueueNeverHoldsMoreThanItsCapacityAndABlock) {
 }
 
 struct TStopCase {
+    std::string name;
     std::string rule;
     std::size_t queueCapacity;
     std::size_t blocksFirst; // blocks the consumer takes before it stops the search
@@ -165,7 +171,7 @@ struct TStopCase {
 class StopWhile : public testing::TestWithParam<TStopCase> {};
 
 // Twelve bottles run for seconds; the stop must end the search long before.
-TEST_P(StopWhile, EndsTheSearchAndDropsWhatWasQueued) {
+TEST_P(StopWhile, EndsAndDropsTheQueue) {
     const TTask task = MakeTask(ExampleTimes(), Mixed(12));
     TWakes wakes;
     TSearchWorker worker(task, GetParam().queueCapacity, [&wakes] { wakes.Wake(); });
@@ -183,11 +189,12 @@ TEST_P(StopWhile, EndsTheSearchAndDropsWhatWasQueued) {
     EXPECT_TRUE(worker.Log().Drained());
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchWorker, StopWhile,
-                         testing::Values(TStopCase{"the search waits for room", LogBlockSize, 3},
-                                         TStopCase{"the search runs ahead of the consumer",
-                                                   1024 * LogBlockSize, 1}),
-                         RuleName());
+INSTANTIATE_TEST_SUITE_P(
+    SearchWorker, StopWhile,
+    testing::Values(TStopCase{"WaitingForRoom", "the search waits for room", LogBlockSize, 3},
+                    TStopCase{"AheadOfConsumer", "the search runs ahead of the consumer",
+                              1024 * LogBlockSize, 1}),
+    RowName());
 
 TEST(SearchWorker, StopBeforeTheFirstBlockEndsTheSearch) {
     TWakes wakes;

@@ -40,6 +40,7 @@ constexpr std::uint64_t Available = 4000;
 enum : unsigned { Ask = 1, FitsMemory = 2, FitsBox = 4, TooLong = 8, Fits = FitsMemory | FitsBox };
 
 struct TPlanCase {
+    std::string name;
     std::string rule;
     TSearchSize size;
     std::uint64_t available;
@@ -65,25 +66,26 @@ constexpr std::uint64_t Plenty = 1ULL << 40;
 INSTANTIATE_TEST_SUITE_P(
     SolvePlan, Plan,
     testing::Values(
-        TPlanCase{"a small known search runs straight away", Size(10, true, 500), Available, Fits},
-        TPlanCase{"a log that takes the whole budget still fits", Size(10, true, 2100), Available,
-                  Fits},
-        TPlanCase{"a byte over the budget does not fit", Size(10, true, 2101), Available,
-                  Ask | FitsBox},
-        TPlanCase{"no memory at all fits nothing", Size(1, true, 35), 0, Ask | FitsBox},
-        TPlanCase{"the most characters the box takes still fit", Size(10, true, 10200), Plenty,
-                  Fits},
-        TPlanCase{"a character more does not fit the box", Size(10, true, 10201), Plenty,
-                  Ask | FitsMemory},
-        TPlanCase{"the longest wait itself is still waited for", Size(4800, true, 100800), Plenty,
-                  Fits},
-        TPlanCase{"longer than the longest wait asks first", Size(4801, true, 100821), Plenty,
-                  Ask | Fits | TooLong},
-        TPlanCase{"a lower bound asks even where it fits", Size(10, false, 500), Available,
-                  Ask | Fits},
-        TPlanCase{"a size past 64 bits neither fits nor ends",
+        TPlanCase{"SmallKnownRunsAtOnce", "a small known search runs straight away",
+                  Size(10, true, 500), Available, Fits},
+        TPlanCase{"WholeBudgetFits", "a log that takes the whole budget still fits",
+                  Size(10, true, 2100), Available, Fits},
+        TPlanCase{"ByteOverBudget", "a byte over the budget does not fit", Size(10, true, 2101),
+                  Available, Ask | FitsBox},
+        TPlanCase{"NoMemory", "no memory at all fits nothing", Size(1, true, 35), 0, Ask | FitsBox},
+        TPlanCase{"MostCharactersFit", "the most characters the box takes still fit",
+                  Size(10, true, 10200), Plenty, Fits},
+        TPlanCase{"CharacterOverBox", "a character more does not fit the box",
+                  Size(10, true, 10201), Plenty, Ask | FitsMemory},
+        TPlanCase{"LongestWaitWaited", "the longest wait itself is still waited for",
+                  Size(4800, true, 100800), Plenty, Fits},
+        TPlanCase{"LongerThanWaitAsks", "longer than the longest wait asks first",
+                  Size(4801, true, 100821), Plenty, Ask | Fits | TooLong},
+        TPlanCase{"LowerBoundAsks", "a lower bound asks even where it fits", Size(10, false, 500),
+                  Available, Ask | Fits},
+        TPlanCase{"PastSixtyFourBits", "a size past 64 bits neither fits nor ends",
                   Size(cpp_int(1) << 150, false, cpp_int(1) << 157), Plenty, Ask | TooLong}),
-    RuleName());
+    RowName());
 
 TEST(SolvePlan, OffersTheWalkWhereItAnswers) {
     EXPECT_TRUE(PlanSolve(Size(10, true, 500), true, Available, Costs).atOnce);
@@ -91,6 +93,7 @@ TEST(SolvePlan, OffersTheWalkWhereItAnswers) {
 }
 
 struct TRecountCase {
+    std::string name;
     std::string rule;
     int bottles;
     bool exact;
@@ -115,11 +118,13 @@ TEST_P(Recount, IsExactUpToEighteenBottles) {
 
 INSTANTIATE_TEST_SUITE_P(
     SolvePlan, Recount,
-    testing::Values(TRecountCase{"sixteen bottles are exact by the count itself", 16, true},
-                    TRecountCase{"seventeen bottles are counted again exactly", 17, true},
-                    TRecountCase{"eighteen bottles too", 18, true},
-                    TRecountCase{"nineteen bottles keep the lower bound", 19, false}),
-    RuleName());
+    testing::Values(
+        TRecountCase{"SixteenExactByCount", "sixteen bottles are exact by the count itself", 16,
+                     true},
+        TRecountCase{"SeventeenRecounted", "seventeen bottles are counted again exactly", 17, true},
+        TRecountCase{"EighteenRecounted", "eighteen bottles too", 18, true},
+        TRecountCase{"NineteenKeepBound", "nineteen bottles keep the lower bound", 19, false}),
+    RowName());
 
 // The box holds the log as UTF-16: its fixed words' Cyrillic letters take two UTF-8 bytes and
 // one character each, the digits and blanks one of each.
@@ -145,6 +150,7 @@ constexpr TWindowCosts QuestionCosts{.bytesPerCharacter = 2,
                                      .longestWait = 600};
 
 struct TQuestionCase {
+    std::string name;
     std::string rule;
     TSearchSize size;
     std::uint64_t available;
@@ -154,7 +160,7 @@ struct TQuestionCase {
 
 class Question : public testing::TestWithParam<TQuestionCase> {};
 
-TEST_P(Question, SaysHowLargeWhyNotAndWhatTheButtonsDo) {
+TEST_P(Question, SaysSizeReasonAndButtons) {
     const TQuestionCase& row = GetParam();
     const TSolvePlan plan =
         PlanSolve(row.size, row.premise == TWrapPremise::Holds, row.available, QuestionCosts);
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     SolvePlan, Question,
     testing::Values(
         TQuestionCase{
-            "a lower bound past memory, answered at once",
+            "BoundPastMemoryAtOnce", "a lower bound past memory, answered at once",
             Size(cpp_int("472946342763965946094124616416716416"), false,
                  cpp_int("105000000000000000000000000000000000000")),
             21854328ULL * 1024, TWrapPremise::Holds,
@@ -174,14 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
             "меньше 5,69·10^38 байт памяти, а доступно 22,4 ГБ, перебору можно взять 16,8 ГБ.\n\n"
             "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
             "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."},
-        TQuestionCase{"a log past the search's share of the memory, though less than all of it",
+        TQuestionCase{"PastShareOfMemory",
+                      "a log past the search's share of the memory, though less than all of it",
                       Size(310000, true, 12400000), 472000000, TWrapPremise::Holds,
                       "Полный перебор даст перестановок: 310 000.\n"
                       "Его журнал — 12,4 МБ текста; окну для него нужно около 361 МБ памяти, а "
                       "доступно 472 МБ, перебору можно взять 354 МБ.\n\n"
                       "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
                       "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."},
-        TQuestionCase{"an exact count past memory, with no walk: nothing to run",
+        TQuestionCase{"ExactPastMemoryNoWalk",
+                      "an exact count past memory, with no walk: nothing to run",
                       Size(27914634, true, 2065682916), 4ULL << 30, TWrapPremise::WrapsAbove,
                       "Полный перебор даст перестановок: 27 914 634.\n"
                       "Его журнал — 2,07 ГБ текста; окну для него нужно около 25,4 ГБ памяти, а "
@@ -190,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Сразу найти лучшую перестановку нельзя: у некоторых перестановок время "
                       "линии больше 2147483647 и не умещается в 32-битном числе.\n"
                       "Решить эту задачу в окне нельзя."},
-        TQuestionCase{"a search that fits but runs too long", Size(30000000, true, 1800000000),
-                      1ULL << 45, TWrapPremise::Holds,
+        TQuestionCase{"FitsButTooLong", "a search that fits but runs too long",
+                      Size(30000000, true, 1800000000), 1ULL << 45, TWrapPremise::Holds,
                       "Полный перебор даст перестановок: 30 000 000.\n"
                       "Его журнал — 1,8 ГБ текста; окну для него нужно около 26,5 ГБ памяти, а "
                       "доступно 35,2 ТБ, перебору можно взять 26,4 ТБ.\n\n"
@@ -199,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "запускается.\n\n"
                       "«Найти сразу» покажет лучшую перестановку без перебора и без журнала.\n"
                       "«Полный перебор» всё-таки запустит перебор с журналом."},
-        TQuestionCase{"more characters than the box takes", Size(250000000, true, 16250000000),
-                      1ULL << 45, TWrapPremise::Holds,
+        TQuestionCase{"PastBoxCharacters", "more characters than the box takes",
+                      Size(250000000, true, 16250000000), 1ULL << 45, TWrapPremise::Holds,
                       "Полный перебор даст перестановок: 250 000 000.\n"
                       "Его журнал — 16,3 ГБ текста; окну для него нужно около 223 ГБ памяти, а "
                       "доступно 35,2 ТБ, перебору можно взять 26,4 ТБ.\n\n"
                       "Журнал не поместится в окне: оно вмещает не больше 2 147 483 647 знаков. "
                       "Поэтому перебор не запускается.\n\n"
                       "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."},
-        TQuestionCase{"a small lower bound, with sums that wrap below", Size(400, false, 40000),
-                      8ULL << 30, TWrapPremise::WrapsBelow,
+        TQuestionCase{"SmallBoundWrapsBelow", "a small lower bound, with sums that wrap below",
+                      Size(400, false, 40000), 8ULL << 30, TWrapPremise::WrapsBelow,
                       "Полный перебор даст перестановок: не меньше 400.\n"
                       "Его журнал — не меньше 40 КБ текста; окну для него нужно не меньше 101 МБ "
                       "памяти, а доступно 8,59 ГБ, перебору можно взять 6,44 ГБ.\n\n"
@@ -217,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Сразу найти лучшую перестановку нельзя: у некоторых перестановок время "
                       "линии меньше -2147483648 и не умещается в 32-битном числе.\n"
                       "«Полный перебор» всё-таки запустит перебор с журналом."}),
-    RuleName());
+    RowName());
 
 } // namespace
 

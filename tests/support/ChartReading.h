@@ -1,8 +1,8 @@
 #pragma once
 
 // Reads a schedule picture back with a real XML parser, as a viewer would: the bars of each lane
-// with their type (by colour) and label, and every text; checks on the way that each label sits
-// inside its bar.
+// with their type (by colour), label and the label's extent, and every text.
+// ExpectSvgWithLabelsInsideBars checks what the reader found on the way.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bottles {
-
-namespace chart_reading {
+namespace bottles::chart_reading {
 
 inline const std::map<std::string, int> typeOfColour = {
     {"#4e79a7", 1}, {"#f28e2b", 2}, {"#59a14f", 3}};
@@ -55,12 +53,18 @@ struct Bar {
     double right;
     int type;
     std::string label; // empty when the number did not fit
+    // Where the label reaches at most: a digit of a common sans-serif font is at most 0.64 em
+    // wide.
+    double labelLeft = 0;
+    double labelRight = 0;
 };
 
 // What a reader of the picture sees, taken from a real XML parse of it.
 struct Chart {
+    std::string root;                    // the root element's name and namespace
     std::vector<std::string> texts;      // every text outside the bar groups, in order
     std::vector<std::vector<Bar>> lanes; // one <g> of bars per conveyor
+    std::vector<std::string> strays;     // what a lane holds besides bars and their labels
 };
 
 struct DocumentFree {
@@ -71,9 +75,8 @@ using Document = std::unique_ptr<xmlDoc, DocumentFree>;
 inline Chart ReadChart(xmlDoc* document) {
     Chart chart;
     xmlNode* root = xmlDocGetRootElement(document);
-    EXPECT_TRUE(Named(root, "svg"));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(root->ns->href)),
-              "http://www.w3.org/2000/svg");
+    chart.root = std::string(reinterpret_cast<const char*>(root->name)) + " " +
+                 (root->ns != nullptr ? reinterpret_cast<const char*>(root->ns->href) : "");
     for (xmlNode* node : Children(root)) {
         if (Named(node, "text") || Named(node, "title")) {
             chart.texts.push_back(Content(node));
@@ -88,18 +91,16 @@ inline Chart ReadChart(xmlDoc* document) {
                     const double x = Number(part, "x1");
                     const std::string stroke = Attribute(part, "stroke");
                     lane.push_back({x, x, typeOfColour.at(stroke.substr(0, 7)), ""});
-                } else {
-                    EXPECT_TRUE(Named(part, "text"));
-                    EXPECT_FALSE(lane.empty()) << "a label follows its bar";
+                } else if (Named(part, "text") && !lane.empty()) { // the label of the bar before
                     Bar& bar = lane.back();
                     bar.label = Content(part);
-                    // A digit of a common sans-serif font is at most 0.64 em wide.
                     const std::string size = Attribute(part, "font-size");
                     const double em = size.empty() ? 12 : std::stod(size);
                     const double halfWidth = 0.64 * em * static_cast<double>(bar.label.size()) / 2;
-                    const double centre = Number(part, "x");
-                    EXPECT_GE(centre - halfWidth, bar.left) << "label " << bar.label;
-                    EXPECT_LE(centre + halfWidth, bar.right) << "label " << bar.label;
+                    bar.labelLeft = Number(part, "x") - halfWidth;
+                    bar.labelRight = Number(part, "x") + halfWidth;
+                } else {
+                    chart.strays.emplace_back(reinterpret_cast<const char*>(part->name));
                 }
             }
         }
@@ -107,17 +108,29 @@ inline Chart ReadChart(xmlDoc* document) {
     return chart;
 }
 
+// The picture is SVG, its lanes hold only bars each followed by its label, and every label sits
+// inside its bar, so that no two overlap.
+inline void ExpectSvgWithLabelsInsideBars(const Chart& chart) {
+    EXPECT_EQ(chart.root, "svg http://www.w3.org/2000/svg");
+    EXPECT_EQ(chart.strays, std::vector<std::string>{}) << "a label follows its bar";
+    for (const std::vector<Bar>& lane : chart.lanes) {
+        for (const Bar& bar : lane) {
+            if (!bar.label.empty()) {
+                EXPECT_GE(bar.labelLeft, bar.left) << "label " << bar.label;
+                EXPECT_LE(bar.labelRight, bar.right) << "label " << bar.label;
+            }
+        }
+    }
+}
+
+// The parsed picture; null when it is no well-formed XML.
 inline Document Parse(const std::string& svg) {
-    Document document(xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    EXPECT_NE(document, nullptr) << "not well-formed XML:\n" << svg;
-    return document;
+    return Document(xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
 }
 
 inline bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-} // namespace chart_reading
-
-} // namespace bottles
+} // namespace bottles::chart_reading

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 namespace bottles {
 
@@ -16,8 +15,9 @@ enum class TCall { Open, Read, Write, Fsync, Close, RenameAt, OpenAt };
 // error (errorNumber, for `times` calls in a row) or, with errorNumber 0, transfers of at most
 // `limit` bytes from then on (a short read or write).
 struct TFault {
-    // What the failure stands for, for the test's name. A view of a literal: a std::string here
-    // makes GCC 12 at -O3 warn (falsely) that the static case tables use it uninitialised.
+    // The test's name for the failure, and what it stands for. Views of literals: a std::string
+    // here makes GCC 12 at -O3 warn (falsely) that the static case tables use it uninitialised.
+    std::string_view name = {};
     std::string_view rule;
     TCall call = TCall::Write;
     int errorNumber = 0;
@@ -29,7 +29,7 @@ struct TFault {
 // While it lives, the program's system calls meet the fault; every other call is the real one.
 class TFaultInjector : public TSystemCallsOverride {
 public:
-    explicit TFaultInjector(TFault fault) : fault_(std::move(fault)) {}
+    explicit TFaultInjector(TFault fault) : fault_(fault) {}
 
     [[nodiscard]] int Injected() const { return injected_; }
 

@@ -25,8 +25,8 @@ public:
     TempTaskFile(const TempTaskFile&) = delete;
     TempTaskFile& operator=(const TempTaskFile&) = delete;
 
-    std::string Path() const { return path_.string(); }
-    const std::filesystem::path& Folder() const { return folder_; }
+    [[nodiscard]] std::string Path() const { return path_.string(); }
+    [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     static std::filesystem::path MakeFolder() {

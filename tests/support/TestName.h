@@ -1,26 +1,21 @@
 #pragma once
 
-#include <cctype>
 #include <string>
-#include <string_view>
 
 namespace bottles {
 
-// A readable rule ("CR LF ends the bottle line") as a GoogleTest instance name.
-inline std::string TestNameFromRule(std::string_view rule) {
-    std::string name(rule);
-    for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            c = '_';
-        }
-    }
-    return name;
-}
-
-// For INSTANTIATE_TEST_SUITE_P over cases with a `rule` member.
-struct RuleName {
+// For INSTANTIATE_TEST_SUITE_P over cases with a `name` member: the row's short ASCII name
+// ("CrLfEndsBottleLine"), so that a ctest line stays short; the rule it pins stays in the row.
+struct RowName {
     template <typename Info> std::string operator()(const Info& info) const {
-        return TestNameFromRule(info.param.rule);
+        return std::string(info.param.name);
+    }
+};
+
+// The same for cases that hold a TFault (FaultInjection.h), named by the fault.
+struct FaultRowName {
+    template <typename Info> std::string operator()(const Info& info) const {
+        return std::string(info.param.fault.name);
     }
 };
 

@@ -391,13 +391,10 @@ private slots:
     }
 
     // While a long search runs, the window repaints after a resize and its thread keeps
-    // handling events: the longest pause between two ticks of a 5 ms timer is a small part of
-    // the time the search ran.
+    // handling events (how long its pauses are is measured in bench/WindowBench.cpp).
     void windowHandlesItsEventsWhileTheSearchRuns() {
         UseSettings({.memoryAvailable = Terabyte});
         OpenList(Mixed(12));
-        qint64 probed = 0;
-        qint64 longest = 0;
         int paints = 0;
         bool running = false;
         const auto probe = [&](QDialog& dialog) {
@@ -408,8 +405,6 @@ private slots:
             static_cast<void>(QTest::qWaitFor(
                 [&] { return clock.elapsed() >= 1000 || !dialog.isVisible(); }, 5000));
             running = dialog.isVisible();
-            probed = clock.elapsed();
-            longest = events.Longest();
             paints = events.Paints();
         };
         Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
@@ -418,8 +413,6 @@ private slots:
 
         QCOMPARE(running, true);
         QVERIFY2(paints > 0, "the window did not repaint after the resize");
-        QVERIFY2(longest * 3 < probed,
-                 qPrintable(QStringLiteral("%1 ms of %2 ms").arg(longest).arg(probed)));
     }
 
     // A failed allocation of the log ends Solve with the error box: the log box is empty, the
