@@ -1,6 +1,7 @@
 #include "Explain.h"
 
 #include "CompletionBounds.h"
+#include "PlacedLayers.h"
 
 #include <algorithm>
 #include <array>
@@ -48,55 +49,33 @@ cpp_int CountOrdersFinishingAt(const TTask& task, const TTypeCounts& counts, std
     const std::int64_t n1 = counts[1];
     const std::int64_t n2 = counts[2];
     const std::int64_t n3 = counts[3];
-    const auto width = static_cast<std::size_t>(n3 + 1);
-
-    // One layer of cells by the type-2 and type-3 bottles placed, for p1 type-1 bottles. Going
-    // through it in rising order turns it from layer p1 - 1 into layer p1 in place: a cell still
-    // holds its own state of the layer before when it is reached, and the cells one type-2 and
-    // one type-3 bottle fewer already hold theirs of this layer.
-    std::vector<TCell> cells(static_cast<std::size_t>(n2 + 1) * width);
-    for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
-        for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
-            for (std::int64_t p3 = 0; p3 <= n3; ++p3) {
-                const std::size_t index =
-                    static_cast<std::size_t>(p2) * width + static_cast<std::size_t>(p3);
-                TCell& cell = cells[index];
-                if (p1 + p2 + p3 == 0) {
-                    cell.slack = 1; // conveyor 2 is free "before anything"
-                    continue;
-                }
-                const std::int64_t conveyor1Free = p1 * a(1) + p2 * a(2) + p3 * a(3);
-                const std::int64_t limit =
-                    time - ((n1 - p1) * b(1) + (n2 - p2) * b(2) + (n3 - p3) * b(3));
-                TCell reached;
-                // The state before the last bottle, of type type, had limit - b(type).
-                const auto from = [&](const TCell& before, int type) {
-                    const std::int64_t limitBefore = limit - b(type);
-                    if (conveyor1Free > limitBefore) {
-                        return;
-                    }
-                    if (!before.tight.is_zero()) {
-                        reached.tight += before.tight;
-                    }
-                    if (!before.slack.is_zero()) {
-                        (conveyor1Free == limitBefore ? reached.tight : reached.slack) +=
-                            before.slack;
-                    }
-                };
-                if (p1 > 0) {
-                    from(cell, 1);
-                }
-                if (p2 > 0) {
-                    from(cells[index - width], 2);
-                }
-                if (p3 > 0) {
-                    from(cells[index - 1], 3);
-                }
-                cell = reached;
-            }
-        }
-    }
-    return {cells.back().tight}; // all placed: finished exactly at time
+    TPlacedLayers<TCell> layers(counts);
+    layers.Fill(TCell{.tight = 0, .slack = 1}, // conveyor 2 is free "before anything"
+                [&](const auto& placed, TCell& cell, const auto& before) {
+                    const std::int64_t conveyor1Free =
+                        placed.p1 * a(1) + placed.p2 * a(2) + placed.p3 * a(3);
+                    const std::int64_t limit =
+                        time - ((n1 - placed.p1) * b(1) + (n2 - placed.p2) * b(2) +
+                                (n3 - placed.p3) * b(3));
+                    TCell reached;
+                    // The state before the last bottle, of type type, had limit - b(type).
+                    before([&](const TCell& earlier, int type) {
+                        const std::int64_t limitBefore = limit - b(type);
+                        if (conveyor1Free > limitBefore) {
+                            return;
+                        }
+                        if (!earlier.tight.is_zero()) {
+                            reached.tight += earlier.tight;
+                        }
+                        if (!earlier.slack.is_zero()) {
+                            (conveyor1Free == limitBefore ? reached.tight : reached.slack) +=
+                                earlier.slack;
+                        }
+                    });
+                    cell = reached;
+                    return true;
+                });
+    return {layers.Last().tight}; // all placed: finished exactly at time
 }
 
 // Walks the search's tree in its production order, entering only subtrees that can still reach

@@ -3,6 +3,7 @@
 #include "CompletionBounds.h"
 #include "LineTime.h"
 #include "OrderRank.h"
+#include "PlacedLayers.h"
 #include "WrapPremise.h"
 
 #include <algorithm>
@@ -69,40 +70,25 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     const std::int64_t n1 = counts[1];
     const std::int64_t n2 = counts[2];
     const std::int64_t n3 = counts[3];
-    const auto width = static_cast<std::size_t>(n3 + 1);
-
-    // One layer of cells by the type-2 and type-3 bottles placed, for p1 type-1 bottles, turned
-    // from layer p1 - 1 into layer p1 in place (as Explain's count of ties does).
-    std::vector<TLeads> cells(static_cast<std::size_t>(n2 + 1) * width);
+    TPlacedLayers<TLeads> layers(counts);
     TLeads reached;
     TLeads scratch;
     std::size_t states = 0;
-    for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
-        for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
-            for (std::int64_t p3 = 0; p3 <= n3; ++p3) {
-                const std::size_t index =
-                    static_cast<std::size_t>(p2) * width + static_cast<std::size_t>(p3);
-                if (p1 + p2 + p3 == 0) {
-                    cells[index] = {{NoLeadYet, 1}};
-                    continue;
-                }
-                reached.clear();
-                if (p1 > 0) {
-                    MergeStep(cells[index], a(1), b(1), reached, scratch);
-                }
-                if (p2 > 0) {
-                    MergeStep(cells[index - width], a(2), b(2), reached, scratch);
-                }
-                if (p3 > 0) {
-                    MergeStep(cells[index - 1], a(3), b(3), reached, scratch);
-                }
-                states += reached.size();
-                if (states > stateBudget) {
-                    return std::nullopt;
-                }
-                std::swap(cells[index], reached);
-            }
-        }
+    const bool filled = layers.Fill(TLeads{{NoLeadYet, 1}},
+                                    [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
+                                        reached.clear();
+                                        before([&](const TLeads& earlier, int type) {
+                                            MergeStep(earlier, a(type), b(type), reached, scratch);
+                                        });
+                                        states += reached.size();
+                                        if (states > stateBudget) {
+                                            return false;
+                                        }
+                                        std::swap(cell, reached);
+                                        return true;
+                                    });
+    if (!filled) {
+        return std::nullopt;
     }
 
     TLandscape landscape;
@@ -110,7 +96,7 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     landscape.states = states;
     const std::int64_t conveyor1Total = n1 * a(1) + n2 * a(2) + n3 * a(3);
     TBigCount timeSum = 0;
-    for (const TLead& last : cells.back()) {
+    for (const TLead& last : layers.Last()) {
         // With no bottles the only order is the empty one, finishing at 0.
         const std::int64_t time = last.lead == NoLeadYet ? 0 : conveyor1Total + last.lead;
         const TBigCount orders(last.orders);

@@ -1,5 +1,7 @@
 #include "OrderRank.h"
 
+#include "PlacedLayers.h"
+
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
 #include <utility>
@@ -26,50 +28,29 @@ std::pair<TBigCount, TBigCount> CountByTwoTimes(const TTimeTable& times, const T
         return {TBigCount(earlier >= 0 ? 1 : 0), TBigCount(later >= 0 ? 1 : 0)};
     }
     const std::int64_t conveyor2Total = n1 * b(1) + n2 * b(2) + n3 * b(3);
-    const auto width = static_cast<std::size_t>(n3 + 1);
-
     struct TCell {
         TCount byEarlier;
         TCount byLater;
     };
-    // One layer by the type-2 and type-3 bottles placed, for p1 type-1 bottles, turned from
-    // layer p1 - 1 into layer p1 in place (as Explain's count of ties does).
-    std::vector<TCell> cells(static_cast<std::size_t>(n2 + 1) * width);
-    for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
-        for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
-            for (std::int64_t p3 = 0; p3 <= n3; ++p3) {
-                const std::size_t index =
-                    static_cast<std::size_t>(p2) * width + static_cast<std::size_t>(p3);
-                if (p1 + p2 + p3 == 0) {
-                    cells[index] = {1, 1};
-                    continue;
-                }
-                const std::int64_t termBase = p1 * a(1) + p2 * a(2) + p3 * a(3) + conveyor2Total -
-                                              (p1 * b(1) + p2 * b(2) + p3 * b(3));
-                TCell reached{0, 0};
-                const auto from = [&](const TCell& before, int type) {
-                    const std::int64_t term = termBase + b(type);
-                    if (term <= earlier && !before.byEarlier.is_zero()) {
-                        reached.byEarlier += before.byEarlier;
-                    }
-                    if (term <= later && !before.byLater.is_zero()) {
-                        reached.byLater += before.byLater;
-                    }
-                };
-                if (p1 > 0) {
-                    from(cells[index], 1);
-                }
-                if (p2 > 0) {
-                    from(cells[index - width], 2);
-                }
-                if (p3 > 0) {
-                    from(cells[index - 1], 3);
-                }
-                cells[index] = reached;
+    TPlacedLayers<TCell> layers(counts);
+    layers.Fill(TCell{1, 1}, [&](const auto& placed, TCell& cell, const auto& before) {
+        const std::int64_t termBase = placed.p1 * a(1) + placed.p2 * a(2) + placed.p3 * a(3) +
+                                      conveyor2Total -
+                                      (placed.p1 * b(1) + placed.p2 * b(2) + placed.p3 * b(3));
+        TCell reached{0, 0};
+        before([&](const TCell& earlierCell, int type) {
+            const std::int64_t term = termBase + b(type);
+            if (term <= earlier && !earlierCell.byEarlier.is_zero()) {
+                reached.byEarlier += earlierCell.byEarlier;
             }
-        }
-    }
-    return {TBigCount(cells.back().byEarlier), TBigCount(cells.back().byLater)};
+            if (term <= later && !earlierCell.byLater.is_zero()) {
+                reached.byLater += earlierCell.byLater;
+            }
+        });
+        cell = reached;
+        return true;
+    });
+    return {TBigCount(layers.Last().byEarlier), TBigCount(layers.Last().byLater)};
 }
 
 } // namespace
