@@ -1,5 +1,6 @@
 // The size guard before the full search, and --count.
 #include "SolveRun.h"
+#include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
@@ -26,14 +27,6 @@ std::string ListFile(const std::vector<int>& bottles) {
         line += std::to_string(type);
     }
     return line + "\r\n3 5 2\r\n4 1 6\r\n";
-}
-
-std::vector<int> Mixed(int count) {
-    std::vector<int> bottles;
-    for (int i = 0; i < count; ++i) {
-        bottles.push_back(i % 3 + 1);
-    }
-    return bottles;
 }
 
 struct RefusalCase {
@@ -186,7 +179,7 @@ TEST_P(CountTest, PrintsTheCountsAtOnce) {
 const CountCase countCases[] = {
     {"Example", "the example", ListFile({1, 2, 3}),
      "Порядков в полном переборе: 6\nРазличных порядков: 6\nРазмер журнала: 324 байта\n"},
-    {"TwelveMixedExact", "twelve bottles 1 2 3 ... 1 2 3 exactly", ListFile(Mixed(12)),
+    {"TwelveMixedExact", "twelve bottles 1 2 3 ... 1 2 3 exactly", ListFile(MixedBottles(12)),
      "Порядков в полном переборе: 27 884 865\nРазличных порядков: 34 650\n"
      "Размер журнала: 2 007 710 280 байт (2,01 ГБ)\n"},
     {"EmptyList", "an empty list", "5 7\r\n3 5 2\r\n4 1 6\r\n",
@@ -212,7 +205,7 @@ TEST(Count, NinetyNineBottlesGiveABoundAndTheExactDistinctOrders) {
 }
 
 TEST(Count, JsonOfTwelveBottles) {
-    const TempTaskFile file(ListFile(Mixed(12)));
+    const TempTaskFile file(ListFile(MixedBottles(12)));
     const SolveRun run = RunSolveCommandLine({"--json", "--count", file.Path()});
     EXPECT_EQ(nlohmann::json::parse(run.out).at("count"),
               nlohmann::json::parse(R"({"orders": "27884865", "orders_exact": true,

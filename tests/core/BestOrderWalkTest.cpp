@@ -237,10 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WalkEdgeTest, ::testing::ValuesIn(walkCases), Ro
 // The task of a long list that the old premise turned away: 99 bottles, every time 20000000.
 // All times together come to 3960000000, but the worst order ends at 2000000000 + 20000000.
 TEST(BestOrderWalk, AnswersNinetyNineBottlesOfLargeEqualTimes) {
-    std::vector<int> bottles;
-    for (int slot = 0; slot < 99; ++slot) {
-        bottles.push_back(slot % 3 + 1);
-    }
+    const std::vector<int> bottles = MixedBottles(99);
     const TTask task = MakeTask(
         MakeTimes({20'000'000, 20'000'000, 20'000'000}, {20'000'000, 20'000'000, 20'000'000}),
         bottles);

@@ -460,10 +460,7 @@ cpp_int Factorial(int n) {
 }
 
 TEST(ExplainLarge, EqualTimesOn99BottlesCountEveryOrderExactly) {
-    Types bottles;
-    for (int slot = 0; slot < 99; ++slot) {
-        bottles.push_back(slot % 3 + 1);
-    }
+    const Types bottles = MixedBottles(99);
     const TTask task = TaskWithLeftovers(MakeTimes({3, 3, 3}, {3, 3, 3}), bottles);
     const auto explanation = Explain(task);
     ASSERT_TRUE(explanation.has_value());

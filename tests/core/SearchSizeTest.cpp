@@ -45,10 +45,7 @@ TEST(SearchSize, IsTheSizeOfTheSearchsLog) {
 }
 
 TEST(SearchSize, TwelveMixedBottlesOfTheExampleAreExact) {
-    std::vector<int> bottles;
-    for (int slot = 0; slot < 12; ++slot) {
-        bottles.push_back(slot % 3 + 1);
-    }
+    const std::vector<int> bottles = MixedBottles(12);
     const TSearchSize size = SearchSizeOf(MakeTask(ExampleTimes(), bottles));
     EXPECT_EQ(size.orders.produced, 27'884'865);
     EXPECT_TRUE(size.orders.exact);

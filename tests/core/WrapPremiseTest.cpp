@@ -98,11 +98,7 @@ constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
 
 std::vector<int> NinetyNine() {
-    std::vector<int> bottles;
-    for (int slot = 0; slot < 99; ++slot) {
-        bottles.push_back(slot % 3 + 1);
-    }
-    return bottles;
+    return MixedBottles(99);
 }
 
 const PremiseCase premiseCases[] = {

@@ -4,6 +4,7 @@
 #include "ReplaceFile.h"
 
 #include "FaultInjection.h"
+#include "SocketNode.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
@@ -192,16 +193,7 @@ const TargetCase targetCases[] = {
          EXPECT_TRUE(fs::is_symlink(folder / "link"));
      }},
     {"SocketRefused", "a socket is refused",
-     [](const TFolder& folder) {
-         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         const std::string name = (folder / "socket").string();
-         name.copy(address.sun_path, sizeof address.sun_path - 1);
-         ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-         ::close(listener);
-         return folder / "socket";
-     },
+     [](const TFolder& folder) { return MakeSocketNode(folder / "socket"); },
      "это сокет, а не файл",
      [](const TFolder& folder) { EXPECT_TRUE(fs::is_socket(folder / "socket")); }},
     {"DeviceRefused", "a device is refused",

@@ -4,6 +4,7 @@
 #include "EInOutError.h"
 #include "ExpectThrow.h"
 #include "FaultInjection.h"
+#include "SocketNode.h"
 #include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -113,17 +114,7 @@ std::vector<NoFileCase> NoFileCases() {
          },
          "Это устройство, а не файл"},
         {"Socket", "socket",
-         [](const fs::path& folder) {
-             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             const std::string name = (folder / "socket").string();
-             name.copy(address.sun_path, sizeof address.sun_path - 1);
-             EXPECT_EQ(
-                 ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             ::close(listener);
-             return folder / "socket";
-         },
+         [](const fs::path& folder) { return MakeSocketNode(folder / "socket"); },
          "Это сокет, а не файл"},
         {"Folder", "folder", [](const fs::path& folder) { return folder; }, "Это папка, а не файл"},
         {"Missing", "missing", [](const fs::path& folder) { return folder / "missing.txt"; },

@@ -95,15 +95,6 @@ std::string FullLog(const TTask& task) {
     return std::string(log.View());
 }
 
-std::vector<int> Mixed(int count) {
-    std::vector<int> bottles;
-    bottles.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        bottles.push_back(i % 3 + 1);
-    }
-    return bottles;
-}
-
 struct TWholeLogCase {
     std::string name;
     std::string rule;
@@ -139,15 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         TWholeLogCase{"OneBottleOneLine", "one bottle gives one line", {2}, LogBlockSize},
         TWholeLogCase{
             "ExampleInOneBlock", "the worked example in one block", {1, 2, 3}, LogBlockSize},
-        TWholeLogCase{"TenBottlesManyBlocks", "ten bottles in many blocks", Mixed(10),
+        TWholeLogCase{"TenBottlesManyBlocks", "ten bottles in many blocks", MixedBottles(10),
                       64 * LogBlockSize},
         // The producer waits for room after every block.
         TWholeLogCase{"OneBlockQueueHoldsBack", "a queue of one block holds the search back",
-                      Mixed(10), 1}),
+                      MixedBottles(10), 1}),
     RowName());
 
 TEST(SearchWorker, QueueNeverHoldsMoreThanItsCapacityAndABlock) {
-    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    const TTask task = MakeTask(ExampleTimes(), MixedBottles(10));
     constexpr std::size_t Capacity = 4 * LogBlockSize;
     TWakes wakes;
     TSearchWorker worker(task, Capacity, [&wakes] { wakes.Wake(); });
@@ -172,7 +163,7 @@ class StopWhile : public testing::TestWithParam<TStopCase> {};
 
 // Twelve bottles run for seconds; the stop must end the search long before.
 TEST_P(StopWhile, EndsAndDropsTheQueue) {
-    const TTask task = MakeTask(ExampleTimes(), Mixed(12));
+    const TTask task = MakeTask(ExampleTimes(), MixedBottles(12));
     TWakes wakes;
     TSearchWorker worker(task, GetParam().queueCapacity, [&wakes] { wakes.Wake(); });
     const TTaken taken = TakeAll(worker, wakes, [&](const TTaken& sofar) {
@@ -198,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchWorker, StopBeforeTheFirstBlockEndsTheSearch) {
     TWakes wakes;
-    TSearchWorker worker(MakeTask(ExampleTimes(), Mixed(12)), LogBlockSize,
+    TSearchWorker worker(MakeTask(ExampleTimes(), MixedBottles(12)), LogBlockSize,
                          [&wakes] { wakes.Wake(); });
     worker.Stop();
     const TTaken taken = TakeAll(worker, wakes);
@@ -210,7 +201,7 @@ TEST(SearchWorker, StopBeforeTheFirstBlockEndsTheSearch) {
 TEST(SearchWorker, LeavingARunningSearchStopsAndJoinsIt) {
     int wakes = 0;
     {
-        const TSearchWorker worker(MakeTask(ExampleTimes(), Mixed(12)), LogBlockSize,
+        const TSearchWorker worker(MakeTask(ExampleTimes(), MixedBottles(12)), LogBlockSize,
                                    [&wakes] { ++wakes; });
     }
     // Only the search's thread counts wakes, and it has ended: reading the count is safe.
@@ -234,7 +225,7 @@ bool TakeBlocks(TSearchWorker& worker, TWakes& wakes, std::size_t count, TTaken&
 // A gate holds the search after its blocks: the search is still running whatever the
 // consumer does meanwhile, and goes on, its log whole, once let go.
 TEST(SearchWorker, GateHoldsTheSearchUntilReleased) {
-    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    const TTask task = MakeTask(ExampleTimes(), MixedBottles(10));
     TSearchGate gate;
     gate.HoldAfter(2);
     TWakes wakes;
@@ -261,7 +252,7 @@ TEST(SearchWorker, StopEndsASearchTheGateHolds) {
     gate.HoldAfter(1);
     TWakes wakes;
     TSearchWorker worker(
-        MakeTask(ExampleTimes(), Mixed(12)), 64 * LogBlockSize, [&wakes] { wakes.Wake(); },
+        MakeTask(ExampleTimes(), MixedBottles(12)), 64 * LogBlockSize, [&wakes] { wakes.Wake(); },
         HeapLogMemory(), &gate);
     TTaken taken;
     ASSERT_TRUE(TakeBlocks(worker, wakes, 1, taken));
@@ -291,7 +282,7 @@ private:
 
 TEST(SearchWorker, FailedBlockAllocationEndsTheSearchAsOutOfMemory) {
     TFailingMemory memory(3);
-    const TTask task = MakeTask(ExampleTimes(), Mixed(10));
+    const TTask task = MakeTask(ExampleTimes(), MixedBottles(10));
     TWakes wakes;
     TSearchWorker worker(
         task, 64 * LogBlockSize, [&wakes] { wakes.Wake(); }, memory);
@@ -320,7 +311,7 @@ private:
 // Eleven bottles log 212 blocks; handed back, a few blocks carry them all.
 TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
     TCountingMemory memory;
-    const TTask task = MakeTask(ExampleTimes(), Mixed(11));
+    const TTask task = MakeTask(ExampleTimes(), MixedBottles(11));
     TWakes wakes;
     TSearchWorker worker(
         task, 4 * LogBlockSize, [&wakes] { wakes.Wake(); }, memory);

@@ -103,11 +103,7 @@ class Recount : public testing::TestWithParam<TRecountCase> {};
 
 // 1 2 3 1 2 3 ...: the count alone is exact up to 16 bottles.
 TEST_P(Recount, IsExactUpToEighteenBottles) {
-    std::vector<int> bottles;
-    bottles.reserve(static_cast<std::size_t>(GetParam().bottles));
-    for (int i = 0; i < GetParam().bottles; ++i) {
-        bottles.push_back(i % 3 + 1);
-    }
+    const std::vector<int> bottles = MixedBottles(GetParam().bottles);
     const TTask task = MakeTask(ExampleTimes(), bottles);
     const TSearchSize size = WindowSearchSizeOf(task);
     EXPECT_EQ(size.orders.exact, GetParam().exact);

@@ -3,6 +3,7 @@
 #include "Task.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace bottles {
@@ -29,6 +30,17 @@ inline TBottleArray MakeBottles(const std::vector<int>& types) {
     int slot = 1;
     for (const int type : types) {
         bottles[slot++] = type;
+    }
+    return bottles;
+}
+
+// The list 1 2 3 1 2 3 ... of count bottles: every type, as evenly as a list of that length can
+// hold them, and the most orders for its length.
+inline std::vector<int> MixedBottles(int count) {
+    std::vector<int> bottles;
+    bottles.reserve(static_cast<std::size_t>(count));
+    for (int slot = 0; slot < count; ++slot) {
+        bottles.push_back(slot % 3 + 1);
     }
     return bottles;
 }
