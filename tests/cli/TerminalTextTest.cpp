@@ -30,10 +30,10 @@ TEST_P(TerminalTextTest, EscapesTerminalControls) {
 const EscapeCase escapeCases[] = {
     {"PlainText", "plain text stays", "/tmp/task 1.txt", "/tmp/task 1.txt"},
     {"Cyrillic", "Cyrillic stays", "Задачи/пример №1.txt", "Задачи/пример №1.txt"},
-    {"LineBreaksAndTabs", "line breaks and tabs", "a\nb\rc\td", "a\\nb\\rc\\td"},
+    {"LineBreaksAndTabs", "line breaks and tabs", "a\nb\rc\td", R"(a\nb\rc\td)"},
     {"EscapeSequence", "an escape sequence cannot clear the screen", "a\x1b[2Jb", "a\\x1b[2Jb"},
     {"ControlsAndDel", "other controls and DEL", std::string("a\0b\x07\x7f", 5),
-     "a\\x00b\\x07\\x7f"},
+     R"(a\x00b\x07\x7f)"},
     {"BackslashDoubled", "a backslash is doubled so that no escape can be faked", "a\\x1b",
      "a\\\\x1b"},
     {"C1Control", "a C1 control in UTF-8",
@@ -41,11 +41,11 @@ const EscapeCase escapeCases[] = {
      "2Jb",
      "a\\xc2\\x9b2Jb"},
     {"RightToLeftOverride", "a right-to-left override",
-     "a\xe2\x80\xae"
+     "a\xe2\x80\xae" // NOLINT(misc-misleading-bidirectional): the override under test
      "txt.exe",
-     "a\\xe2\\x80\\xaetxt.exe"},
+     R"(a\xe2\x80\xaetxt.exe)"},
     {"InvalidUtf8", "bytes that are no UTF-8", "a\xff\xd0z\xe0\x80\x80",
-     "a\\xff\\xd0z\\xe0\\x80\\x80"},
+     R"(a\xff\xd0z\xe0\x80\x80)"},
     {"FourByteCharacter", "a four-byte character stays", "\xf0\x9f\x8d\xbe", "\xf0\x9f\x8d\xbe"},
 };
 

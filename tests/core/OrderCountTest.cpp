@@ -425,7 +425,7 @@ public:
 // number of lines the real search writes. (Odd bottles early in such a list would make the
 // search produce some 2^90 orders, so they sit near the end here.)
 TEST(OrderCountTest, LongListsOfOneTypeAndAFewOthersCountExactly) {
-    const auto longList = [](int common, std::vector<std::pair<std::size_t, int>> odd) {
+    const auto longList = [](int common, const std::vector<std::pair<std::size_t, int>>& odd) {
         List list(99, common);
         for (const auto& [index, type] : odd) {
             list[index] = type;
