@@ -116,63 +116,6 @@ TEST(OrderOption, CountsPastSixtyFourBitsAreDecimalStrings) {
     EXPECT_EQ(json["order"]["faster_orders"], "0");
 }
 
-struct UsageCase {
-    const char* name;
-    const char* rule;
-    std::vector<std::string> arguments;
-    std::string message;
-};
-
-void PrintTo(const UsageCase& testCase, std::ostream* out) {
-    *out << testCase.rule;
-}
-
-class OrderUsageTest : public ::testing::TestWithParam<UsageCase> {};
-
-TEST_P(OrderUsageTest, IsAUsageError) {
-    const auto& testCase = GetParam();
-    const SolveRun run = RunSolveCommandLine(testCase.arguments);
-    EXPECT_EQ(run.status, 64);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "bottles-solve: " + testCase.message + "\nСправка: bottles-solve --help\n");
-}
-
-const UsageCase usageCases[] = {
-    {"NoOrder",
-     "no order",
-     {"--order", "", exampleFile},
-     "после --order нужен порядок бутылок, например --order \"3 1 2\""},
-    {"NoOrderAtTheEnd",
-     "no order at the end",
-     {exampleFile, "--order"},
-     "после --order нужен порядок бутылок, "
-     "например --order \"3 1 2\""},
-    {"AWordThatIsNoType",
-     "a word that is no type",
-     {"--order=3 1 4", exampleFile},
-     "в порядке --order бывают только типы 1, 2 и 3, а не «4»"},
-    {"CommasAreNoBlanks",
-     "commas are no blanks",
-     {"--order=3,1,2", exampleFile},
-     "в порядке --order бывают только типы 1, 2 и 3, а не «3,1,2»"},
-    {"WithCount",
-     "with count",
-     {"--count", "--landscape", exampleFile},
-     "--count только считает порядки и не сочетается с --order и --landscape"},
-    {"ABottleTooFew",
-     "a bottle too few",
-     {"--best", "--order=3 1", exampleFile},
-     "порядок --order - не перестановка бутылок задания: бутылок в задании: 3, в порядке: 2; "
-     "типа 2 в задании: 1, в порядке: 0"},
-    {"OtherTypes",
-     "other types",
-     {"--order=1 1 3", "--json", exampleFile},
-     "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
-     "типа 2 в задании: 1, в порядке: 0"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, OrderUsageTest, ::testing::ValuesIn(usageCases), RowName());
-
 // The file's own warning comes first; the order's error ends the run all the same.
 TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {
     const SolveRun run =

@@ -135,6 +135,38 @@ const UsageCase usageCases[] = {
      "an unknown option is echoed with its control characters escaped",
      {"--\x1b[2J", exampleFile},
      "неизвестный параметр --\\x1b[2J"},
+    // --order and --landscape
+    {"NoOrder",
+     "no order",
+     {"--order", "", exampleFile},
+     "после --order нужен порядок бутылок, например --order \"3 1 2\""},
+    {"NoOrderAtTheEnd",
+     "no order at the end",
+     {exampleFile, "--order"},
+     "после --order нужен порядок бутылок, "
+     "например --order \"3 1 2\""},
+    {"OrderWordIsNoType",
+     "a word that is no type",
+     {"--order=3 1 4", exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «4»"},
+    {"OrderCommasAreNoBlanks",
+     "commas are no blanks",
+     {"--order=3,1,2", exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «3,1,2»"},
+    {"OrderWithCount",
+     "order options with count",
+     {"--count", "--landscape", exampleFile},
+     "--count только считает порядки и не сочетается с --order и --landscape"},
+    {"OrderABottleTooFew",
+     "a bottle too few",
+     {"--best", "--order=3 1", exampleFile},
+     "порядок --order - не перестановка бутылок задания: бутылок в задании: 3, в порядке: 2; "
+     "типа 2 в задании: 1, в порядке: 0"},
+    {"OrderOfOtherTypes",
+     "an order of other types",
+     {"--order=1 1 3", "--json", exampleFile},
+     "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
+     "типа 2 в задании: 1, в порядке: 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UsageErrorTest, ::testing::ValuesIn(usageCases), RowName());

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,19 +150,7 @@ private:
 };
 
 std::string Describe(const TTask& task) {
-    std::ostringstream text;
-    text << "times";
-    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-        for (int type = 1; type <= BottleTypeCount; ++type) {
-            text << ' ' << task.times[conveyor][type];
-        }
-        text << (conveyor == 1 ? " /" : "");
-    }
-    text << ", bottles";
-    for (const int type : TypesOf(task, task.bottles)) {
-        text << ' ' << type;
-    }
-    return text.str();
+    return DescribeTask(task, "bottles", TypesOf(task, task.bottles));
 }
 
 // Checks every figure that has an independent meaning against the orders themselves.

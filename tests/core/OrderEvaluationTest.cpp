@@ -12,7 +12,6 @@
 #include <limits>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,7 @@ namespace {
 using Types = std::vector<int>;
 
 std::string Describe(const TTask& task, const Types& order) {
-    std::ostringstream text;
-    text << "times";
-    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-        for (int type = 1; type <= BottleTypeCount; ++type) {
-            text << ' ' << task.times[conveyor][type];
-        }
-        text << (conveyor == 1 ? " /" : "");
-    }
-    text << ", order";
-    for (const int type : order) {
-        text << ' ' << type;
-    }
-    return text.str();
+    return DescribeTask(task, "order", order);
 }
 
 // The least time over the orders that begin with each prefix, from every order.

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace bottles {
@@ -32,6 +34,24 @@ inline TBottleArray MakeBottles(const std::vector<int>& types) {
         bottles[slot++] = type;
     }
     return bottles;
+}
+
+// A task and a list of types in a failure message: "times 3 5 2 / 4 1 6, order 3 1 2".
+inline std::string DescribeTask(const TTask& task, std::string_view listName,
+                                const std::vector<int>& types) {
+    std::string text = "times";
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            text += ' ' + std::to_string(task.times[conveyor][type]);
+        }
+        text += conveyor == 1 ? " /" : "";
+    }
+    text += ", ";
+    text += listName;
+    for (const int type : types) {
+        text += ' ' + std::to_string(type);
+    }
+    return text;
 }
 
 // The list 1 2 3 1 2 3 ... of count bottles: every type, as evenly as a list of that length can
