@@ -98,8 +98,11 @@ void TSearchRun::TakeLog() {
             bytesShown_ += block->size;
             linesShown_ += block->lines;
             worker_->Log().Recycle(std::move(*block));
-            if (WindowBytes(bytesShown_, linesShown_, WindowCosts) + worker_->Log().QueuedBytes() >
-                memoryBudget_) {
+            // Compared without adding to the big count, whose inlined addition GCC 12 at -O3
+            // takes for a copy past its end.
+            const std::uint64_t queued = worker_->Log().QueuedBytes();
+            if (queued > memoryBudget_ ||
+                WindowBytes(bytesShown_, linesShown_, WindowCosts) > memoryBudget_ - queued) {
                 throw std::bad_alloc();
             }
         }
