@@ -23,6 +23,7 @@ std::optional<QString> DraggedFile(const QMimeData* data) {
 TFileDrop::TFileDrop(QWidget& window, TOpen open) : QObject(&window), open_(std::move(open)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
+    connect(this, &TFileDrop::Dropped, this, &TFileDrop::OpenDropped, Qt::QueuedConnection);
 }
 
 void TFileDrop::Watch(QWidget& widget) {
@@ -45,10 +46,13 @@ bool TFileDrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     if (type == QEvent::Drop) {
-        QMetaObject::invokeMethod(
-            this, [this, fileName = *file] { open_(fileName); }, Qt::QueuedConnection);
+        emit Dropped(*file);
     }
     return true;
+}
+
+void TFileDrop::OpenDropped(const QString& fileName) {
+    open_(fileName);
 }
 
 } // namespace bottles

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QTimer>
 
 namespace bottles {
 
@@ -13,8 +14,15 @@ void ShowWindowWithTask(TFormMain& window, const std::optional<std::string>& tas
         return;
     }
     const QString fileName = QFile::decodeName(QByteArray::fromStdString(*taskFile));
-    QMetaObject::invokeMethod(
-        &window, [&window, fileName] { window.OpenFile(fileName); }, Qt::QueuedConnection);
+    // A timer of the window's own rather than QTimer::singleShot, whose slot object clang's
+    // analyzer takes for a leak.
+    auto* start = new QTimer(&window);
+    start->setSingleShot(true);
+    QObject::connect(start, &QTimer::timeout, &window, [&window, start, fileName] {
+        start->deleteLater();
+        window.OpenFile(fileName);
+    });
+    start->start(0);
 }
 
 } // namespace bottles
