@@ -1,5 +1,6 @@
 #include "ReplaceFile.h"
 
+#include "FileKind.h"
 #include "RemoveOnSignal.h"
 #include "SystemCalls.h"
 
@@ -103,25 +104,6 @@ std::optional<std::string> Resolve(std::string path, TTarget& target) {
     }
 }
 
-std::optional<std::string> RefusedKind(mode_t mode) {
-    if (S_ISREG(mode)) {
-        return std::nullopt;
-    }
-    if (S_ISDIR(mode)) {
-        return "это папка, а не файл";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "это устройство, а не файл";
-    }
-    if (S_ISFIFO(mode)) {
-        return "это канал (FIFO), а не файл";
-    }
-    if (S_ISSOCK(mode)) {
-        return "это сокет, а не файл";
-    }
-    return "это не обычный файл";
-}
-
 bool IsOneOf(const struct stat& target, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         struct stat status {};
@@ -187,8 +169,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         return refused;
     }
     if (target.exists) {
-        if (auto refused = RefusedKind(target.status.st_mode)) {
-            return refused;
+        if (auto kind = NotRegularFileKind(target.status.st_mode)) {
+            return "это " + std::string(*kind);
         }
         if (IsOneOf(target.status, taskFiles)) {
             return "это файл задания, он не заменяется";

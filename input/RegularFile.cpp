@@ -1,10 +1,13 @@
 #include "RegularFile.h"
 
 #include "EInOutError.h"
+#include "FileKind.h"
 #include "SystemCalls.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace bottles {
@@ -13,22 +16,8 @@ namespace {
 
 // Why a file of this mode is no task file to read; empty for a regular file.
 std::string NoRegularFileMessage(mode_t mode) {
-    if (S_ISREG(mode)) {
-        return {};
-    }
-    if (S_ISDIR(mode)) {
-        return "Это папка, а не файл";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "Это устройство, а не файл";
-    }
-    if (S_ISFIFO(mode)) {
-        return "Это канал (FIFO), а не файл";
-    }
-    if (S_ISSOCK(mode)) {
-        return "Это сокет, а не файл";
-    }
-    return "Это не обычный файл";
+    const std::optional<std::string_view> kind = NotRegularFileKind(mode);
+    return kind ? "Это " + std::string(*kind) : std::string();
 }
 
 // The failure of an open that the system refused with errorNumber. A socket, and a device
