@@ -84,16 +84,19 @@ private:
     std::unique_ptr<TLogBox> box_;
 
     // A box of the window's size and font with the given block size.
-    void MakeBox(int linesPerBlock = SmallBlock, qsizetype maxLength = TLogBox::MaxLength) {
+    // False when the box did not come up; the caller fails with QVERIFY, which a helper
+    // cannot do for it.
+    [[nodiscard]] bool MakeBox(int linesPerBlock = SmallBlock,
+                               qsizetype maxLength = TLogBox::MaxLength) {
         box_ = std::make_unique<TLogBox>(nullptr, linesPerBlock, maxLength);
         box_->setFont(FormFont());
         box_->resize(593, 169);
         box_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+        return QTest::qWaitForWindowExposed(box_.get());
     }
 
 private slots:
-    void init() { MakeBox(); }
+    void init() { QVERIFY(MakeBox()); }
     void cleanup() { box_.reset(); }
 
     void boxStartsEmptyEditableWrappedWithItsScrollBar() {
@@ -128,7 +131,7 @@ private slots:
         QFETCH(int, lineCount);
         QFETCH(int, linesPerBlock);
         QFETCH(int, sliceBytes);
-        MakeBox(linesPerBlock);
+        QVERIFY(MakeBox(linesPerBlock));
         const QStringList lines = LogOf(lineCount);
 
         Fill(*box_, lines, sliceBytes);
@@ -279,7 +282,7 @@ private slots:
     void scrollBarGoesLineByLine() {
         QFETCH(int, linesPerBlock);
         QFETCH(int, topLine);
-        MakeBox(linesPerBlock);
+        QVERIFY(MakeBox(linesPerBlock));
         const QStringList lines = LogOf(300);
         Fill(*box_, lines);
         QScrollBar& bar = *box_->verticalScrollBar();
@@ -392,7 +395,7 @@ private slots:
     void tooLongALogEndsTheFillWithAnError() {
         const QStringList lines = LogOf(6);
         const qsizetype lineLength = lines.front().size() + 1;
-        MakeBox(SmallBlock, 4 * lineLength);
+        QVERIFY(MakeBox(SmallBlock, 4 * lineLength));
         box_->Clear();
         box_->AppendLines(View(PlainText(lines.mid(0, 2)).toUtf8()));
         QString error;
