@@ -1,5 +1,7 @@
 #include "FileDrop.h"
 
+#include "QueuedCall.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -23,7 +25,6 @@ std::optional<QString> DraggedFile(const QMimeData* data) {
 TFileDrop::TFileDrop(QWidget& window, TOpen open) : QObject(&window), open_(std::move(open)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
-    connect(this, &TFileDrop::Dropped, this, &TFileDrop::OpenDropped, Qt::QueuedConnection);
 }
 
 void TFileDrop::Watch(QWidget& widget) {
@@ -46,13 +47,9 @@ bool TFileDrop::eventFilter(QObject* /*watched*/, QEvent* event) {
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     if (type == QEvent::Drop) {
-        emit Dropped(*file);
+        QueueCall(*this, [this, fileName = *file] { open_(fileName); });
     }
     return true;
-}
-
-void TFileDrop::OpenDropped(const QString& fileName) {
-    open_(fileName);
 }
 
 } // namespace bottles

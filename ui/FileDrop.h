@@ -30,16 +30,10 @@ public:
     // place of it.
     void Watch(QWidget& widget);
 
-signals:
-    // A file was dropped; it is opened once the drop has ended.
-    void Dropped(const QString& fileName);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OpenDropped(const QString& fileName);
-
     TOpen open_;
 };
 

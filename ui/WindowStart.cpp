@@ -1,10 +1,10 @@
 #include "WindowStart.h"
 
+#include "QueuedCall.h"
 #include "UMain.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QTimer>
 
 namespace bottles {
 
@@ -14,15 +14,7 @@ void ShowWindowWithTask(TFormMain& window, const std::optional<std::string>& tas
         return;
     }
     const QString fileName = QFile::decodeName(QByteArray::fromStdString(*taskFile));
-    // A timer of the window's own rather than QTimer::singleShot, whose slot object clang's
-    // analyzer takes for a leak.
-    auto* start = new QTimer(&window);
-    start->setSingleShot(true);
-    QObject::connect(start, &QTimer::timeout, &window, [&window, start, fileName] {
-        start->deleteLater();
-        window.OpenFile(fileName);
-    });
-    start->start(0);
+    QueueCall(window, [&window, fileName] { window.OpenFile(fileName); });
 }
 
 } // namespace bottles
