@@ -20,6 +20,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace bottles {
 
@@ -55,8 +56,8 @@ std::runtime_error NotWritten(const QString& fileName, const std::string& reason
 
 } // namespace
 
-TTaskEditor::TTaskEditor(const TTask& task, const QString& saveName, QWidget* parent)
-    : QDialog(parent), saveName_(saveName) {
+TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
+    : QDialog(parent), saveName_(std::move(saveName)) {
     setWindowTitle(ApplicationTitle());
     setSizeGripEnabled(true);
 

@@ -29,7 +29,7 @@ class TTaskEditor : public QDialog {
 
 public:
     // task: what the dialog starts from. saveName: the name its save dialog offers first.
-    TTaskEditor(const TTask& task, const QString& saveName, QWidget* parent);
+    TTaskEditor(const TTask& task, QString saveName, QWidget* parent);
 
     // The task as edited; its bottles are those of the text only when OK is enabled.
     [[nodiscard]] TTask Task() const;

@@ -34,7 +34,8 @@ std::string Words(int count, const std::string& word) {
 }
 
 std::vector<int> Twos(int count) {
-    return std::vector<int>(static_cast<std::size_t>(count), 2);
+    std::vector<int> twos(static_cast<std::size_t>(count), 2);
+    return twos;
 }
 
 class BottleListTextTest : public ::testing::TestWithParam<ListCase> {};
