@@ -301,12 +301,9 @@ private slots:
         const TFullSearch expected = FullSearchOf(edited);
         const std::optional<TSeenBox> box = Window().Solve();
         QCOMPARE(LogLines(Window().Memo()), expected.log);
-        if (types.empty()) {
-            QVERIFY(!box.has_value() || box->text == expected.result);
-        } else {
-            QCOMPARE(box.value_or(TSeenBox{}).text, expected.result);
-            QVERIFY(Window().Button("ButtonChart").isEnabled());
-        }
+        QCOMPARE(box.value_or(TSeenBox{}).text, expected.result);
+        // An empty list has no best order to draw.
+        QCOMPARE(Window().Button("ButtonChart").isEnabled(), !types.empty());
     }
 
     void cancelChangesNothing_data() {
