@@ -82,7 +82,8 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelNoPicture->setTextFormat(Qt::PlainText);
     LabelNoPicture->setAlignment(Qt::AlignCenter);
     LabelNoPicture->setWordWrap(true);
-    SD = new TSaveDialog(this);
+    SD = new TSaveDialog(this, {{QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg")},
+                                {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")}});
     SD->setObjectName(QStringLiteral("SD"));
 
     auto* tools = new QHBoxLayout;

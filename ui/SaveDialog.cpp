@@ -5,22 +5,27 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 namespace bottles {
 
-namespace {
+TSaveDialog::TSaveDialog(QWidget* owner, QList<TSaveKind> kinds)
+    : QObject(owner), owner_(owner), kinds_(std::move(kinds)) {}
 
-QString SvgFilter() {
-    return QStringLiteral("Рисунок SVG (*.svg)");
+const TSaveKind& TSaveDialog::KindOfName(const QString& name) const {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&name](const TSaveKind& each) {
+        return name.endsWith(u'.' + each.suffix, Qt::CaseInsensitive);
+    });
+    return kind != kinds_.end() ? *kind : kinds_.front();
 }
 
-QString PngFilter() {
-    return QStringLiteral("Рисунок PNG (*.png)");
+const TSaveKind& TSaveDialog::KindOfFilter(const QString& filter) const {
+    const auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&filter](const TSaveKind& each) {
+        return each.filter == filter;
+    });
+    return kind != kinds_.end() ? *kind : kinds_.front();
 }
-
-} // namespace
-
-TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TSaveDialog::Execute(const QString& suggested) {
     QFileDialog dialog(owner_);
@@ -28,15 +33,18 @@ bool TSaveDialog::Execute(const QString& suggested) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setSizeGripEnabled(true);
-    dialog.setNameFilters({SvgFilter(), PngFilter()});
+    QStringList filters;
+    for (const TSaveKind& kind : kinds_) {
+        filters << kind.filter;
+    }
+    dialog.setNameFilters(filters);
     const QString offered = fileName_.isEmpty() ? suggested : fileName_;
-    const bool png = offered.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    dialog.selectNameFilter(png ? PngFilter() : SvgFilter());
-    dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
+    const TSaveKind& kind = KindOfName(offered);
+    dialog.selectNameFilter(kind.filter);
+    dialog.setDefaultSuffix(kind.suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == PngFilter() ? QStringLiteral("png")
-                                                                       : QStringLiteral("svg"));
+                     [this, &dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(KindOfFilter(filter).suffix);
                      });
     if (!offered.isEmpty()) {
         dialog.selectFile(offered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -8,15 +9,24 @@ class QWidget;
 
 namespace bottles {
 
-// The dialog that asks where to save the schedule picture. Like the open dialog it is built anew
-// for each Execute and keeps only the name chosen last, which it offers again. It lists SVG and
-// PNG pictures; a name typed without an extension gets the one of the listed kind. Qt's own
-// question before replacing a file is off: the chart window asks through the dialog seam instead.
+// A kind of file a save dialog lists: its filter ("Рисунок SVG (*.svg)") and the extension of
+// its names ("svg").
+struct TSaveKind {
+    QString filter;
+    QString suffix;
+};
+
+// The dialog that asks where to save a file (the schedule picture, the task). Like the open
+// dialog it is built anew for each Execute and keeps only the name chosen last, which it offers
+// again. It lists the kinds it is given, the first one unless the offered name has the extension
+// of another; a name typed without an extension gets the one of the listed kind. Qt's own question
+// before replacing a file is off: the caller asks through the dialog seam instead.
 class TSaveDialog : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSaveDialog(QWidget* owner);
+    // kinds: at least one.
+    TSaveDialog(QWidget* owner, QList<TSaveKind> kinds);
 
     // Runs the dialog, offering the name chosen last or else suggested. True when the user chose
     // a name (FileName holds it); false when the dialog was cancelled.
@@ -28,7 +38,11 @@ public:
     [[nodiscard]] std::string FileNameBytes() const;
 
 private:
+    [[nodiscard]] const TSaveKind& KindOfName(const QString& name) const;
+    [[nodiscard]] const TSaveKind& KindOfFilter(const QString& filter) const;
+
     QWidget* owner_;
+    QList<TSaveKind> kinds_;
     QString fileName_;
 };
 

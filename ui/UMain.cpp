@@ -21,10 +21,12 @@
 #include "SolveQuestion.h"
 #include "SolveQuestionBox.h"
 #include "StringGrid.h"
+#include "TaskEditor.h"
 #include "UDraw.h"
 #include "ULoad.h"
 #include "WindowCosts.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -103,6 +105,9 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     ButtonChart->setText(QStringLiteral("График"));
     ButtonChart->setEnabled(false);
 
+    ButtonEdit = PlaceComponent<QPushButton>(canvas_, "ButtonEdit", {272, 8, 75, 25});
+    ButtonEdit->setText(QStringLiteral("Изменить…"));
+
     LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
                             QStringLiteral("Заданные значения времён для типов бутылок:"));
 
@@ -124,7 +129,8 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
 
     setTabOrder(ButtonOpen, ButtonSolve);
     setTabOrder(ButtonSolve, ButtonChart);
-    setTabOrder(ButtonChart, SGMain);
+    setTabOrder(ButtonChart, ButtonEdit);
+    setTabOrder(ButtonEdit, SGMain);
     setTabOrder(SGMain, MemoMain);
     ButtonOpen->setFocus();
 
@@ -133,12 +139,15 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
     connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
+    connect(ButtonEdit, &QPushButton::clicked, this, &TFormMain::ButtonEditClick);
 
     GiveShortcut(*ButtonOpen, QKeySequence::Open, QStringLiteral("Открыть файл задания"));
     GiveShortcut(*ButtonSolve, QKeySequence(Qt::CTRL | Qt::Key_R),
                  QStringLiteral("Найти лучший порядок бутылок"));
     GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
                  QStringLiteral("Показать расписание лучшего порядка"));
+    GiveShortcut(*ButtonEdit, QKeySequence(Qt::CTRL | Qt::Key_E),
+                 QStringLiteral("Составить задание или изменить показанное"));
 
     // The log box takes drops of text of its own; a dropped file opens there too.
     auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
@@ -174,6 +183,10 @@ void TFormMain::ButtonChartClick() {
     RunCommand([this] { ShowChart(); });
 }
 
+void TFormMain::ButtonEditClick() {
+    RunCommand([this] { EditTask(); });
+}
+
 void TFormMain::OpenTask() {
     if (!OD->Execute()) {
         return;
@@ -189,12 +202,29 @@ void TFormMain::LoadChosenFile() {
     if (!LoadTask(OD->FileNameBytes(), loaded)) {
         return;
     }
-    SetCurrentTask(loaded);
+    ShowNewTask(loaded);
+}
+
+void TFormMain::EditTask() {
+    // The first save is offered over the file the shown task came from.
+    const QString offered = taskSaveName_.isEmpty()
+                                ? QFile::decodeName(QByteArray::fromStdString(shownTaskFile_))
+                                : taskSaveName_;
+    TTaskEditor editor(CurrentTask(), offered, this);
+    const bool accepted = RunModalDialog(editor) == QDialog::Accepted;
+    taskSaveName_ = editor.SaveName();
+    if (accepted) {
+        ShowNewTask(editor.Task());
+    }
+}
+
+void TFormMain::ShowNewTask(const TTask& task) {
+    SetCurrentTask(task);
     ForgetSolvedTask();
 
-    ShowTimeTable(*SGMain, loaded.times);
+    ShowTimeTable(*SGMain, task.times);
     ButtonSolve->setEnabled(true);
-    ShowBottleList(QString::fromStdString(SequenceToText(loaded.bottles, loaded.bottleCount)));
+    ShowBottleList(QString::fromStdString(SequenceToText(task.bottles, task.bottleCount)));
 }
 
 void TFormMain::SolveTask() {

@@ -36,10 +36,14 @@ class TStringGrid;
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
 //
+// "Изменить…" opens the task editor (TaskEditor.h) on the shown task; its OK makes the edited
+// task the shown one, as an Open that reads a time table does.
+//
 // A task file also opens from the command line (WindowStart.h) and when it is dropped on the
-// window, as Open opens the file its dialog names. Ctrl+O, Ctrl+R and Ctrl+G click "Открыть",
-// "Решить" and "График"; their tooltips name the keys. Where the fixed place would put the
-// window past its screen, it is moved and, where needed, shrunk, as it is shown first.
+// window, as Open opens the file its dialog names. Ctrl+O, Ctrl+R, Ctrl+G and Ctrl+E click
+// "Открыть", "Решить", "График" and "Изменить…"; their tooltips name the keys. Where the fixed
+// place would put the window past its screen, it is moved and, where needed, shrunk, as it is shown
+// first.
 //
 // The components carry their names as object names ("ButtonOpen", "SGMain", "MemoMain", "OD", ...;
 // the scroll area is "ScrollArea" and the canvas "Canvas"), by which tests find them.
@@ -61,9 +65,13 @@ private:
     void ButtonOpenClick();
     void ButtonSolveClick();
     void ButtonChartClick();
+    void ButtonEditClick();
 
     void OpenTask();
     void LoadChosenFile();
+    void EditTask();
+    // Makes task the current one and shows it, as every Open that reads a time table ends.
+    void ShowNewTask(const TTask& task);
     void SolveTask();
     // Each step hands back how Solve ended; nothing: the user chose to start nothing.
     std::optional<TSolveEnd> SolveWithPlan(const TTask& task);
@@ -89,6 +97,7 @@ private:
     QPushButton* ButtonOpen;
     QPushButton* ButtonSolve;
     QPushButton* ButtonChart;
+    QPushButton* ButtonEdit;
     QLabel* LabelTypes;
     TStringGrid* SGMain;
     QLabel* LabelV;
@@ -98,6 +107,7 @@ private:
 
     const TSolveSettings settings_;
     std::string shownTaskFile_;           // the file the shown task was read from
+    QString taskSaveName_;                // the name the editor's save dialog offers next
     std::optional<TSolvedTask> solved_;   // the last Solve's answer, while it is the shown task's
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"
     bool placed_ = false;                 // kept inside its screen as it was shown first

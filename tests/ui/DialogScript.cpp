@@ -1,6 +1,7 @@
 #include "DialogScript.h"
 
 #include "SearchProgressDialog.h"
+#include "TaskEditor.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -45,6 +46,9 @@ int TDialogScript::Answer(QDialog& dialog) {
     }
     if (qobject_cast<TSearchProgressDialog*>(&dialog) != nullptr) {
         return AnswerProgressDialog(dialog);
+    }
+    if (qobject_cast<TTaskEditor*>(&dialog) != nullptr) {
+        return AnswerEditorDialog(dialog);
     }
     problems_ << QStringLiteral("unexpected dialog %1").arg(dialog.metaObject()->className());
     dialog.reject();
@@ -205,6 +209,30 @@ int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
         dialog.reject();
     }
     progress_.push_back(seen);
+    return dialog.result();
+}
+
+int TDialogScript::AnswerEditorDialog(QDialog& dialog) {
+    dialog.show();
+    if (editorAnswers_.empty()) {
+        problems_ << QStringLiteral("a task editor came up with no answer left");
+        dialog.reject();
+        return dialog.result();
+    }
+    // Taken off first: the answer may bring up dialogs of its own, which the script answers too.
+    const TEditorAnswer answer = std::move(editorAnswers_.front());
+    editorAnswers_.pop_front();
+    const QString buttonName = answer(dialog);
+    auto* button = dialog.findChild<QPushButton*>(buttonName);
+    if (button == nullptr || !button->isEnabled()) {
+        problems_ << QStringLiteral("the task editor has no enabled button %1").arg(buttonName);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    if (dialog.isVisible()) {
+        problems_ << QStringLiteral("the task editor did not close");
+        dialog.reject();
+    }
     return dialog.result();
 }
 

@@ -56,6 +56,11 @@ struct TProgressAnswer {
     std::function<void(QDialog&)> meanwhile;
 };
 
+// How the script answers the next task editor: act does in it what the user does (types, saves,
+// reads what it shows) and names the button that closes it ("ButtonOk", "ButtonCancel"), which
+// the script then clicks.
+using TEditorAnswer = std::function<QString(QDialog&)>;
+
 // What an open dialog offered when it came up.
 struct TSeenOpenDialog {
     QString title;
@@ -80,7 +85,8 @@ struct TSeenSaveDialog {
 // answer given with ChooseFile or CancelFile, each save dialog the next one given with
 // ChooseSaveFile or CancelSave; each message box is looked at, recorded and closed by clicking its
 // OK button, or, when it has none (a question), the button the next AnswerQuestion names; each
-// progress dialog is looked at and answered as the next AnswerProgress says. Anything unexpected
+// progress dialog is looked at and answered as the next AnswerProgress says; each task editor as
+// the next AnswerEditor says. Anything unexpected
 // (a dialog with no answer left, another kind of dialog, a box that does not close) is recorded in
 // Problems and the dialog is rejected, so a test never blocks.
 class TDialogScript {
@@ -99,6 +105,7 @@ public:
         questionAnswers_.push_back({QMessageBox::NoButton, button});
     }
     void AnswerProgress(TProgressAnswer answer) { progressAnswers_.push_back(std::move(answer)); }
+    void AnswerEditor(TEditorAnswer answer) { editorAnswers_.push_back(std::move(answer)); }
 
     [[nodiscard]] const std::vector<TSeenBox>& Boxes() const { return boxes_; }
     [[nodiscard]] const std::vector<TSeenOpenDialog>& OpenDialogs() const { return openDialogs_; }
@@ -109,6 +116,7 @@ public:
     [[nodiscard]] std::size_t SaveAnswersLeft() const { return saveAnswers_.size(); }
     [[nodiscard]] std::size_t QuestionAnswersLeft() const { return questionAnswers_.size(); }
     [[nodiscard]] std::size_t ProgressAnswersLeft() const { return progressAnswers_.size(); }
+    [[nodiscard]] std::size_t EditorAnswersLeft() const { return editorAnswers_.size(); }
     void ClearSeen();
 
 private:
@@ -117,6 +125,7 @@ private:
     int AnswerSave(QDialog& dialog);
     int AnswerBox(QMessageBox& box);
     int AnswerProgressDialog(QDialog& dialog);
+    int AnswerEditorDialog(QDialog& dialog);
 
     std::deque<std::optional<QString>> fileAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
@@ -126,6 +135,7 @@ private:
     };
     std::deque<TQuestionAnswer> questionAnswers_;
     std::deque<TProgressAnswer> progressAnswers_;
+    std::deque<TEditorAnswer> editorAnswers_;
     std::vector<TSeenBox> boxes_;
     std::vector<TSeenOpenDialog> openDialogs_;
     std::vector<TSeenSaveDialog> saveDialogs_;

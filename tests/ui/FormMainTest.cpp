@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(Window().ScrollArea().geometry(), form.rect());
     }
 
-    void tabGoesOpenSolveChartGridLog() {
+    void tabGoesOpenSolveChartEditGridLog() {
         QWidget* const open = &Window().Button("ButtonOpen");
         QList<QWidget*> tabStops;
         QWidget* widget = open;
@@ -155,8 +155,11 @@ private slots:
             }
             widget = widget->nextInFocusChain();
         } while (widget != open);
-        const QList<QWidget*> expected = {open, &Window().Button("ButtonSolve"),
-                                          &Window().Button("ButtonChart"), &Window().Grid(),
+        const QList<QWidget*> expected = {open,
+                                          &Window().Button("ButtonSolve"),
+                                          &Window().Button("ButtonChart"),
+                                          &Window().Button("ButtonEdit"),
+                                          &Window().Grid(),
                                           &Window().Memo()};
         QCOMPARE(tabStops, expected);
         QCOMPARE(Window().Form().focusWidget(), open);

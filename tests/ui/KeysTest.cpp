@@ -59,8 +59,8 @@ private slots:
 
         QTest::newRow("Tab goes on to the log box")
             << int{Qt::Key_Tab} << int{Qt::NoModifier} << "MemoMain" << 1 << 1;
-        QTest::newRow("Shift+Tab goes back to Solve")
-            << int{Qt::Key_Backtab} << int{Qt::ShiftModifier} << "ButtonSolve" << 1 << 1;
+        QTest::newRow("Shift+Tab goes back to Edit")
+            << int{Qt::Key_Backtab} << int{Qt::ShiftModifier} << "ButtonEdit" << 1 << 1;
         QTest::newRow("Right moves to the next cell")
             << int{Qt::Key_Right} << int{Qt::NoModifier} << "SGMain" << 2 << 1;
         QTest::newRow("Down moves to the next conveyor")
@@ -98,6 +98,8 @@ private slots:
                                << "Найти лучший порядок бутылок (Ctrl+R)";
         QTest::newRow("Chart") << "ButtonChart"
                                << "Показать расписание лучшего порядка (Ctrl+G)";
+        QTest::newRow("Edit") << "ButtonEdit"
+                              << "Составить задание или изменить показанное (Ctrl+E)";
     }
 
     void commandsNameTheirShortcuts() {

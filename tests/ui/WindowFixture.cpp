@@ -59,6 +59,10 @@ QStringList TWindowFixture::Leftovers() const {
         leftovers << QStringLiteral("%1 answers left for progress dialogs")
                          .arg(script_->ProgressAnswersLeft());
     }
+    if (script_->EditorAnswersLeft() > 0) {
+        leftovers
+            << QStringLiteral("%1 answers left for task editors").arg(script_->EditorAnswersLeft());
+    }
     return leftovers;
 }
 

@@ -1,0 +1,181 @@
+#include "TaskEditor.h"
+
+#include "ApplicationTitle.h"
+#include "ReplaceQuestion.h"
+#include "RunCommand.h"
+#include "SaveDialog.h"
+#include "SequenceToText.h"
+#include "TaskFileWriter.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace bottles {
+
+namespace {
+
+// Dark enough to read on the light background of the dialog.
+const QColor MarkColour(0xB0, 0x00, 0x20);
+
+QString ConveyorHeader(int conveyor) {
+    return QStringLiteral("%1 конвейер").arg(conveyor);
+}
+
+QString TypeHeader(int type) {
+    return QStringLiteral("%1-литровые").arg(type);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The spin box of the time table's entry [conveyor][type].
+template <typename Spins> auto& SpinAt(Spins& spins, int conveyor, int type) {
+    return spins.at(static_cast<std::size_t>(conveyor - 1)).at(static_cast<std::size_t>(type - 1));
+}
+
+// "Задание не записано в «/tmp/a.txt»: это папка, а не файл"
+std::runtime_error NotWritten(const QString& fileName, const std::string& reason) {
+    return std::runtime_error(
+        QStringLiteral("Задание не записано в «%1»: ").arg(fileName).toStdString() + reason);
+}
+
+} // namespace
+
+TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
+    : QDialog(parent), saveName_(std::move(saveName)) {
+    setWindowTitle(ApplicationTitle());
+    setSizeGripEnabled(true);
+
+    auto* labelBottles = MakeLabel(this, QStringLiteral("Бутылки:"));
+    EditBottles = new QLineEdit(this);
+    EditBottles->setObjectName(QStringLiteral("EditBottles"));
+    EditBottles->setAccessibleName(QStringLiteral("Бутылки"));
+    EditBottles->setToolTip(QStringLiteral("Типы 1, 2 и 3 через пробел, не больше 99"));
+    labelBottles->setBuddy(EditBottles);
+    plainText_ = EditBottles->palette().color(QPalette::Text);
+    LabelCount = MakeLabel(this, QString());
+    LabelCount->setObjectName(QStringLiteral("LabelCount"));
+    LabelReason = MakeLabel(this, QString());
+    LabelReason->setObjectName(QStringLiteral("LabelReason"));
+    QPalette marked = LabelReason->palette();
+    marked.setColor(QPalette::WindowText, MarkColour);
+    LabelReason->setPalette(marked);
+
+    auto* times = new QGridLayout;
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        times->addWidget(MakeLabel(this, TypeHeader(type)), 0, type, Qt::AlignCenter);
+    }
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        times->addWidget(MakeLabel(this, ConveyorHeader(conveyor)), conveyor, 0);
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            auto* spin = new QSpinBox(this);
+            spin->setObjectName(QStringLiteral("SpinTime%1%2").arg(conveyor).arg(type));
+            spin->setAccessibleName(ConveyorHeader(conveyor) + QStringLiteral(", ") +
+                                    TypeHeader(type));
+            spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            spin->setValue(task.times[conveyor][type]);
+            times->addWidget(spin, conveyor, type);
+            SpinAt(SpinTimes, conveyor, type) = spin;
+        }
+    }
+
+    ButtonSaveAs = new QPushButton(QStringLiteral("Сохранить как…"), this);
+    ButtonSaveAs->setObjectName(QStringLiteral("ButtonSaveAs"));
+    ButtonSaveAs->setToolTip(QStringLiteral("Записать задание в файл"));
+    ButtonSaveAs->setAutoDefault(false);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ButtonOk = buttons->button(QDialogButtonBox::Ok);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setText(QStringLiteral("OK"));
+    ButtonCancel = buttons->button(QDialogButtonBox::Cancel);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    ButtonCancel->setText(QStringLiteral("Отмена"));
+    SD = new TSaveDialog(this, {{QStringLiteral("Файл задания (*.txt)"), QStringLiteral("txt")}});
+    SD->setObjectName(QStringLiteral("SD"));
+
+    auto* bottleLine = new QHBoxLayout;
+    bottleLine->addWidget(labelBottles);
+    bottleLine->addWidget(EditBottles, 1);
+    bottleLine->addWidget(LabelCount);
+    auto* buttonLine = new QHBoxLayout;
+    buttonLine->addWidget(ButtonSaveAs);
+    buttonLine->addStretch();
+    buttonLine->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bottleLine);
+    layout->addWidget(LabelReason);
+    layout->addLayout(times);
+    layout->addStretch();
+    layout->addLayout(buttonLine);
+
+    connect(EditBottles, &QLineEdit::textChanged, this, &TTaskEditor::ShowBottleList);
+    connect(ButtonSaveAs, &QPushButton::clicked, this, &TTaskEditor::ButtonSaveAsClick);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    EditBottles->setText(QString::fromStdString(SequenceToText(task.bottles, task.Count())));
+    ShowBottleList(); // also for an empty list, which sets no new text
+    EditBottles->setFocus();
+}
+
+TTask TTaskEditor::Task() const {
+    TTask task;
+    task.bottles = list_.bottles;
+    task.bottleCount = list_.reason.empty() ? list_.count : 0;
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            task.times[conveyor][type] = SpinAt(SpinTimes, conveyor, type)->value();
+        }
+    }
+    return task;
+}
+
+QString TTaskEditor::SaveName() const {
+    return SD->FileName().isEmpty() ? saveName_ : SD->FileName();
+}
+
+void TTaskEditor::ShowBottleList() {
+    list_ = ReadBottleListText(EditBottles->text().toStdString());
+    const bool valid = list_.reason.empty();
+    LabelCount->setText(QStringLiteral("Бутылок: %1").arg(list_.count));
+    LabelReason->setText(QString::fromStdString(list_.reason));
+    QPalette palette = EditBottles->palette();
+    palette.setColor(QPalette::Text, valid ? plainText_ : MarkColour);
+    EditBottles->setPalette(palette);
+    ButtonOk->setEnabled(valid);
+    ButtonSaveAs->setEnabled(valid);
+}
+
+void TTaskEditor::ButtonSaveAsClick() {
+    RunCommand([this] { SaveTask(); });
+}
+
+void TTaskEditor::SaveTask() {
+    if (!SD->Execute(saveName_)) {
+        return;
+    }
+    const QString fileName = SD->FileName();
+    if (QFileInfo::exists(fileName) && !AskToReplace(fileName)) {
+        return;
+    }
+    if (const auto failure = SaveTaskFile(SD->FileNameBytes(), Task())) {
+        throw NotWritten(fileName, *failure);
+    }
+}
+
+} // namespace bottles
