@@ -10,6 +10,7 @@
 #include "JsonReport.h"
 #include "Landscape.h"
 #include "LandscapeText.h"
+#include "NoTimeTable.h"
 #include "OrderEvaluation.h"
 #include "OrderOption.h"
 #include "OrderSearch.h"
@@ -34,8 +35,7 @@ constexpr std::string_view ProgramName = "bottles-solve";
 constexpr std::string_view StandardInputSubject = "стандартный ввод";
 // The task file as the picture's writer must recognise it when it comes from standard input.
 constexpr std::string_view StandardInputFile = "/proc/self/fd/0";
-constexpr std::string_view NoTimeTableText =
-    "файл кончается после списка бутылок: нет таблицы времён";
+constexpr std::string_view NoTimeTableText = NoTimeTableMessage;
 
 // Every message of the program: "bottles-solve: [SUBJECT: ]MESSAGE", one line on err, with
 // whatever could steer a terminal escaped (a file name is the user's text).

@@ -10,10 +10,10 @@
 
 namespace bottles {
 
-// What Solve takes from its surroundings, handed to the window when it is made. The program
-// uses the defaults; a test passes its own to see the progress dialog on a short search, to
-// make a small log look too large for the machine or its memory run out, or to hold a search
-// at a known point.
+// What Solve and Open take from their surroundings, handed to the window when it is made. The
+// program uses the defaults; a test passes its own to see the progress dialog on a short search
+// or load, to make a small log look too large for the machine or its memory run out, or to hold
+// a search at a known point.
 struct TSolveSettings {
     // A search that ends sooner shows no progress dialog: the window looks as if it had
     // answered at once.
@@ -24,6 +24,8 @@ struct TSolveSettings {
     std::reference_wrapper<TLogMemory> logMemory = HeapLogMemory();
     // If given, every search passes it after each log block; it must outlive the window.
     TSearchGate* gate = nullptr;
+    // An Open whose file is read sooner shows no progress dialog either.
+    std::chrono::milliseconds loadProgressDelay{500};
 };
 
 } // namespace bottles

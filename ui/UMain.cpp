@@ -9,8 +9,11 @@
 #include "FileDrop.h"
 #include "FormFont.h"
 #include "InputBlock.h"
+#include "LoadProgressDialog.h"
+#include "LoadRun.h"
 #include "MemoryAvailable.h"
 #include "ModalDialogHook.h"
+#include "NoticeLine.h"
 #include "OpenDialog.h"
 #include "RunCommand.h"
 #include "ScreenFit.h"
@@ -23,7 +26,7 @@
 #include "StringGrid.h"
 #include "TaskEditor.h"
 #include "UDraw.h"
-#include "ULoad.h"
+#include "Warnings.h"
 #include "WindowCosts.h"
 
 #include <QFile>
@@ -124,6 +127,8 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
     MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
 
+    LabelNotice = new TNoticeLine(canvas_, {16, 408}, MemoMain->width());
+
     OD = new TOpenDialog(this);
     OD->setObjectName(QStringLiteral("OD"));
 
@@ -196,13 +201,44 @@ void TFormMain::OpenTask() {
 
 void TFormMain::LoadChosenFile() {
     // The file is read into a task of its own, which becomes the current task only when it has
-    // a time table: a load that returns false or fails leaves the task the window shows, so that
-    // Solve still works on what the user sees.
+    // a time table: a load that returns false, fails or is cancelled leaves the task the window
+    // shows, so that Solve still works on what the user sees.
     TTask loaded;
-    if (!LoadTask(OD->FileNameBytes(), loaded)) {
+    TFormatTraps traps;
+    TLoadOutcome outcome = TLoadOutcome::Stopped;
+    try {
+        outcome = LoadInBackground(OD->FileNameBytes(), loaded, traps);
+    } catch (const std::exception&) {
+        // A byte-order mark ends in a read error: the line says what led to it.
+        ShowLoadNotice(false, traps);
+        throw;
+    }
+    if (outcome == TLoadOutcome::Stopped) {
         return;
     }
-    ShowNewTask(loaded);
+    if (outcome == TLoadOutcome::Loaded) {
+        ShowNewTask(loaded);
+    }
+    ShowLoadNotice(outcome == TLoadOutcome::NoTimeTable, traps);
+}
+
+// No window of the program takes other input meanwhile; a load that ends within the delay shows
+// no dialog.
+TLoadOutcome TFormMain::LoadInBackground(const std::string& fileName, TTask& task,
+                                         TFormatTraps& traps) {
+    const TBusyCursor busy;
+    const TInputBlock block;
+    TLoadRun run(fileName, task);
+    // No delay: the dialog comes up at once, however soon the load would end.
+    const std::chrono::milliseconds delay = settings_.loadProgressDelay;
+    if (delay.count() <= 0 || !run.WaitFor(delay)) {
+        TLoadProgressDialog dialog(run, this);
+        if (RunModalDialog(dialog) != QDialog::Accepted || !run.Ended()) {
+            run.Stop();
+            return TLoadOutcome::Stopped;
+        }
+    }
+    return run.Result(task, traps);
 }
 
 void TFormMain::EditTask() {
@@ -221,6 +257,7 @@ void TFormMain::EditTask() {
 void TFormMain::ShowNewTask(const TTask& task) {
     SetCurrentTask(task);
     ForgetSolvedTask();
+    LabelNotice->Clear();
 
     ShowTimeTable(*SGMain, task.times);
     ButtonSolve->setEnabled(true);
@@ -300,7 +337,7 @@ TSolveEnd TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
         const TRunOutcome outcome = cancelled ? TRunOutcome::Stopped : run.Outcome();
         switch (outcome) {
         case TRunOutcome::Done:
-            return {.outcome = outcome, .result = run.Result()};
+            return {.outcome = outcome, .result = run.Result(), .logWritten = true};
         case TRunOutcome::Failed:
             return {.outcome = outcome, .failure = run.FailureMessage()};
         case TRunOutcome::Stopped:
@@ -326,6 +363,7 @@ void TFormMain::ShowSolveEnd(const TTask& task, TSolveEnd end) {
     }
     switch (end.outcome) {
     case TRunOutcome::Done:
+        ShowSolveNotice(task, end);
         ShowMessage(QString::fromStdString(end.result.text));
         return;
     case TRunOutcome::Stopped:
@@ -352,6 +390,19 @@ void TFormMain::ClearLog() { // NOLINT(readability-make-member-function-const)
 void TFormMain::ShowBottleList(const QString& text) {
     LabelArr->setText(text);
     LabelArr->adjustSize();
+    UpdateScrollExtent();
+}
+
+void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps) {
+    LabelNotice->ShowLoad(noTimeTable, traps);
+    UpdateScrollExtent();
+}
+
+// In the words of the parts the window shows: the chart window says itself when its schedule's
+// sums wrap.
+void TFormMain::ShowSolveNotice(const TTask& task, const TSolveEnd& end) {
+    LabelNotice->ShowSolve(WrapWarnings(task, CheckWrapPremise(task), end.result,
+                                        {.log = end.logWritten, .schedule = false}));
     UpdateScrollExtent();
 }
 

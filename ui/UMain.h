@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormatTraps.h"
+#include "LoadControl.h"
 #include "LogBox.h"
 #include "SolveEnd.h"
 #include "SolvePlan.h"
@@ -19,6 +21,7 @@ class QScrollArea;
 namespace bottles {
 
 class TChartWindow;
+class TNoticeLine;
 class TOpenDialog;
 class TStringGrid;
 
@@ -32,6 +35,14 @@ class TStringGrid;
 // half a second the progress dialog ("SearchProgress") shows, with Cancel. Otherwise the question
 // box offers the best order at once, the full search where its log fits, or nothing. Running
 // out of memory ends Solve with the error box.
+//
+// Open reads the file on a thread of its own, as Solve runs its search, and takes regular files
+// only: a folder, device, FIFO or socket gives the error box at once. After half a second the
+// load progress dialog ("LoadProgress") shows, whose Cancel leaves everything as it was.
+//
+// The notice line ("LabelNotice") under the log box says why an Open loaded no task or what the
+// reader met that the file's author likely did not mean, and that a Solve's sums wrapped. Each
+// Open that reads its file, also one that fails, replaces it.
 //
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer;
 // it is enabled from a Solve that found one until the next Open that reads a time table.
@@ -70,7 +81,9 @@ private:
     void OpenTask();
     void LoadChosenFile();
     void EditTask();
-    // Makes task the current one and shows it, as every Open that reads a time table ends.
+    // Reads the file into task and traps on a thread of its own; Stopped when the user cancelled.
+    TLoadOutcome LoadInBackground(const std::string& fileName, TTask& task, TFormatTraps& traps);
+    // Makes task the current task, as an Open that read its time table does.
     void ShowNewTask(const TTask& task);
     void SolveTask();
     // Each step hands back how Solve ended; nothing: the user chose to start nothing.
@@ -81,6 +94,8 @@ private:
     void ShowSolveEnd(const TTask& task, TSolveEnd end);
     void ClearLog();
     void ShowBottleList(const QString& text);
+    void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps);
+    void ShowSolveNotice(const TTask& task, const TSolveEnd& end);
     void UpdateScrollExtent();
 
     // The chart's side of Open and Solve: a new task waits for its Solve, and a Solve that found
@@ -103,6 +118,7 @@ private:
     QLabel* LabelV;
     QLabel* LabelArr;
     TLogBox* MemoMain;
+    TNoticeLine* LabelNotice;
     TOpenDialog* OD;
 
     const TSolveSettings settings_;

@@ -1,0 +1,178 @@
+// The notice line under the log box: what an Open met in the file and what a Solve's wrapped
+// sums mean, in bottles-solve's words, until the next Open replaces it.
+#include "TempTaskFile.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QLabel>
+#include <QTest>
+#include <optional>
+
+namespace bottles {
+
+namespace {
+
+const QString NoTimeTable =
+    QStringLiteral("Файл кончается после списка бутылок: нет таблицы времён");
+const QString LineFeeds = QStringLiteral(
+    "Предупреждение: строка бутылок кончается переводом строки LF без возврата каретки CR, а "
+    "строку кончает только CR, поэтому числа следующих строк прочитаны как бутылки; видимо, файл "
+    "сохранён с концами строк Linux: сохраните его с концами строк CR LF (например, unix2dos)");
+const QString MissingTwoTimes = QStringLiteral(
+    "Предупреждение: в таблице не хватает времён: в файле их 4 из 6, недостающие прочитаны как "
+    "0, потому что файл кончился раньше (его конец или знак 26, Ctrl-Z); допишите их");
+const QString WrappedResult = QStringLiteral(
+    "Предупреждение: итог неверен: суммы времён не помещаются в 32 бита и переполнились, "
+    "напечатано время -2147483648, а на деле оно 2147483648; уменьшите времена (например, "
+    "возьмите единицу времени крупнее)");
+const QString WrappedLog =
+    QStringLiteral("Предупреждение: у некоторых порядков суммы времён не помещаются в 32 бита и "
+                   "переполнились: их время в журнале неверно");
+
+QString Lines(const QStringList& lines) {
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class NoticeLineTest : public TWindowSuite {
+    Q_OBJECT
+
+    [[nodiscard]] QLabel& Notice() const { return Window().Label("LabelNotice"); }
+
+    void OpenBytes(const QByteArray& bytes) const {
+        const TempTaskFile file(bytes.toStdString());
+        Window().Open(QString::fromStdString(file.Path()));
+    }
+
+private slots:
+    void sitsUnderTheLogBoxAsWideAsIt() {
+        const QLabel& notice = Notice();
+        QCOMPARE(notice.parentWidget(), &Window().Canvas());
+        QCOMPARE(notice.pos(), QPoint(16, 408));
+        QCOMPARE(notice.width(), Window().Memo().width());
+        QCOMPARE(notice.font(), Window().Form().font());
+        QCOMPARE(notice.text(), QString());
+        QCOMPARE(notice.textFormat(), Qt::PlainText);
+        QCOMPARE(notice.wordWrap(), true);
+        QVERIFY((notice.textInteractionFlags() & Qt::TextSelectableByMouse) != 0);
+        QCOMPARE(notice.focusPolicy() & Qt::TabFocus, 0); // no Tab stop of its own
+    }
+
+    // One row per trap of the format: the file's bytes, what the line says after the Open, and
+    // the error box the Open showed, if any.
+    void openSaysWhatTheReaderMet_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("clean file") << QByteArray("1 2 3\r\n3 5 2\r\n4 1 6\r\n") << ""
+                                    << "";
+        QTest::newRow("line feeds alone")
+            << QByteArray("1 2 3\n3 5 2\n4 1 6\n")
+            << Lines({NoTimeTable, LineFeeds,
+                      QStringLiteral("Предупреждение: в строке бутылок пропущены числа, которые "
+                                     "не 1, 2 и не 3, всего их 3: 5, 4, 6; бутылок других типов "
+                                     "не бывает: видимо, это опечатки, исправьте их")})
+            << "";
+        QTest::newRow("no time table") << QByteArray("1 2 3") << NoTimeTable << "";
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF"
+                          "1 2 3\r\n3 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: файл начинается с метки порядка байтов UTF-8 (EF "
+                              "BB BF), и программа читает её как часть первого числа; сохраните "
+                              "файл без метки (UTF-8 без BOM или ASCII)")
+            << "Invalid numeric input.";
+        QTest::newRow("blank first line")
+            << QByteArray("\r\n3 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: файл начинается с пустой строки, поэтому список "
+                              "бутылок пуст, а времена прочитаны со второй строки и дальше; "
+                              "видимо, пустая строка лишняя: уберите её")
+            << "";
+        QTest::newRow("blank after the last bottle")
+            << QByteArray("1 2 3 \r\n3 2 1\r\n3 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: после последнего числа строки бутылок стоит пробел "
+                              "(или другой невидимый знак), и строка на этом не кончилась: бутылки "
+                              "взяты и из следующей строки, а времена - из тех, что за ней; "
+                              "видимо, пробел лишний: уберите его")
+            << "";
+        QTest::newRow("skipped values")
+            << QByteArray("1 5 2 0 9 7\r\n3 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: в строке бутылок пропущены числа, которые не 1, 2 "
+                              "и не 3, всего их 4: 5, 0, 9, ...; бутылок других типов не бывает: "
+                              "видимо, это опечатки, исправьте их")
+            << "";
+        QTest::newRow("more than 99 bottles")
+            << (QByteArray("1 ").repeated(100) + "\r\n3 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: в строке бутылок больше 99 бутылок: программа "
+                              "хранит 99, а следующие числа этой строки прочитаны как времена; "
+                              "разбейте задание на части не длиннее 99 бутылок")
+            << "";
+        QTest::newRow("split number")
+            << QByteArray("1 2\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: число длиннее 32 знаков "
+                              "(\"00000000000000000000000000000000...\") прочитано как два: "
+                              "программа берёт не больше 32 знаков подряд; видимо, в числе лишние "
+                              "знаки (например, ведущие нули): сократите его")
+            << "";
+        QTest::newRow("missing times")
+            << QByteArray("1 2\r\n3 5 2\r\n4\r\n") << MissingTwoTimes << "";
+    }
+
+    void openSaysWhatTheReaderMet() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        QFETCH(QString, error);
+
+        OpenBytes(bytes);
+
+        QCOMPARE(Notice().text(), notice);
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
+        QCOMPARE(boxes.size(), error.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!error.isEmpty()) {
+            QCOMPARE(boxes[0].text, error);
+        }
+        // The line takes the height of its text, and the window scrolls to take it in.
+        QCOMPARE(Notice().height(), notice.isEmpty() ? Notice().fontMetrics().height()
+                                                     : Notice().heightForWidth(Notice().width()));
+        QCOMPARE(Window().Canvas().minimumHeight(), Notice().geometry().bottom() + 1);
+    }
+
+    // The Open's lines stay while Solve adds its own; the next Open that reads a file replaces
+    // both, a cancelled one keeps them.
+    void solveAddsTheWrapNoticeUntilTheNextOpen() {
+        OpenBytes("1\r\n2147483647 0 0\r\n1\r\n");
+        QCOMPARE(Notice().text(), MissingTwoTimes);
+
+        const std::optional<TSeenBox> box = Window().Solve();
+        QCOMPARE(box.value_or(TSeenBox{}).text,
+                 QStringLiteral("Минимальное время: -2147483648 достигается перестановкой 1"));
+        QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
+        QCOMPARE(Window().Canvas().minimumHeight(), Notice().geometry().bottom() + 1);
+
+        Window().CancelOpen();
+        QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
+
+        Window().Open(Example("example.txt"));
+        QCOMPARE(Notice().text(), QString());
+        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+                 QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
+        QCOMPARE(Notice().text(), QString());
+    }
+
+    // A file without a time table keeps the task, and its line, through the Solve after it.
+    void noTimeTableKeepsTheTaskAndSaysWhy() {
+        Window().Open(Example("example.txt"));
+        OpenBytes("3 3 1 2");
+        QCOMPARE(Notice().text(), NoTimeTable);
+        QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
+        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+                 QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
+        QCOMPARE(Notice().text(), NoTimeTable);
+    }
+};
+
+} // namespace bottles
+
+QTEST_MAIN(bottles::NoticeLineTest)
+#include "NoticeLineTest.moc"
