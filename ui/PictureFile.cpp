@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QSvgRenderer>
 
 namespace bottles {
@@ -17,16 +18,20 @@ std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat
         return svg;
     }
     QSvgRenderer renderer(svg);
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    const QSize size = renderer.defaultSize();
+    // Twice the pixels in each direction, drawn as vectors at that density rather than scaled
+    // up, so that the picture stays sharp on paper and on a dense screen.
+    QImage image(size * PngScale, QImage::Format_RGB32);
     if (!renderer.isValid() || image.isNull()) {
         return std::nullopt;
     }
+    image.setDevicePixelRatio(PngScale);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

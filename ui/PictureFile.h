@@ -12,8 +12,11 @@ enum class TPictureFormat { Svg, Png };
 // case), SVG for every other.
 TPictureFormat PictureFormatFor(const QString& fileName);
 
-// The bytes of the picture file: the SVG document itself, or the picture rendered at the size
-// the document gives (one pixel per unit) on white and encoded as PNG; nothing when the document
+// How many PNG pixels a unit of the SVG picture takes in each direction.
+inline constexpr int PngScale = 2;
+
+// The bytes of the picture file: the SVG document itself, or the picture rendered at PngScale
+// times the size the document gives on white and encoded as PNG; nothing when the document
 // cannot be rendered or encoded.
 std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat format);
 
