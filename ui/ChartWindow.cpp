@@ -7,6 +7,8 @@
 #include "PictureFile.h"
 #include "ReplaceFile.h"
 #include "ReplaceQuestion.h"
+#include "Report.h"
+#include "ReportPdf.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "Schedule.h"
@@ -60,7 +62,7 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     setWindowTitle(ApplicationTitle());
 
     ButtonSave = MakeButton(this, "ButtonSave", QStringLiteral("Сохранить…"),
-                            QStringLiteral("Записать рисунок в файл SVG или PNG"));
+                            QStringLiteral("Записать рисунок в файл SVG или PNG, отчёт в PDF"));
     ButtonZoomOut = MakeButton(this, "ButtonZoomOut", QStringLiteral("−"),
                                QStringLiteral("Уменьшить (Ctrl+минус, Ctrl+колесо)"));
     LabelZoom = MakePart<QLabel>(this, "LabelZoom");
@@ -164,7 +166,11 @@ void TChartWindow::SavePicture() {
     if (QFileInfo::exists(fileName) && !AskToReplace(fileName)) {
         return;
     }
-    const std::optional<QByteArray> bytes = PictureFileBytes(svg_, PictureFormatFor(fileName));
+    const TPictureFormat format = PictureFormatFor(fileName);
+    const std::optional<QByteArray> bytes =
+        format == TPictureFormat::Pdf
+            ? ReportPdfBytes(ReportOf(solved_.task, solved_.result), ApplicationTitle())
+            : PictureFileBytes(svg_, format);
     if (!bytes) {
         throw NotWritten(fileName, "рисунок не удалось построить");
     }

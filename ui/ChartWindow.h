@@ -19,12 +19,12 @@ class TSaveDialog;
 // The window of the schedule picture: the best order of a Solve drawn as bottles-solve --gantt
 // draws it, under a line with the best time and why no order beats it. The picture scrolls and
 // zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
-// width); "Сохранить…" writes it as SVG or PNG. A task whose picture cannot be drawn gets a line
-// that says why instead. Esc and Ctrl+W close the window.
+// width); "Сохранить…" writes it as SVG or PNG, or the whole report as PDF. A task whose picture
+// cannot be drawn gets a line that says why instead. Esc and Ctrl+W close the window.
 //
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
-// "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize", "ButtonFitWidth",
-// "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
+// "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize",
+// "ButtonFitWidth", "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
 

@@ -9,13 +9,19 @@
 namespace bottles {
 
 TPictureFormat PictureFormatFor(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? TPictureFormat::Png
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        return TPictureFormat::Png;
+    }
+    return fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? TPictureFormat::Pdf
                                                                           : TPictureFormat::Svg;
 }
 
 std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat format) {
     if (format == TPictureFormat::Svg) {
         return svg;
+    }
+    if (format != TPictureFormat::Png) {
+        return std::nullopt;
     }
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();

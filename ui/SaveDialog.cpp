@@ -18,6 +18,25 @@ QString PngFilter() {
     return QStringLiteral("Рисунок PNG (*.png)");
 }
 
+QString PdfFilter() {
+    return QStringLiteral("Отчёт PDF (*.pdf)");
+}
+
+QString SuffixOf(const QString& filter) {
+    if (filter == PngFilter()) {
+        return QStringLiteral("png");
+    }
+    return filter == PdfFilter() ? QStringLiteral("pdf") : QStringLiteral("svg");
+}
+
+QString FilterFor(const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        return PngFilter();
+    }
+    return fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? PdfFilter()
+                                                                          : SvgFilter();
+}
+
 } // namespace
 
 TSaveDialog::TSaveDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -28,16 +47,13 @@ bool TSaveDialog::Execute(const QString& suggested) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setSizeGripEnabled(true);
-    dialog.setNameFilters({SvgFilter(), PngFilter()});
+    dialog.setNameFilters({SvgFilter(), PngFilter(), PdfFilter()});
     const QString offered = fileName_.isEmpty() ? suggested : fileName_;
-    const bool png = offered.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    dialog.selectNameFilter(png ? PngFilter() : SvgFilter());
-    dialog.setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("svg"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == PngFilter() ? QStringLiteral("png")
-                                                                       : QStringLiteral("svg"));
-                     });
+    dialog.selectNameFilter(FilterFor(offered));
+    dialog.setDefaultSuffix(SuffixOf(FilterFor(offered)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
     if (!offered.isEmpty()) {
         dialog.selectFile(offered);
     }

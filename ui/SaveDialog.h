@@ -10,7 +10,8 @@ namespace bottles {
 
 // The dialog that asks where to save the schedule picture. Like the open dialog it is built anew
 // for each Execute and keeps only the name chosen last, which it offers again. It lists SVG and
-// PNG pictures; a name typed without an extension gets the one of the listed kind. Qt's own
+// PNG pictures and PDF reports; a name typed without an extension gets the one of the listed
+// kind. Qt's own
 // question before replacing a file is off: the chart window asks through the dialog seam instead.
 class TSaveDialog : public QObject {
     Q_OBJECT

@@ -402,7 +402,8 @@ private slots:
         // The first time it offers a name beside the task file.
         QCOMPARE(dialogs[0].offered, QStringList{PathOf(file.Folder() / "расписание.svg")});
         QCOMPARE(dialogs[0].nameFilters, (QStringList{QStringLiteral("Рисунок SVG (*.svg)"),
-                                                      QStringLiteral("Рисунок PNG (*.png)")}));
+                                                      QStringLiteral("Рисунок PNG (*.png)"),
+                                                      QStringLiteral("Отчёт PDF (*.pdf)")}));
         QCOMPARE(dialogs[0].defaultSuffix, QStringLiteral("svg"));
         QCOMPARE(dialogs[0].confirmsOverwrite, false);
         QCOMPARE(dialogs[0].sizeGrip, true);
