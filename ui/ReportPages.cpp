@@ -27,7 +27,9 @@ constexpr int HeadingPoints = 12;
 // 99-bottle picture stays a few megabytes.
 constexpr double PictureDpi = 300;
 
-const QUrl PictureUrl(QStringLiteral("report:schedule"));
+QUrl PictureUrl() {
+    return QUrl(QStringLiteral("report:schedule"));
+}
 
 void AddHeading(QTextCursor& cursor, const QString& heading, bool first) {
     QTextBlockFormat block;
@@ -87,10 +89,10 @@ void AddPicture(QTextDocument& document, QTextCursor& cursor, const std::string&
         painter.setRenderHint(QPainter::TextAntialiasing);
         renderer.render(&painter, QRectF(image.rect()));
     }
-    document.addResource(QTextDocument::ImageResource, PictureUrl, image);
+    document.addResource(QTextDocument::ImageResource, PictureUrl(), image);
     cursor.insertBlock();
     QTextImageFormat format;
-    format.setName(PictureUrl.toString());
+    format.setName(PictureUrl().toString());
     format.setWidth(width);
     format.setHeight(height);
     cursor.insertImage(format);
