@@ -9,6 +9,7 @@
 #include "ReplaceQuestion.h"
 #include "Report.h"
 #include "ReportPdf.h"
+#include "ReportPrint.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "Schedule.h"
@@ -63,6 +64,9 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
 
     ButtonSave = MakeButton(this, "ButtonSave", QStringLiteral("Сохранить…"),
                             QStringLiteral("Записать рисунок в файл SVG или PNG, отчёт в PDF"));
+    ButtonPrint = MakeButton(this, "ButtonPrint", QStringLiteral("Печать…"),
+                             QStringLiteral("Напечатать отчёт: задачу, результат, пояснение, "
+                                            "расписание и все порядки"));
     ButtonZoomOut = MakeButton(this, "ButtonZoomOut", QStringLiteral("−"),
                                QStringLiteral("Уменьшить (Ctrl+минус, Ctrl+колесо)"));
     LabelZoom = MakePart<QLabel>(this, "LabelZoom");
@@ -89,6 +93,7 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(ButtonSave);
+    tools->addWidget(ButtonPrint);
     tools->addStretch();
     tools->addWidget(ButtonZoomOut);
     tools->addWidget(LabelZoom);
@@ -102,6 +107,7 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     layout->addWidget(LabelNoPicture, 1);
 
     connect(ButtonSave, &QPushButton::clicked, this, &TChartWindow::ButtonSaveClick);
+    connect(ButtonPrint, &QPushButton::clicked, this, &TChartWindow::ButtonPrintClick);
     connect(ButtonZoomOut, &QPushButton::clicked, ChartView, &TChartView::ZoomOut);
     connect(ButtonZoomIn, &QPushButton::clicked, ChartView, &TChartView::ZoomIn);
     connect(ButtonActualSize, &QPushButton::clicked, ChartView, &TChartView::ShowActualSize);
@@ -182,6 +188,14 @@ void TChartWindow::SavePicture() {
             taskFiles)) {
         throw NotWritten(fileName, *failure);
     }
+}
+
+void TChartWindow::ButtonPrintClick() {
+    RunCommand([this] {
+        if (!PrintReport(ReportOf(solved_.task, solved_.result), this)) {
+            throw std::runtime_error("Отчёт не напечатан: принтер не принимает страницы");
+        }
+    });
 }
 
 void TChartWindow::ShowZoom(double zoom) {

@@ -1,4 +1,5 @@
-// The chart window's report: "Сохранить…" to a PDF, read back from disk.
+// The chart window's report: "Сохранить…" to a PDF, read back from disk, and "Печать…" through
+// Qt's print dialog, answered at the dialog seam.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
 #include "ModalDialogHook.h"
@@ -9,6 +10,8 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -113,6 +116,66 @@ private slots:
         QCOMPARE(dialogs.size(), std::size_t{2});
         QCOMPARE(dialogs[1].selectedNameFilter, QStringLiteral("Отчёт PDF (*.pdf)"));
         QCOMPARE(dialogs[1].defaultSuffix, QStringLiteral("pdf"));
+    }
+
+    // "Печать…" opens Qt's print dialog with the program's title, its printer pointed at a file
+    // here. Cancel there prints nothing and says nothing; a printer chosen gets the report's
+    // pages. The printer is chosen by accepting the dialog as it is: its own Print button would
+    // point the printer at the file its form names instead, outside the test's folder.
+    void printOpensTheDialog_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("pages"); // 0: no file
+
+        QTest::newRow("Cancel prints nothing") << true << 0;
+        QTest::newRow("a printer chosen prints the report") << false << 1;
+    }
+
+    void printOpensTheDialog() {
+        QFETCH(bool, cancel);
+        QFETCH(int, pages);
+        const TempTaskFile folder("");
+        const QString printed = QString::fromStdString((folder.Folder() / "printed.pdf").string());
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        Window().Script().ClearSeen();
+        QStringList seen; // title and kind of each dialog
+        bool cancelClicked = false;
+        const TModalDialogHook answer([&](QDialog& dialog) {
+            seen << dialog.windowTitle() << QString::fromLatin1(dialog.metaObject()->className());
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            if (print == nullptr) {
+                dialog.reject();
+                return dialog.result();
+            }
+            print->printer()->setOutputFileName(printed);
+            if (!cancel) {
+                return int{QDialog::Accepted};
+            }
+            dialog.show();
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QAbstractButton* button =
+                buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Cancel);
+            if (button == nullptr) {
+                dialog.reject();
+            } else {
+                QTest::mouseClick(button, Qt::LeftButton);
+                cancelClicked = true;
+            }
+            return dialog.result();
+        });
+
+        QTest::mouseClick(ButtonOf(*chart, "ButtonPrint"), Qt::LeftButton);
+
+        QCOMPARE(seen, (QStringList{Title, QStringLiteral("QPrintDialog")}));
+        QCOMPARE(cancelClicked, cancel);
+        QCOMPARE(Window().Script().Boxes().size(), std::size_t{0});
+        if (pages == 0) {
+            QCOMPARE(QFile::exists(printed), false);
+            return;
+        }
+        const QByteArray pdf = FileBytes(printed);
+        QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
+        QCOMPARE(PdfPageCount(pdf), pages);
     }
 };
 
