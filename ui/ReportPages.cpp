@@ -28,7 +28,7 @@ constexpr int HeadingPoints = 12;
 constexpr double PictureDpi = 300;
 
 QUrl PictureUrl() {
-    return QUrl(QStringLiteral("report:schedule"));
+    return {QStringLiteral("report:schedule")};
 }
 
 void AddHeading(QTextCursor& cursor, const QString& heading, bool first) {
