@@ -237,7 +237,7 @@ private:
         if (options_.schedule) {
             out_.Put('\n');
             if (schedule) {
-                WriteScheduleTable(out_, *schedule);
+                out_.Write(ScheduleTableText(*schedule));
             } else {
                 out_.Write(NoScheduleText);
                 out_.Put('\n');

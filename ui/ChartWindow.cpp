@@ -7,6 +7,9 @@
 #include "PictureFile.h"
 #include "ReplaceFile.h"
 #include "ReplaceQuestion.h"
+#include "Report.h"
+#include "ReportPdf.h"
+#include "ReportPrint.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "Schedule.h"
@@ -60,7 +63,10 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     setWindowTitle(ApplicationTitle());
 
     ButtonSave = MakeButton(this, "ButtonSave", QStringLiteral("Сохранить…"),
-                            QStringLiteral("Записать рисунок в файл SVG или PNG"));
+                            QStringLiteral("Записать рисунок в файл SVG или PNG, отчёт в PDF"));
+    ButtonPrint = MakeButton(this, "ButtonPrint", QStringLiteral("Печать…"),
+                             QStringLiteral("Напечатать отчёт: задачу, результат, пояснение, "
+                                            "расписание и все порядки"));
     ButtonZoomOut = MakeButton(this, "ButtonZoomOut", QStringLiteral("−"),
                                QStringLiteral("Уменьшить (Ctrl+минус, Ctrl+колесо)"));
     LabelZoom = MakePart<QLabel>(this, "LabelZoom");
@@ -83,11 +89,13 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelNoPicture->setAlignment(Qt::AlignCenter);
     LabelNoPicture->setWordWrap(true);
     SD = new TSaveDialog(this, {{QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg")},
-                                {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")}});
+                                {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")},
+                                {QStringLiteral("Отчёт PDF (*.pdf)"), QStringLiteral("pdf")}});
     SD->setObjectName(QStringLiteral("SD"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(ButtonSave);
+    tools->addWidget(ButtonPrint);
     tools->addStretch();
     tools->addWidget(ButtonZoomOut);
     tools->addWidget(LabelZoom);
@@ -101,6 +109,7 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     layout->addWidget(LabelNoPicture, 1);
 
     connect(ButtonSave, &QPushButton::clicked, this, &TChartWindow::ButtonSaveClick);
+    connect(ButtonPrint, &QPushButton::clicked, this, &TChartWindow::ButtonPrintClick);
     connect(ButtonZoomOut, &QPushButton::clicked, ChartView, &TChartView::ZoomOut);
     connect(ButtonZoomIn, &QPushButton::clicked, ChartView, &TChartView::ZoomIn);
     connect(ButtonActualSize, &QPushButton::clicked, ChartView, &TChartView::ShowActualSize);
@@ -165,7 +174,11 @@ void TChartWindow::SavePicture() {
     if (QFileInfo::exists(fileName) && !AskToReplace(fileName)) {
         return;
     }
-    const std::optional<QByteArray> bytes = PictureFileBytes(svg_, PictureFormatFor(fileName));
+    const TPictureFormat format = PictureFormatFor(fileName);
+    const std::optional<QByteArray> bytes =
+        format == TPictureFormat::Pdf
+            ? ReportPdfBytes(ReportOf(solved_.task, solved_.result), ApplicationTitle())
+            : PictureFileBytes(svg_, format);
     if (!bytes) {
         throw NotWritten(fileName, "рисунок не удалось построить");
     }
@@ -177,6 +190,14 @@ void TChartWindow::SavePicture() {
             taskFiles)) {
         throw NotWritten(fileName, *failure);
     }
+}
+
+void TChartWindow::ButtonPrintClick() {
+    RunCommand([this] {
+        if (!PrintReport(ReportOf(solved_.task, solved_.result), this)) {
+            throw std::runtime_error("Отчёт не напечатан: принтер не принимает страницы");
+        }
+    });
 }
 
 void TChartWindow::ShowZoom(double zoom) {

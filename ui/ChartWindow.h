@@ -19,12 +19,13 @@ class TSaveDialog;
 // The window of the schedule picture: the best order of a Solve drawn as bottles-solve --gantt
 // draws it, under a line with the best time and why no order beats it. The picture scrolls and
 // zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
-// width); "Сохранить…" writes it as SVG or PNG. A task whose picture cannot be drawn gets a line
-// that says why instead. Esc and Ctrl+W close the window.
+// width); "Сохранить…" writes it as SVG or PNG, or the whole report as PDF, which "Печать…"
+// prints. A task whose picture cannot be drawn gets a line that says why instead. Esc and Ctrl+W
+// close the window.
 //
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
-// "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize", "ButtonFitWidth",
-// "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
+// "ButtonPrint", "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize",
+// "ButtonFitWidth", "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ public:
 private:
     void ButtonSaveClick();
     void SavePicture();
+    void ButtonPrintClick();
     void ShowZoom(double zoom);
     void FitWindowToPicture();
 
@@ -51,6 +53,7 @@ private:
 
     QLabel* LabelResult;
     QPushButton* ButtonSave;
+    QPushButton* ButtonPrint;
     QPushButton* ButtonZoomOut;
     QLabel* LabelZoom;
     QPushButton* ButtonZoomIn;

@@ -3,12 +3,16 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QSvgRenderer>
 
 namespace bottles {
 
 TPictureFormat PictureFormatFor(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? TPictureFormat::Png
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        return TPictureFormat::Png;
+    }
+    return fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? TPictureFormat::Pdf
                                                                           : TPictureFormat::Svg;
 }
 
@@ -16,17 +20,24 @@ std::optional<QByteArray> PictureFileBytes(const QByteArray& svg, TPictureFormat
     if (format == TPictureFormat::Svg) {
         return svg;
     }
+    if (format != TPictureFormat::Png) {
+        return std::nullopt;
+    }
     QSvgRenderer renderer(svg);
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    const QSize size = renderer.defaultSize();
+    // Twice the pixels in each direction, drawn as vectors at that density rather than scaled
+    // up, so that the picture stays sharp on paper and on a dense screen.
+    QImage image(size * PngScale, QImage::Format_RGB32);
     if (!renderer.isValid() || image.isNull()) {
         return std::nullopt;
     }
+    image.setDevicePixelRatio(PngScale);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -16,7 +16,7 @@ struct TSaveKind {
     QString suffix;
 };
 
-// The dialog that asks where to save a file (the schedule picture, the task). Like the open
+// The dialog that asks where to save a file (the picture or the report, the task). Like the open
 // dialog it is built anew for each Execute and keeps only the name chosen last, which it offers
 // again. It lists the kinds it is given, the first one unless the offered name has the extension
 // of another; a name typed without an extension gets the one of the listed kind. Qt's own question

@@ -402,7 +402,8 @@ private slots:
         // The first time it offers a name beside the task file.
         QCOMPARE(dialogs[0].offered, QStringList{PathOf(file.Folder() / "расписание.svg")});
         QCOMPARE(dialogs[0].nameFilters, (QStringList{QStringLiteral("Рисунок SVG (*.svg)"),
-                                                      QStringLiteral("Рисунок PNG (*.png)")}));
+                                                      QStringLiteral("Рисунок PNG (*.png)"),
+                                                      QStringLiteral("Отчёт PDF (*.pdf)")}));
         QCOMPARE(dialogs[0].defaultSuffix, QStringLiteral("svg"));
         QCOMPARE(dialogs[0].confirmsOverwrite, false);
         QCOMPARE(dialogs[0].sizeGrip, true);
@@ -419,13 +420,15 @@ private slots:
         }
         QImage image;
         QVERIFY(image.load(path, "PNG"));
-        QCOMPARE(image.size(), ExamplePictureSize);
-        QCOMPARE(image.size(), QSvgRenderer(gantt).defaultSize());
+        // Twice the picture's size in each direction.
+        QCOMPARE(image.size(), ExamplePictureSize * 2);
+        QCOMPARE(image.size(), QSvgRenderer(gantt).defaultSize() * 2);
         // The order 3 1 2: on conveyor 1 the 3-litre bottle (green) from 0 to 2, then the
-        // 1-litre one (blue); the lanes begin at x 110, a time unit is 640 / 13 pixels.
-        QCOMPARE(QColor(image.pixel(150, 80)).name(), QStringLiteral("#59a14f"));
-        QCOMPARE(QColor(image.pixel(230, 80)).name(), QStringLiteral("#4e79a7"));
-        QCOMPARE(QColor(image.pixel(5, 5)).name(), QStringLiteral("#ffffff"));
+        // 1-litre one (blue); the lanes begin at x 110, a time unit is 640 / 13 pixels, and
+        // every unit is two pixels here.
+        QCOMPARE(QColor(image.pixel(300, 160)).name(), QStringLiteral("#59a14f"));
+        QCOMPARE(QColor(image.pixel(460, 160)).name(), QStringLiteral("#4e79a7"));
+        QCOMPARE(QColor(image.pixel(10, 10)).name(), QStringLiteral("#ffffff"));
     }
 
     void saveOffersTheNameChosenLast() {

@@ -22,30 +22,31 @@ std::size_t TextWidth(std::string_view text) {
     }));
 }
 
-void WriteRow(TBufferedWriter& out, const std::array<std::string, ColumnCount>& cells,
-              const std::array<std::size_t, ColumnCount>& widths) {
+void AddRow(std::string& out, const std::array<std::string, ColumnCount>& cells,
+            const std::array<std::size_t, ColumnCount>& widths) {
     for (std::size_t column = 0; column < ColumnCount; ++column) {
         if (column > 0) {
-            out.Write(ColumnGap);
+            out += ColumnGap;
         }
-        for (std::size_t pad = TextWidth(cells[column]); pad < widths[column]; ++pad) {
-            out.Put(' ');
+        const std::size_t width = TextWidth(cells[column]);
+        if (width < widths[column]) {
+            out.append(widths[column] - width, ' ');
         }
-        out.Write(cells[column]);
+        out += cells[column];
     }
-    out.Put('\n');
+    out += '\n';
 }
 
-void WriteLoad(TBufferedWriter& out, int conveyor, const TConveyorLoad& load) {
-    out.Write("Конвейер ");
-    out.Write(std::to_string(conveyor));
-    out.Write(": занят ");
-    out.Write(std::to_string(load.busy));
-    out.Write(", простаивает ");
-    out.Write(std::to_string(load.idle));
-    out.Write(", загрузка ");
-    out.Write(UtilisationText(load.utilisationTenths));
-    out.Put('\n');
+void AddLoad(std::string& out, int conveyor, const TConveyorLoad& load) {
+    out += "Конвейер ";
+    out += std::to_string(conveyor);
+    out += ": занят ";
+    out += std::to_string(load.busy);
+    out += ", простаивает ";
+    out += std::to_string(load.idle);
+    out += ", загрузка ";
+    out += UtilisationText(load.utilisationTenths);
+    out += '\n';
 }
 
 } // namespace
@@ -63,11 +64,12 @@ std::string UtilisationText(const std::optional<std::int64_t>& tenths) {
     return text;
 }
 
-void WriteScheduleTable(TBufferedWriter& out, const TSchedule& schedule) {
+std::string ScheduleTableText(const TSchedule& schedule) {
+    std::string out;
     if (schedule.bottles.empty()) {
-        out.Write(NoScheduleText);
-        out.Put('\n');
-        return;
+        out += NoScheduleText;
+        out += '\n';
+        return out;
     }
     std::vector<std::array<std::string, ColumnCount>> rows;
     rows.reserve(schedule.bottles.size());
@@ -86,18 +88,19 @@ void WriteScheduleTable(TBufferedWriter& out, const TSchedule& schedule) {
         }
     }
 
-    out.Write("Расписание (1 и 2 - номера конвейеров):\n");
+    out += "Расписание (1 и 2 - номера конвейеров):\n";
     std::array<std::string, ColumnCount> header;
     std::copy(Headers.begin(), Headers.end(), header.begin());
-    WriteRow(out, header, widths);
+    AddRow(out, header, widths);
     for (const auto& row : rows) {
-        WriteRow(out, row, widths);
+        AddRow(out, row, widths);
     }
-    out.Write("Время завершения: ");
-    out.Write(std::to_string(schedule.completionTime));
-    out.Put('\n');
-    WriteLoad(out, 1, schedule.conveyor1);
-    WriteLoad(out, 2, schedule.conveyor2);
+    out += "Время завершения: ";
+    out += std::to_string(schedule.completionTime);
+    out += '\n';
+    AddLoad(out, 1, schedule.conveyor1);
+    AddLoad(out, 2, schedule.conveyor2);
+    return out;
 }
 
 } // namespace bottles

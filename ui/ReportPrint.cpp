@@ -1,0 +1,29 @@
+#include "ReportPrint.h"
+
+#include "ApplicationTitle.h"
+#include "ModalDialogHook.h"
+#include "ReportPages.h"
+
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace bottles {
+
+bool PrintReport(const TReport& report, QWidget* owner) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(ApplicationTitle());
+    QPrintDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setWindowTitle(ApplicationTitle());
+    // One report, printed whole: there is no selection or page range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (RunModalDialog(dialog) != QDialog::Accepted) {
+        return true;
+    }
+    return PaintReportPages(report, printer);
+}
+
+} // namespace bottles
