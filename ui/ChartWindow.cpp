@@ -4,12 +4,16 @@
 #include "ChartCaption.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "OrderCaption.h"
+#include "OrderEvaluation.h"
+#include "OrderTiles.h"
 #include "PictureFile.h"
 #include "ReplaceFile.h"
 #include "ReplaceQuestion.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "Schedule.h"
+#include "WrapPremise.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +50,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
 }
 
 // "Рисунок не записан в «/tmp/a.svg»: это папка, а не файл"
+std::vector<std::int32_t> TypesOf(const TBottleArray& order, int count) {
+    return {order.items.begin(), order.items.begin() + count};
+}
+
+TBottleArray OrderOf(const std::vector<std::int32_t>& types) {
+    TBottleArray order;
+    std::copy(types.begin(), types.end(), order.items.begin());
+    return order;
+}
+
 std::runtime_error NotWritten(const QString& fileName, std::string_view reason) {
     return std::runtime_error(
         QStringLiteral("Рисунок не записан в «%1»: ").arg(fileName).toStdString() +
@@ -77,6 +91,13 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelResult->setTextFormat(Qt::PlainText);
     LabelResult->setWordWrap(true);
     LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OrderTiles = MakePart<TOrderTiles>(this, "OrderTiles");
+    ButtonBestOrder = MakeButton(this, "ButtonBestOrder", QStringLiteral("Лучший порядок"),
+                                 QStringLiteral("Вернуть порядок, найденный решением"));
+    LabelOrder = MakePart<QLabel>(this, "LabelOrder");
+    LabelOrder->setTextFormat(Qt::PlainText);
+    LabelOrder->setWordWrap(true);
+    LabelOrder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ChartView = MakePart<TChartView>(this, "ChartView");
     LabelNoPicture = MakePart<QLabel>(this, "LabelNoPicture");
     LabelNoPicture->setTextFormat(Qt::PlainText);
@@ -96,9 +117,16 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(LabelResult);
+    auto* order = new QHBoxLayout;
+    order->addWidget(OrderTiles, 1);
+    order->addWidget(ButtonBestOrder, 0, Qt::AlignTop);
+    layout->addLayout(order);
+    layout->addWidget(LabelOrder);
     layout->addWidget(ChartView, 1);
     layout->addWidget(LabelNoPicture, 1);
 
+    connect(OrderTiles, &TOrderTiles::OrderChanged, this, &TChartWindow::ShowOrder);
+    connect(ButtonBestOrder, &QPushButton::clicked, this, &TChartWindow::ButtonBestOrderClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TChartWindow::ButtonSaveClick);
     connect(ButtonZoomOut, &QPushButton::clicked, ChartView, &TChartView::ZoomOut);
     connect(ButtonZoomIn, &QPushButton::clicked, ChartView, &TChartView::ZoomIn);
@@ -124,10 +152,31 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
 void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     solved_ = solved;
     LabelResult->setText(ChartCaption(solved_));
+    OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
+    OrderTiles->setEnabled(SumsCannotWrap(solved_.task));
+    ShowOrder();
+    if (!sized_) {
+        sized_ = true;
+        FitWindowToPicture();
+    }
+}
+
+void TChartWindow::ShowOrder() {
+    const TBottleArray order = OrderOf(OrderTiles->Order());
+    const bool best =
+        OrderTiles->Order() == TypesOf(solved_.result.bestOrder, solved_.task.Count());
+    const std::optional<TOrderEvaluation> evaluation = EvaluateOrder(solved_.task, order);
+    LabelOrder->setText(OrderCaption(evaluation, CheckWrapPremise(solved_.task)));
+    OrderTiles->SetCostlyPosition(evaluation ? evaluation->firstCostlyPosition : 0);
+    ButtonBestOrder->setEnabled(OrderTiles->isEnabled() && !best);
+
     const QString whyNot = WhyNoChart(solved_.task);
     svg_.clear();
-    if (whyNot.isEmpty()) {
-        const std::string svg = GanttChartSvg(ScheduleOf(solved_.task, solved_.result.bestOrder));
+    if (whyNot.isEmpty() && evaluation) {
+        const std::string svg =
+            best ? GanttChartSvg(evaluation->schedule)
+                 : GanttChartSvg(evaluation->schedule,
+                                 {.costlyPosition = evaluation->firstCostlyPosition});
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     ChartView->SetPicture(svg_);
@@ -139,10 +188,11 @@ void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     }
     LabelZoom->setEnabled(whyNot.isEmpty());
     ShowZoom(ChartView->Zoom());
-    if (!sized_) {
-        sized_ = true;
-        FitWindowToPicture();
-    }
+}
+
+void TChartWindow::ButtonBestOrderClick() {
+    OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
+    ShowOrder();
 }
 
 void TChartWindow::ButtonSaveClick() {

@@ -14,17 +14,23 @@ class QPushButton;
 namespace bottles {
 
 class TChartView;
+class TOrderTiles;
 class TSaveDialog;
 
 // The window of the schedule picture: the best order of a Solve drawn as bottles-solve --gantt
-// draws it, under a line with the best time and why no order beats it. The picture scrolls and
+// draws it, under a line with the best time and why no order beats it. Above the picture the
+// order is the user's to change, as a row of bottle tiles; every change redraws that order's
+// schedule, its first costly bottle framed, and a line under the tiles says what the order
+// costs and how it ranks. "Лучший порядок" puts the Solve's order back. A task whose sums may
+// wrap keeps its tiles disabled, and the line says why. The picture scrolls and
 // zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
 // width); "Сохранить…" writes it as SVG or PNG. A task whose picture cannot be drawn gets a line
 // that says why instead. Esc and Ctrl+W close the window.
 //
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
 // "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize", "ButtonFitWidth",
-// "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
+// "OrderTiles", "ButtonBestOrder", "LabelOrder", "ChartView" (holding "Picture"),
+// "LabelNoPicture" and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
 
@@ -39,6 +45,8 @@ public:
     void ShowSolved(const TSolvedTask& solved);
 
 private:
+    void ShowOrder();
+    void ButtonBestOrderClick();
     void ButtonSaveClick();
     void SavePicture();
     void ShowZoom(double zoom);
@@ -50,6 +58,9 @@ private:
     bool sized_ = false;
 
     QLabel* LabelResult;
+    TOrderTiles* OrderTiles;
+    QPushButton* ButtonBestOrder;
+    QLabel* LabelOrder;
     QPushButton* ButtonSave;
     QPushButton* ButtonZoomOut;
     QLabel* LabelZoom;
