@@ -1,11 +1,11 @@
 #include "GanttChart.h"
 
+#include "SvgNumber.h"
 #include "TaskTypes.h"
 #include "TypeStyle.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,21 +42,6 @@ constexpr std::string_view CompletionColour = "#c0392b";
 // The frame of the first costly bottle lies just outside its bars, so that their colour shows.
 constexpr double CostlyFrameOutset = 1.5;
 
-// A coordinate with at most two decimals, the same in every locale.
-std::string Number(double value) {
-    char text[32];
-    const char* end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    std::string_view written(text, static_cast<std::size_t>(end - text));
-    while (written.ends_with('0')) {
-        written.remove_suffix(1);
-    }
-    if (written.ends_with('.')) {
-        written.remove_suffix(1);
-    }
-    return written == "-0" ? "0" : std::string(written);
-}
-
 double DigitCount(std::int64_t value) {
     return static_cast<double>(std::to_string(value).size());
 }
@@ -84,8 +69,8 @@ public:
           scale_(plotWidth_ / static_cast<double>(range_)) {}
 
     void Write() {
-        const std::string width = Number(PlotLeft + plotWidth_ + RightMargin);
-        const std::string height = Number(PictureHeight);
+        const std::string width = SvgNumber(PlotLeft + plotWidth_ + RightMargin);
+        const std::string height = SvgNumber(PictureHeight);
         Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
             "' viewBox='0 0 " + width + " " + height +
@@ -121,7 +106,7 @@ private:
     void Raw(std::string_view text) { out_ += text; }
     void Text(std::string_view text) { out_ += XmlEscaped(text); }
     void TextAt(double x, double y, std::string_view text, std::string_view attributes = {}) {
-        Raw("<text x='" + Number(x) + "' y='" + Number(y) + "'");
+        Raw("<text x='" + SvgNumber(x) + "' y='" + SvgNumber(y) + "'");
         if (!attributes.empty()) {
             Raw(" ");
             Raw(attributes);
@@ -131,12 +116,12 @@ private:
         Raw("</text>\n");
     }
     void Rect(double x, double y, double width, double height, std::string_view fill) {
-        Raw("<rect x='" + Number(x) + "' y='" + Number(y) + "' width='" + Number(width) +
-            "' height='" + Number(height) + "' fill='" + std::string(fill) + "'/>\n");
+        Raw("<rect x='" + SvgNumber(x) + "' y='" + SvgNumber(y) + "' width='" + SvgNumber(width) +
+            "' height='" + SvgNumber(height) + "' fill='" + std::string(fill) + "'/>\n");
     }
     void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-        Raw("<line x1='" + Number(x1) + "' y1='" + Number(y1) + "' x2='" + Number(x2) + "' y2='" +
-            Number(y2) + "' " + std::string(attributes) + "/>\n");
+        Raw("<line x1='" + SvgNumber(x1) + "' y1='" + SvgNumber(y1) + "' x2='" + SvgNumber(x2) +
+            "' y2='" + SvgNumber(y2) + "' " + std::string(attributes) + "/>\n");
     }
 
     // Only the types the order holds.
@@ -233,10 +218,10 @@ private:
             const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
             const double left = X(conveyor == 1 ? bottle.start1 : bottle.start2);
             const double right = X(conveyor == 1 ? bottle.finish1 : bottle.finish2);
-            Raw("<rect class='costly' x='" + Number(left - CostlyFrameOutset) + "' y='" +
-                Number(top + BarInset - CostlyFrameOutset) + "' width='" +
-                Number(right - left + 2 * CostlyFrameOutset) + "' height='" +
-                Number(LaneHeight - 2 * BarInset + 2 * CostlyFrameOutset) +
+            Raw("<rect class='costly' x='" + SvgNumber(left - CostlyFrameOutset) + "' y='" +
+                SvgNumber(top + BarInset - CostlyFrameOutset) + "' width='" +
+                SvgNumber(right - left + 2 * CostlyFrameOutset) + "' height='" +
+                SvgNumber(LaneHeight - 2 * BarInset + 2 * CostlyFrameOutset) +
                 "' fill='none' stroke='" + std::string(CompletionColour) +
                 "' stroke-width='2'/>\n");
         }
