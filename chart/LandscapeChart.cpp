@@ -16,11 +16,12 @@ constexpr double PlotLeft = 60;
 constexpr double PlotWidth = 680;
 constexpr double RightMargin = 60;
 constexpr double PictureWidth = PlotLeft + PlotWidth + RightMargin;
-constexpr double TitleBaseline = 24;
-constexpr double SubtitleBaseline = 44;
-constexpr double PlotTop = 86;
-constexpr double AxisY = 250;
-constexpr double PictureHeight = 300;
+// As high as the schedule's picture, so that the window's two pages take the same room.
+constexpr double TitleBaseline = 22;
+constexpr double SubtitleBaseline = 40;
+constexpr double PlotTop = 80;
+constexpr double AxisY = 168;
+constexpr double PictureHeight = 210;
 // Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
 constexpr double SeparatedBarWidth = 3;
 
@@ -125,17 +126,17 @@ private:
             TextAt(PlotLeft + PlotWidth, AxisY + 18, "худшее: " + std::to_string(worst_),
                    "class='worst' text-anchor='end' font-weight='bold'");
         }
-        TextAt(PlotLeft + PlotWidth / 2, AxisY + 38, "время завершения",
+        TextAt(PlotLeft + PlotWidth / 2, AxisY + 34, "время завершения",
                "text-anchor='middle' fill='#555555'");
     }
 
     // The mean lies between bars: a time unit is a bar's width, the mean its centre's place.
     void WriteMean() {
         const double x = PlotLeft + (landscape_.mean - static_cast<double>(best_) + 0.5) * unit_;
-        Line(x, PlotTop - 6, x, AxisY,
+        Line(x, PlotTop - 2, x, AxisY,
              "class='mean' stroke='" + std::string(MeanColour) +
                  "' stroke-width='1.5' stroke-dasharray='5,3'");
-        TextAt(x, PlotTop - 10, "среднее: " + Decimal(landscape_.mean),
+        TextAt(x, PlotTop - 6, "среднее: " + Decimal(landscape_.mean),
                "class='mean' text-anchor='middle' fill='" + std::string(MeanColour) + "'");
     }
 
@@ -145,9 +146,9 @@ private:
             return;
         }
         const double x = Centre(*shownTime_);
-        Line(x, PlotTop - 24, x, AxisY,
+        Line(x, PlotTop - 2, x, AxisY,
              "class='shown' stroke='" + std::string(ShownColour) + "' stroke-width='1.5'");
-        TextAt(std::clamp(x, PlotLeft + 60, PlotLeft + PlotWidth - 60), PlotTop - 28,
+        TextAt(std::clamp(x, PlotLeft + 60, PlotLeft + PlotWidth - 60), PlotTop - 22,
                "этот порядок: " + std::to_string(*shownTime_),
                "class='shown' text-anchor='middle' font-weight='bold' fill='" +
                    std::string(ShownColour) + "'");

@@ -1,9 +1,9 @@
 // Saves a picture of the chart window for a task file, its best order found by the best-order
 // walk as a Solve answered at once finds it:
-//   chart_screenshot [--drag FROM TO] TASK.txt PICTURE.png [WIDTHxHEIGHT]
+//   chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png [WIDTHxHEIGHT]
 // With --drag the bottle tile at place FROM is first dragged to place TO, as the user would with
-// the mouse. Without a size the window takes the size it gives itself. Run it with
-// QT_QPA_PLATFORM=offscreen, or under xvfb-run.
+// the mouse; with --landscape the picture shows the page of all orders. Without a size the window
+// takes the size it gives itself. Run it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
 #include "EInOutError.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -21,7 +22,8 @@ namespace bottles {
 namespace {
 
 constexpr const char* Usage =
-    "usage: chart_screenshot [--drag FROM TO] TASK.txt PICTURE.png [WIDTHxHEIGHT]\n";
+    "usage: chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png "
+    "[WIDTHxHEIGHT]\n";
 
 // Drags the tile at place from onto place to, in steps, as a hand would.
 bool DragTile(TChartWindow& chart, int from, int to) {
@@ -52,6 +54,10 @@ int Run(int argc, char* argv[]) {
         dragFrom = arguments.at(2).toInt();
         dragTo = arguments.at(3).toInt();
         arguments.remove(1, 3);
+    }
+    const bool landscape = arguments.size() > 1 && arguments.at(1) == QStringLiteral("--landscape");
+    if (landscape) {
+        arguments.remove(1);
     }
     const QRegularExpression sizePattern(QStringLiteral("^(\\d+)x(\\d+)$"));
     const QRegularExpressionMatch size =
@@ -91,6 +97,11 @@ int Run(int argc, char* argv[]) {
     if (dragFrom != 0 && !DragTile(chart, dragFrom, dragTo)) {
         std::fputs("chart_screenshot: no such tile to drag\n", stderr);
         return 64;
+    }
+    if (landscape) {
+        if (auto* pages = chart.findChild<QTabWidget*>(QStringLiteral("ChartPages"))) {
+            pages->setCurrentIndex(1);
+        }
     }
     QApplication::processEvents();
     if (!chart.grab().save(arguments.at(2))) {

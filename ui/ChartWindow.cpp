@@ -4,6 +4,7 @@
 #include "ChartCaption.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "LandscapeChart.h"
 #include "OrderCaption.h"
 #include "OrderEvaluation.h"
 #include "OrderTiles.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -100,9 +102,15 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelOrder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ChartView = MakePart<TChartView>(this, "ChartView");
     LabelNoPicture = MakePart<QLabel>(this, "LabelNoPicture");
-    LabelNoPicture->setTextFormat(Qt::PlainText);
-    LabelNoPicture->setAlignment(Qt::AlignCenter);
-    LabelNoPicture->setWordWrap(true);
+    LandscapeView = new TChartView(this, "LandscapePicture");
+    LandscapeView->setObjectName(QStringLiteral("LandscapeView"));
+    LabelNoLandscape = MakePart<QLabel>(this, "LabelNoLandscape");
+    for (QLabel* label : {LabelNoPicture, LabelNoLandscape}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+    ChartPages = MakePart<QTabWidget>(this, "ChartPages");
     SD = new TSaveDialog(this);
     SD->setObjectName(QStringLiteral("SD"));
 
@@ -122,8 +130,17 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     order->addWidget(ButtonBestOrder, 0, Qt::AlignTop);
     layout->addLayout(order);
     layout->addWidget(LabelOrder);
-    layout->addWidget(ChartView, 1);
-    layout->addWidget(LabelNoPicture, 1);
+    const auto addPage = [this](QWidget* view, QWidget* instead, const QString& title) {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(view, 1);
+        pageLayout->addWidget(instead, 1);
+        ChartPages->addTab(page, title);
+    };
+    addPage(ChartView, LabelNoPicture, QStringLiteral("Расписание"));
+    addPage(LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
+    layout->addWidget(ChartPages, 1);
 
     connect(OrderTiles, &TOrderTiles::OrderChanged, this, &TChartWindow::ShowOrder);
     connect(ButtonBestOrder, &QPushButton::clicked, this, &TChartWindow::ButtonBestOrderClick);
@@ -154,6 +171,11 @@ void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     LabelResult->setText(ChartCaption(solved_));
     OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
     OrderTiles->setEnabled(SumsCannotWrap(solved_.task));
+    landscape_ = LandscapeOf(solved_.task);
+    LandscapeView->setVisible(landscape_.has_value());
+    LabelNoLandscape->setText(landscape_ ? QString()
+                                         : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setVisible(!landscape_);
     ShowOrder();
     if (!sized_) {
         sized_ = true;
@@ -180,6 +202,11 @@ void TChartWindow::ShowOrder() {
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     ChartView->SetPicture(svg_);
+    if (landscape_ && evaluation) {
+        const std::string landscape = LandscapeChartSvg(*landscape_, evaluation->time);
+        LandscapeView->SetPicture(
+            QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
+    }
     ChartView->setVisible(whyNot.isEmpty());
     LabelNoPicture->setText(whyNot);
     LabelNoPicture->setVisible(!whyNot.isEmpty());

@@ -4,6 +4,7 @@
 #include "WrapNotice.h"
 
 #include <QStringList>
+#include <string_view>
 #include <vector>
 
 namespace bottles {
@@ -22,6 +23,11 @@ QString OutOf(const TBigCount& total) {
         .arg(shown, one ? QStringLiteral("порядка") : QStringLiteral("порядков"));
 }
 
+QString NoticeOf(TWrapPremise premise) {
+    const std::string_view notice = WrapNotice(premise);
+    return QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()));
+}
+
 QString TypeList(const std::vector<int>& types) {
     QStringList names;
     for (const int type : types) {
@@ -34,9 +40,7 @@ QString TypeList(const std::vector<int>& types) {
 
 QString OrderCaption(const std::optional<TOrderEvaluation>& evaluation, TWrapPremise premise) {
     if (!evaluation) {
-        return QStringLiteral("Оценки порядка нет: %1.")
-            .arg(QString::fromUtf8(WrapNotice(premise).data(),
-                                   static_cast<qsizetype>(WrapNotice(premise).size())));
+        return QStringLiteral("Оценки порядка нет: %1.").arg(NoticeOf(premise));
     }
     QString text = QStringLiteral("Показанный порядок: время %1").arg(evaluation->time);
     if (evaluation->firstCostlyPosition == 0) {
@@ -54,6 +58,10 @@ QString OrderCaption(const std::optional<TOrderEvaluation>& evaluation, TWrapPre
                 .arg(Count(rank.slower), OutOf(rank.faster + rank.tied + rank.slower),
                      Count(rank.tied));
     return text;
+}
+
+QString NoLandscapeText(TWrapPremise premise) {
+    return QStringLiteral("Всех порядков по времени нет: %1.").arg(NoticeOf(premise));
 }
 
 } // namespace bottles

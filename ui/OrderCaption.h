@@ -14,4 +14,7 @@ namespace bottles {
 // an evaluation (premise fails) the line says why there is none.
 QString OrderCaption(const std::optional<TOrderEvaluation>& evaluation, TWrapPremise premise);
 
+// What the page of all orders says where a task whose premise fails has no landscape.
+QString NoLandscapeText(TWrapPremise premise);
+
 } // namespace bottles

@@ -29,7 +29,10 @@ QColor ColourOf(std::int32_t type) {
 
 TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As many rows as the width needs: the layouts ask heightForWidth.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setToolTip(QStringLiteral("Перетащите бутылку на другое место или выберите её и двигайте "
                               "Ctrl+Влево и Ctrl+Вправо"));
 }

@@ -129,7 +129,7 @@ TEST(LandscapeChart, AllOrdersAtOneTimeGiveOneBar) {
     Histogram histogram = ReadHistogram(LandscapeChartSvg(landscape, 16));
     ASSERT_EQ(histogram.bars.size(), 1U);
     EXPECT_TRUE(histogram.bars[0].shown);
-    EXPECT_GT(histogram.bars[0].height, 100);
+    EXPECT_NEAR(histogram.bars[0].height, 88, 0.01) << "the whole height of the plot";
     EXPECT_EQ(histogram.textOf["best"], "лучшее: 16");
     EXPECT_EQ(histogram.textOf.count("worst"), 0U);
     EXPECT_EQ(histogram.textOf["mean"], "среднее: 16");

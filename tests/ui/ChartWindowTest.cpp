@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -562,6 +564,56 @@ private slots:
             const QPoint inside = tiles.TileRect(position).topLeft() + QPoint(4, 4);
             QCOMPARE(QColor(image.pixel(inside * ratio)).name(), expected[position - 1]);
         }
+    }
+
+    // "Все порядки": the example's six orders as a histogram whose red bar follows the shown
+    // order's time. Times 13 to 18 take 680 / 6 pixels each from x 60; the bar of 14 (two
+    // orders) reaches from the axis at y 168 to the top at 80, the others half as high.
+    void landscapePageFollowsTheShownOrder() {
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        auto& pages = PartOf<QTabWidget>(*chart, "ChartPages");
+        QCOMPARE(pages.count(), 2);
+        QCOMPARE(pages.tabText(1), QStringLiteral("Все порядки"));
+        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(1).center());
+        QCOMPARE(pages.currentIndex(), 1);
+        QTRY_COMPARE(PartOf<TChartView>(*chart, "LandscapeView").isVisible(), true);
+        QCOMPARE(PartOf<TChartView>(*chart, "ChartView").isVisible(), false);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").isVisible(), false);
+        auto& picture = PartOf<QSvgWidget>(*chart, "LandscapePicture");
+        QCOMPARE(picture.size(), QSize(800, 210));
+
+        const QPoint bar13(110, 160);
+        const QPoint bar16(450, 160);
+        const auto colourAt = [&picture](QPoint point) {
+            const QImage image = picture.grab().toImage();
+            return QColor(image.pixel(point * image.devicePixelRatio())).name();
+        };
+        QCOMPARE(colourAt(bar13), QStringLiteral("#c0392b"));
+        QCOMPARE(colourAt(bar16), QStringLiteral("#8fa8c8"));
+
+        // The tiles stay above both pages: 3 1 2 dragged to 1 2 3, which takes 16.
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        QTest::mousePress(&tiles, Qt::LeftButton, {}, tiles.TileRect(1).center());
+        QTest::mouseMove(&tiles, tiles.TileRect(3).center());
+        QTest::mouseRelease(&tiles, Qt::LeftButton, {}, tiles.TileRect(3).center());
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{1, 2, 3}));
+        QCOMPARE(colourAt(bar13), QStringLiteral("#8fa8c8"));
+        QCOMPARE(colourAt(bar16), QStringLiteral("#c0392b"));
+    }
+
+    // Where sums may wrap there is no landscape, and the page says why.
+    void landscapePageOfATaskThatMayWrap() {
+        const TempTaskFile file("1 1\r\n2000000000 5 2\r\n1 1 6\r\n");
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        auto& pages = PartOf<QTabWidget>(*chart, "ChartPages");
+        pages.setCurrentIndex(1);
+        QTRY_COMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").isVisible(), true);
+        QCOMPARE(PartOf<TChartView>(*chart, "LandscapeView").isVisible(), false);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").text(),
+                 QStringLiteral("Всех порядков по времени нет: суммы времён некоторых порядков "
+                                "больше 2147483647 и переполняются."));
     }
 
     // Names: as the dialog answers; written: the file that appears.
