@@ -51,7 +51,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
-// "Рисунок не записан в «/tmp/a.svg»: это папка, а не файл"
 std::vector<std::int32_t> TypesOf(const TBottleArray& order, int count) {
     return {order.items.begin(), order.items.begin() + count};
 }
@@ -62,6 +61,7 @@ TBottleArray OrderOf(const std::vector<std::int32_t>& types) {
     return order;
 }
 
+// "Рисунок не записан в «/tmp/a.svg»: это папка, а не файл"
 std::runtime_error NotWritten(const QString& fileName, std::string_view reason) {
     return std::runtime_error(
         QStringLiteral("Рисунок не записан в «%1»: ").arg(fileName).toStdString() +

@@ -22,7 +22,7 @@ const QColor CostlyColour(0xc0, 0x39, 0x2b); // the picture's completion line
 
 QColor ColourOf(std::int32_t type) {
     const std::string_view colour = StyleOfType(type).colour;
-    return QColor(QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size())));
+    return {QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size()))};
 }
 
 } // namespace
