@@ -1,11 +1,13 @@
 #include "GanttChart.h"
 
+#include "SvgNumber.h"
 #include "TaskTypes.h"
+#include "TypeStyle.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bottles {
@@ -36,35 +38,9 @@ constexpr double LabelPadding = 2.5;
 // Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
 constexpr double SeparatedBarWidth = 3;
 
-struct TTypeStyle {
-    std::string_view colour;
-    std::string_view name;
-};
-constexpr std::array<TTypeStyle, BottleTypeCount> TypeStyles = {{
-    {"#4e79a7", "1-литровые"},
-    {"#f28e2b", "2-литровые"},
-    {"#59a14f", "3-литровые"},
-}};
 constexpr std::string_view CompletionColour = "#c0392b";
-
-const TTypeStyle& StyleOf(std::int32_t type) {
-    return TypeStyles[static_cast<std::size_t>(std::clamp<std::int32_t>(type, 1, 3) - 1)];
-}
-
-// A coordinate with at most two decimals, the same in every locale.
-std::string Number(double value) {
-    char text[32];
-    const char* end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    std::string_view written(text, static_cast<std::size_t>(end - text));
-    while (written.ends_with('0')) {
-        written.remove_suffix(1);
-    }
-    if (written.ends_with('.')) {
-        written.remove_suffix(1);
-    }
-    return written == "-0" ? "0" : std::string(written);
-}
+// The frame of the first costly bottle lies just outside its bars, so that their colour shows.
+constexpr double CostlyFrameOutset = 1.5;
 
 double DigitCount(std::int64_t value) {
     return static_cast<double>(std::to_string(value).size());
@@ -84,24 +60,27 @@ std::int64_t TickStep(double scale, double minimumSpacing) {
 
 class TChartWriter {
 public:
-    TChartWriter(std::string& out, const TSchedule& schedule)
-        : out_(out), schedule_(schedule),
+    TChartWriter(std::string& out, const TSchedule& schedule,
+                 const std::optional<TChosenOrderMarks>& marks)
+        : out_(out), schedule_(schedule), marks_(marks),
           plotWidth_(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
                                 MinPlotWidth, MaxPlotWidth)),
           range_(std::max<std::int64_t>(schedule.completionTime, 1)),
           scale_(plotWidth_ / static_cast<double>(range_)) {}
 
     void Write() {
-        const std::string width = Number(PlotLeft + plotWidth_ + RightMargin);
-        const std::string height = Number(PictureHeight);
+        const std::string width = SvgNumber(PlotLeft + plotWidth_ + RightMargin);
+        const std::string height = SvgNumber(PictureHeight);
         Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
             "' viewBox='0 0 " + width + " " + height +
             "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
-        const std::string title = schedule_.bottles.empty()
-                                      ? std::string("Список бутылок пуст: расписания нет")
-                                      : "Расписание лучшей перестановки, бутылок: " +
-                                            std::to_string(schedule_.bottles.size());
+        const std::string title =
+            schedule_.bottles.empty()
+                ? std::string("Список бутылок пуст: расписания нет")
+                : std::string(marks_ ? "Расписание выбранного порядка, бутылок: "
+                                     : "Расписание лучшей перестановки, бутылок: ") +
+                      std::to_string(schedule_.bottles.size());
         Raw("<title>");
         Text(title);
         Raw("</title>\n");
@@ -114,6 +93,7 @@ public:
             WriteAxis();
             WriteBars();
             WriteCompletion();
+            WriteCostlyMark();
         }
         Raw("</svg>\n");
     }
@@ -126,7 +106,7 @@ private:
     void Raw(std::string_view text) { out_ += text; }
     void Text(std::string_view text) { out_ += XmlEscaped(text); }
     void TextAt(double x, double y, std::string_view text, std::string_view attributes = {}) {
-        Raw("<text x='" + Number(x) + "' y='" + Number(y) + "'");
+        Raw("<text x='" + SvgNumber(x) + "' y='" + SvgNumber(y) + "'");
         if (!attributes.empty()) {
             Raw(" ");
             Raw(attributes);
@@ -136,12 +116,12 @@ private:
         Raw("</text>\n");
     }
     void Rect(double x, double y, double width, double height, std::string_view fill) {
-        Raw("<rect x='" + Number(x) + "' y='" + Number(y) + "' width='" + Number(width) +
-            "' height='" + Number(height) + "' fill='" + std::string(fill) + "'/>\n");
+        Raw("<rect x='" + SvgNumber(x) + "' y='" + SvgNumber(y) + "' width='" + SvgNumber(width) +
+            "' height='" + SvgNumber(height) + "' fill='" + std::string(fill) + "'/>\n");
     }
     void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-        Raw("<line x1='" + Number(x1) + "' y1='" + Number(y1) + "' x2='" + Number(x2) + "' y2='" +
-            Number(y2) + "' " + std::string(attributes) + "/>\n");
+        Raw("<line x1='" + SvgNumber(x1) + "' y1='" + SvgNumber(y1) + "' x2='" + SvgNumber(x2) +
+            "' y2='" + SvgNumber(y2) + "' " + std::string(attributes) + "/>\n");
     }
 
     // Only the types the order holds.
@@ -152,10 +132,11 @@ private:
                 true;
         }
         double x = PlotLeft;
-        for (std::size_t index = 0; index < TypeStyles.size(); ++index) {
-            if (present[index]) {
-                Rect(x, LegendTop, 12, 12, TypeStyles[index].colour);
-                TextAt(x + 17, LegendTop + 10.5, TypeStyles[index].name);
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            if (present[static_cast<std::size_t>(type - 1)]) {
+                const TTypeStyle& style = StyleOfType(type);
+                Rect(x, LegendTop, 12, 12, style.colour);
+                TextAt(x + 17, LegendTop + 10.5, style.name);
                 x += LegendEntryWidth;
             }
         }
@@ -192,7 +173,7 @@ private:
                 ++position;
                 const std::int32_t start = conveyor == 1 ? bottle.start1 : bottle.start2;
                 const std::int32_t finish = conveyor == 1 ? bottle.finish1 : bottle.finish2;
-                WriteBar(top, X(start), X(finish), StyleOf(bottle.type).colour, position);
+                WriteBar(top, X(start), X(finish), StyleOfType(bottle.type).colour, position);
             }
             Raw("</g>\n");
         }
@@ -224,8 +205,34 @@ private:
                "text-anchor='end' font-weight='bold' fill='" + std::string(CompletionColour) + "'");
     }
 
+    // A frame around both bars of the bottle, and its position named under the axis on the left,
+    // where the completion time (on the right) leaves room.
+    void WriteCostlyMark() {
+        if (!marks_ || marks_->costlyPosition < 1 ||
+            static_cast<std::size_t>(marks_->costlyPosition) > schedule_.bottles.size()) {
+            return;
+        }
+        const TScheduledBottle& bottle =
+            schedule_.bottles[static_cast<std::size_t>(marks_->costlyPosition - 1)];
+        for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+            const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
+            const double left = X(conveyor == 1 ? bottle.start1 : bottle.start2);
+            const double right = X(conveyor == 1 ? bottle.finish1 : bottle.finish2);
+            Raw("<rect class='costly' x='" + SvgNumber(left - CostlyFrameOutset) + "' y='" +
+                SvgNumber(top + BarInset - CostlyFrameOutset) + "' width='" +
+                SvgNumber(right - left + 2 * CostlyFrameOutset) + "' height='" +
+                SvgNumber(LaneHeight - 2 * BarInset + 2 * CostlyFrameOutset) +
+                "' fill='none' stroke='" + std::string(CompletionColour) +
+                "' stroke-width='2'/>\n");
+        }
+        TextAt(PlotLeft, AxisY + 40,
+               "Первое дорогое место: " + std::to_string(marks_->costlyPosition),
+               "font-weight='bold' fill='" + std::string(CompletionColour) + "'");
+    }
+
     std::string& out_;
     const TSchedule& schedule_;
+    std::optional<TChosenOrderMarks> marks_; // none for the best order
     double plotWidth_;
     std::int64_t range_;
     double scale_;
@@ -262,7 +269,13 @@ std::string XmlEscaped(std::string_view text) {
 
 std::string GanttChartSvg(const TSchedule& schedule) {
     std::string svg;
-    TChartWriter(svg, schedule).Write();
+    TChartWriter(svg, schedule, std::nullopt).Write();
+    return svg;
+}
+
+std::string GanttChartSvg(const TSchedule& schedule, const TChosenOrderMarks& marks) {
+    std::string svg;
+    TChartWriter(svg, schedule, marks).Write();
     return svg;
 }
 

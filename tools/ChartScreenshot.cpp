@@ -1,30 +1,70 @@
 // Saves a picture of the chart window for a task file, its best order found by the best-order
-// walk as a Solve answered at once finds it: chart_screenshot TASK.txt PICTURE.png [WIDTHxHEIGHT].
-// Without a size the window takes the size it gives itself. Run it with QT_QPA_PLATFORM=offscreen,
-// or under xvfb-run.
+// walk as a Solve answered at once finds it:
+//   chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png [WIDTHxHEIGHT]
+// With --drag the bottle tile at place FROM is first dragged to place TO, as the user would with
+// the mouse; with --landscape the picture shows the page of all orders. Without a size the window
+// takes the size it gives itself. Run it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
 #include "EInOutError.h"
+#include "OrderTiles.h"
 #include "TaskData.h"
 #include "ULoad.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
 namespace bottles {
 
+namespace {
+
+constexpr const char* Usage =
+    "usage: chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png "
+    "[WIDTHxHEIGHT]\n";
+
+// Drags the tile at place from onto place to, in steps, as a hand would.
+bool DragTile(TChartWindow& chart, int from, int to) {
+    auto* tiles = chart.findChild<TOrderTiles*>(QStringLiteral("OrderTiles"));
+    const int count = tiles == nullptr ? 0 : static_cast<int>(tiles->Order().size());
+    if (from < 1 || from > count || to < 1 || to > count) {
+        return false;
+    }
+    const QPoint start = tiles->TileRect(from).center();
+    const QPoint end = tiles->TileRect(to).center();
+    QTest::mousePress(tiles, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(tiles, start + (end - start) * step / 4);
+    }
+    QTest::mouseRelease(tiles, Qt::LeftButton, {}, end);
+    return true;
+}
+
+} // namespace
+
 int Run(int argc, char* argv[]) {
     BestTime = NoTimeYet;
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    int dragFrom = 0;
+    int dragTo = 0;
+    if (arguments.size() > 3 && arguments.at(1) == QStringLiteral("--drag")) {
+        dragFrom = arguments.at(2).toInt();
+        dragTo = arguments.at(3).toInt();
+        arguments.remove(1, 3);
+    }
+    const bool landscape = arguments.size() > 1 && arguments.at(1) == QStringLiteral("--landscape");
+    if (landscape) {
+        arguments.remove(1);
+    }
     const QRegularExpression sizePattern(QStringLiteral("^(\\d+)x(\\d+)$"));
     const QRegularExpressionMatch size =
         arguments.size() > 3 ? sizePattern.match(arguments.at(3)) : QRegularExpressionMatch();
     if (arguments.size() < 3 || arguments.size() > 4 ||
         (arguments.size() == 4 && !size.hasMatch())) {
-        std::fputs("usage: chart_screenshot TASK.txt PICTURE.png [WIDTHxHEIGHT]\n", stderr);
+        std::fputs(Usage, stderr);
         return 64;
     }
 
@@ -53,6 +93,15 @@ int Run(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&chart)) {
         std::fputs("chart_screenshot: the window did not come up\n", stderr);
         return 1;
+    }
+    if (dragFrom != 0 && !DragTile(chart, dragFrom, dragTo)) {
+        std::fputs("chart_screenshot: no such tile to drag\n", stderr);
+        return 64;
+    }
+    if (landscape) {
+        if (auto* pages = chart.findChild<QTabWidget*>(QStringLiteral("ChartPages"))) {
+            pages->setCurrentIndex(1);
+        }
     }
     QApplication::processEvents();
     if (!chart.grab().save(arguments.at(2))) {

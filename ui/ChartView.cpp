@@ -17,8 +17,9 @@ constexpr double NotchDelta = 120;
 
 } // namespace
 
-TChartView::TChartView(QWidget* parent) : QScrollArea(parent), picture_(new QSvgWidget) {
-    picture_->setObjectName(QStringLiteral("Picture"));
+TChartView::TChartView(QWidget* parent, const char* pictureName)
+    : QScrollArea(parent), picture_(new QSvgWidget) {
+    picture_->setObjectName(QString::fromLatin1(pictureName));
     // The picture's own white background is a rectangle of 100 % size, which QtSvg does not
     // scale: paint it white here.
     QPalette white = picture_->palette();

@@ -12,7 +12,7 @@ namespace bottles {
 // A picture in a scroll area that zooms: Ctrl+wheel zooms about the point under the pointer,
 // the wheel alone scrolls. The zoom runs from MinZoom to MaxZoom in steps of ZoomStep; at 1 the
 // picture has the size its document gives, so that even the picture of 99 bottles stays
-// readable and is scrolled across. The picture is "Picture" by object name.
+// readable and is scrolled across. The picture carries pictureName as its object name.
 class TChartView : public QScrollArea {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     static constexpr double MaxZoom = 4.0;
     static constexpr double ZoomStep = 1.25;
 
-    explicit TChartView(QWidget* parent = nullptr);
+    explicit TChartView(QWidget* parent = nullptr, const char* pictureName = "Picture");
 
     // Shows the SVG document at the present zoom.
     void SetPicture(const QByteArray& svg);

@@ -4,6 +4,10 @@
 #include "ChartCaption.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "LandscapeChart.h"
+#include "OrderCaption.h"
+#include "OrderEvaluation.h"
+#include "OrderTiles.h"
 #include "PictureFile.h"
 #include "ReplaceFile.h"
 #include "ReplaceQuestion.h"
@@ -13,6 +17,7 @@
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "Schedule.h"
+#include "WrapPremise.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +27,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +52,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
+}
+
+std::vector<std::int32_t> TypesOf(const TBottleArray& order, int count) {
+    return {order.items.begin(), order.items.begin() + count};
+}
+
+TBottleArray OrderOf(const std::vector<std::int32_t>& types) {
+    TBottleArray order;
+    std::copy(types.begin(), types.end(), order.items.begin());
+    return order;
 }
 
 // "Рисунок не записан в «/tmp/a.svg»: это папка, а не файл"
@@ -83,11 +99,24 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelResult->setTextFormat(Qt::PlainText);
     LabelResult->setWordWrap(true);
     LabelResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OrderTiles = MakePart<TOrderTiles>(this, "OrderTiles");
+    ButtonBestOrder = MakeButton(this, "ButtonBestOrder", QStringLiteral("Лучший порядок"),
+                                 QStringLiteral("Вернуть порядок, найденный решением"));
+    LabelOrder = MakePart<QLabel>(this, "LabelOrder");
+    LabelOrder->setTextFormat(Qt::PlainText);
+    LabelOrder->setWordWrap(true);
+    LabelOrder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ChartView = MakePart<TChartView>(this, "ChartView");
     LabelNoPicture = MakePart<QLabel>(this, "LabelNoPicture");
-    LabelNoPicture->setTextFormat(Qt::PlainText);
-    LabelNoPicture->setAlignment(Qt::AlignCenter);
-    LabelNoPicture->setWordWrap(true);
+    LandscapeView = new TChartView(this, "LandscapePicture");
+    LandscapeView->setObjectName(QStringLiteral("LandscapeView"));
+    LabelNoLandscape = MakePart<QLabel>(this, "LabelNoLandscape");
+    for (QLabel* label : {LabelNoPicture, LabelNoLandscape}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+    ChartPages = MakePart<QTabWidget>(this, "ChartPages");
     SD = new TSaveDialog(this, {{QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg")},
                                 {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png")},
                                 {QStringLiteral("Отчёт PDF (*.pdf)"), QStringLiteral("pdf")}});
@@ -105,9 +134,25 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(LabelResult);
-    layout->addWidget(ChartView, 1);
-    layout->addWidget(LabelNoPicture, 1);
+    auto* order = new QHBoxLayout;
+    order->addWidget(OrderTiles, 1);
+    order->addWidget(ButtonBestOrder, 0, Qt::AlignTop);
+    layout->addLayout(order);
+    layout->addWidget(LabelOrder);
+    const auto addPage = [this](QWidget* view, QWidget* instead, const QString& title) {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(view, 1);
+        pageLayout->addWidget(instead, 1);
+        ChartPages->addTab(page, title);
+    };
+    addPage(ChartView, LabelNoPicture, QStringLiteral("Расписание"));
+    addPage(LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
+    layout->addWidget(ChartPages, 1);
 
+    connect(OrderTiles, &TOrderTiles::OrderChanged, this, &TChartWindow::ShowOrder);
+    connect(ButtonBestOrder, &QPushButton::clicked, this, &TChartWindow::ButtonBestOrderClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TChartWindow::ButtonSaveClick);
     connect(ButtonPrint, &QPushButton::clicked, this, &TChartWindow::ButtonPrintClick);
     connect(ButtonZoomOut, &QPushButton::clicked, ChartView, &TChartView::ZoomOut);
@@ -134,13 +179,44 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
 void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     solved_ = solved;
     LabelResult->setText(ChartCaption(solved_));
+    OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
+    OrderTiles->setEnabled(SumsCannotWrap(solved_.task));
+    landscape_ = LandscapeOf(solved_.task);
+    LandscapeView->setVisible(landscape_.has_value());
+    LabelNoLandscape->setText(landscape_ ? QString()
+                                         : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setVisible(!landscape_);
+    ShowOrder();
+    if (!sized_) {
+        sized_ = true;
+        FitWindowToPicture();
+    }
+}
+
+void TChartWindow::ShowOrder() {
+    const TBottleArray order = OrderOf(OrderTiles->Order());
+    const bool best =
+        OrderTiles->Order() == TypesOf(solved_.result.bestOrder, solved_.task.Count());
+    const std::optional<TOrderEvaluation> evaluation = EvaluateOrder(solved_.task, order);
+    LabelOrder->setText(OrderCaption(evaluation, CheckWrapPremise(solved_.task)));
+    OrderTiles->SetCostlyPosition(evaluation ? evaluation->firstCostlyPosition : 0);
+    ButtonBestOrder->setEnabled(OrderTiles->isEnabled() && !best);
+
     const QString whyNot = WhyNoChart(solved_.task);
     svg_.clear();
-    if (whyNot.isEmpty()) {
-        const std::string svg = GanttChartSvg(ScheduleOf(solved_.task, solved_.result.bestOrder));
+    if (whyNot.isEmpty() && evaluation) {
+        const std::string svg =
+            best ? GanttChartSvg(evaluation->schedule)
+                 : GanttChartSvg(evaluation->schedule,
+                                 {.costlyPosition = evaluation->firstCostlyPosition});
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     ChartView->SetPicture(svg_);
+    if (landscape_ && evaluation) {
+        const std::string landscape = LandscapeChartSvg(*landscape_, evaluation->time);
+        LandscapeView->SetPicture(
+            QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
+    }
     ChartView->setVisible(whyNot.isEmpty());
     LabelNoPicture->setText(whyNot);
     LabelNoPicture->setVisible(!whyNot.isEmpty());
@@ -149,10 +225,11 @@ void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     }
     LabelZoom->setEnabled(whyNot.isEmpty());
     ShowZoom(ChartView->Zoom());
-    if (!sized_) {
-        sized_ = true;
-        FitWindowToPicture();
-    }
+}
+
+void TChartWindow::ButtonBestOrderClick() {
+    OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
+    ShowOrder();
 }
 
 void TChartWindow::ButtonSaveClick() {

@@ -1,31 +1,42 @@
 #pragma once
 
+#include "Landscape.h"
 #include "SolvedTask.h"
 
 #include <QByteArray>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace bottles {
 
 class TChartView;
+class TOrderTiles;
 class TSaveDialog;
 
 // The window of the schedule picture: the best order of a Solve drawn as bottles-solve --gantt
-// draws it, under a line with the best time and why no order beats it. The picture scrolls and
-// zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
-// width); "Сохранить…" writes it as SVG or PNG, or the whole report as PDF, which "Печать…"
-// prints. A task whose picture cannot be drawn gets a line that says why instead. Esc and Ctrl+W
-// close the window.
+// draws it, under a line with the best time and why no order beats it. Above the picture the
+// order is the user's to change, as a row of bottle tiles; every change redraws that order's
+// schedule, its first costly bottle framed, and a line under the tiles says what the order
+// costs and how it ranks. "Лучший порядок" puts the Solve's order back. A task whose sums may
+// wrap keeps its tiles disabled, and the line says why. A second page, "Все порядки", shows the
+// landscape of all orders as a histogram with the shown order's time marked. The picture scrolls
+// and zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
+// width); "Сохранить…" writes it as SVG or PNG, or the Solve's whole report as PDF, which
+// "Печать…" prints. A task whose picture cannot be drawn gets a line that says why instead. Esc
+// and Ctrl+W close the window.
 //
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
 // "ButtonPrint", "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize",
-// "ButtonFitWidth", "ChartView" (holding "Picture"), "LabelNoPicture" and the save dialog "SD".
+// "ButtonFitWidth", "OrderTiles", "ButtonBestOrder", "LabelOrder", the pages "ChartPages" with
+// "ChartView" (holding "Picture") and "LabelNoPicture" on the first, "LandscapeView" (holding
+// "LandscapePicture") and "LabelNoLandscape" on the second, and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
 
@@ -40,6 +51,8 @@ public:
     void ShowSolved(const TSolvedTask& solved);
 
 private:
+    void ShowOrder();
+    void ButtonBestOrderClick();
     void ButtonSaveClick();
     void SavePicture();
     void ButtonPrintClick();
@@ -49,9 +62,15 @@ private:
     TTaskFiles taskFiles_;
     TSolvedTask solved_;
     QByteArray svg_; // empty when the task's picture cannot be drawn
+    // Found once a Solve is shown: at most about 0.1 s (its state budget), then every change
+    // only redraws it.
+    std::optional<TLandscape> landscape_;
     bool sized_ = false;
 
     QLabel* LabelResult;
+    TOrderTiles* OrderTiles;
+    QPushButton* ButtonBestOrder;
+    QLabel* LabelOrder;
     QPushButton* ButtonSave;
     QPushButton* ButtonPrint;
     QPushButton* ButtonZoomOut;
@@ -59,8 +78,11 @@ private:
     QPushButton* ButtonZoomIn;
     QPushButton* ButtonActualSize;
     QPushButton* ButtonFitWidth;
+    QTabWidget* ChartPages;
     TChartView* ChartView;
     QLabel* LabelNoPicture;
+    TChartView* LandscapeView;
+    QLabel* LabelNoLandscape;
     TSaveDialog* SD;
 };
 

@@ -3,6 +3,7 @@
 #include "ChartReading.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
+#include "TestName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -100,6 +101,67 @@ TEST(GanttChart, AnEmptyListGivesEmptyLanes) {
     EXPECT_TRUE(chart.lanes.empty());
     EXPECT_TRUE(Contains(chart.texts, "Список бутылок пуст: расписания нет"));
     EXPECT_TRUE(Contains(chart.texts, "1 конвейер"));
+}
+
+struct ChosenOrderCase {
+    const char* name;
+    int costlyPosition;
+};
+
+class GanttChosenOrder : public testing::TestWithParam<ChosenOrderCase> {};
+
+// The chosen order's picture is titled so, and frames both bars of the first costly bottle:
+// each frame holds its bar and no other, and a line under the axis names the position.
+TEST_P(GanttChosenOrder, FramesTheFirstCostlyBottle) {
+    const int position = GetParam().costlyPosition;
+    const TTask task = MakeTask(ExampleTimes(), {1, 2, 3, 1});
+    const Document document =
+        Parse(GanttChartSvg(ScheduleOf(task, task.bottles), {.costlyPosition = position}));
+    ASSERT_NE(document, nullptr);
+    const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
+    EXPECT_TRUE(Contains(chart.texts, "Расписание выбранного порядка, бутылок: 4"));
+    EXPECT_FALSE(Contains(chart.texts, "Расписание лучшей перестановки, бутылок: 4"));
+
+    const std::string named = "Первое дорогое место: " + std::to_string(position);
+    if (position == 0 || position > 4) {
+        EXPECT_TRUE(chart.costlyFrames.empty());
+        EXPECT_FALSE(Contains(chart.texts, named));
+        return;
+    }
+    EXPECT_TRUE(Contains(chart.texts, named));
+    ASSERT_EQ(chart.lanes.size(), 2U);
+    ASSERT_EQ(chart.costlyFrames.size(), 2U) << "one frame on each lane";
+    for (std::size_t lane = 0; lane < 2; ++lane) {
+        const Frame& frame = chart.costlyFrames[lane];
+        const std::vector<Bar>& bars = chart.lanes[lane];
+        const Bar& framed = bars[static_cast<std::size_t>(position - 1)];
+        EXPECT_LT(frame.left, framed.left);
+        EXPECT_GT(frame.right, framed.right);
+        for (const Bar& other : bars) {
+            if (&other != &framed) {
+                EXPECT_TRUE(other.right <= frame.left + 2 || other.left >= frame.right - 2)
+                    << "the frame of lane " << lane + 1 << " reaches into bar " << other.label;
+            }
+        }
+    }
+    EXPECT_LT(chart.costlyFrames[0].bottom, chart.costlyFrames[1].top) << "lane 1 is above";
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, GanttChosenOrder,
+                         testing::Values(ChosenOrderCase{"NoneWhenOptimal", 0},
+                                         ChosenOrderCase{"First", 1}, ChosenOrderCase{"Middle", 2},
+                                         ChosenOrderCase{"Last", 4},
+                                         ChosenOrderCase{"PastTheListIsNone", 5}),
+                         RowName());
+
+TEST(GanttChart, TheBestOrderHasNoFrame) {
+    const TTask task = MakeTask(ExampleTimes(), {3, 1, 2});
+    const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles)));
+    ASSERT_NE(document, nullptr);
+    const Chart chart = ReadChart(document.get());
+    EXPECT_TRUE(chart.costlyFrames.empty());
+    EXPECT_TRUE(Contains(chart.texts, "Расписание лучшей перестановки, бутылок: 3"));
 }
 
 TEST(XmlEscaped, WritesTheFiveSpecialCharactersAsReferences) {

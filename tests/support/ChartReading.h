@@ -59,12 +59,21 @@ struct Bar {
     double labelRight = 0;
 };
 
+// A frame drawn around a bar, outside the lanes.
+struct Frame {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
 // What a reader of the picture sees, taken from a real XML parse of it.
 struct Chart {
     std::string root;                    // the root element's name and namespace
     std::vector<std::string> texts;      // every text outside the bar groups, in order
     std::vector<std::vector<Bar>> lanes; // one <g> of bars per conveyor
     std::vector<std::string> strays;     // what a lane holds besides bars and their labels
+    std::vector<Frame> costlyFrames;     // the frames of class "costly", in order
 };
 
 struct DocumentFree {
@@ -80,6 +89,11 @@ inline Chart ReadChart(xmlDoc* document) {
     for (xmlNode* node : Children(root)) {
         if (Named(node, "text") || Named(node, "title")) {
             chart.texts.push_back(Content(node));
+        } else if (Named(node, "rect") && Attribute(node, "class") == "costly") {
+            const double x = Number(node, "x");
+            const double y = Number(node, "y");
+            chart.costlyFrames.push_back(
+                {x, x + Number(node, "width"), y, y + Number(node, "height")});
         } else if (Named(node, "g")) {
             std::vector<Bar>& lane = chart.lanes.emplace_back();
             for (xmlNode* part : Children(node)) {

@@ -6,6 +6,7 @@
 #include "BestOrderWalk.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "OrderTiles.h"
 #include "Schedule.h"
 #include "TempTaskFile.h"
 #include "ULoad.h"
@@ -21,6 +22,8 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -42,6 +45,11 @@ const QByteArray ExampleBytes = "1 2 3\r\n3 5 2\r\n4 1 6\r\n";
 const QString ExampleCaption =
     QStringLiteral("Минимальное время: 13 — это нижняя граница, ни один порядок не быстрее: "
                    "конвейер 2 не простаивает, начав после кратчайшего времени конвейера 1.");
+// The example's orders: 3 1 2 is the only one of time 13; 1 3 2 and 3 2 1 take 14, 1 2 3 takes
+// 16, 2 3 1 17 and 2 1 3 18.
+const QString BestOrderCaption =
+    QStringLiteral("Показанный порядок: время 13 — лучшее, ни один выбор не стоил времени. "
+                   "Быстрее 5 из 6 порядков, так же быстрых: 1 (вместе с этим).");
 // The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
 const QSize ExamplePictureSize(800, 210);
 
@@ -122,6 +130,10 @@ private:
             return nullptr;
         }
         return ClickChart();
+    }
+
+    [[nodiscard]] static std::vector<std::int32_t> TilesOf(TChartWindow& chart) {
+        return PartOf<TOrderTiles>(chart, "OrderTiles").Order();
     }
 
     // Saves the chart through its "Сохранить…" button, the dialog answering name.
@@ -365,6 +377,243 @@ private slots:
         QTRY_COMPARE(across->isVisible(), false);
         QCOMPARE(view.verticalScrollBar()->isVisible(), false);
         QCOMPARE(picture.width(), view.viewport()->width());
+    }
+
+    // Steps on the example's tiles, which start at the best order 3 1 2: "drag A B" (the tile
+    // at place A dropped on place B), "click A", "focus" (the tiles take the focus), "right",
+    // "left", "ctrl+right", "ctrl+left".
+    void tilesFollowDragAndKeys_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("caption");
+
+        const QString first132 = QStringLiteral(
+            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 1 "
+            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 3 из 6 порядков, так же "
+            "быстрых: 2 (вместе с этим).");
+        const QString second321 = QStringLiteral(
+            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 2 "
+            "(тип 2); лучшее время сохранили бы там типы: 1. Быстрее 3 из 6 порядков, так же "
+            "быстрых: 2 (вместе с этим).");
+        const QString order123 = QStringLiteral(
+            "Показанный порядок: время 16, медленнее лучшего на 3. Первое дорогое место: 1 "
+            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 2 из 6 порядков, так же "
+            "быстрых: 1 (вместе с этим).");
+        const QString order231 = QStringLiteral(
+            "Показанный порядок: время 17, медленнее лучшего на 4. Первое дорогое место: 1 "
+            "(тип 2); лучшее время сохранили бы там типы: 3. Быстрее 1 из 6 порядков, так же "
+            "быстрых: 1 (вместе с этим).");
+
+        QTest::newRow("drag first to last")
+            << QStringList{"drag 1 3"} << QList<int>{1, 2, 3} << 3 << order123;
+        QTest::newRow("drag last to first")
+            << QStringList{"drag 3 1"} << QList<int>{2, 3, 1} << 1 << order231;
+        QTest::newRow("drag to the neighbour")
+            << QStringList{"drag 2 3"} << QList<int>{3, 2, 1} << 3 << second321;
+        QTest::newRow("drag back where it was")
+            << QStringList{"drag 1 3", "drag 3 1"} << QList<int>{3, 1, 2} << 1 << BestOrderCaption;
+        QTest::newRow("a click only selects")
+            << QStringList{"click 2"} << QList<int>{3, 1, 2} << 2 << BestOrderCaption;
+        QTest::newRow("ctrl+right moves the clicked tile")
+            << QStringList{"click 1", "ctrl+right"} << QList<int>{1, 3, 2} << 2 << first132;
+        QTest::newRow("ctrl+left moves the clicked tile")
+            << QStringList{"click 3", "ctrl+left"} << QList<int>{3, 2, 1} << 2 << second321;
+        QTest::newRow("right selects the next tile")
+            << QStringList{"click 1", "right", "ctrl+right"} << QList<int>{3, 2, 1} << 3
+            << second321;
+        QTest::newRow("twice ctrl+right") << QStringList{"click 1", "ctrl+right", "ctrl+right"}
+                                          << QList<int>{1, 2, 3} << 3 << order123;
+        QTest::newRow("ctrl+left at the first place stays")
+            << QStringList{"click 1", "ctrl+left"} << QList<int>{3, 1, 2} << 1 << BestOrderCaption;
+        QTest::newRow("keys alone: right selects the first tile")
+            << QStringList{"focus", "right", "ctrl+right"} << QList<int>{1, 3, 2} << 2 << first132;
+        QTest::newRow("keys alone: left selects the last tile")
+            << QStringList{"focus", "left", "ctrl+left"} << QList<int>{3, 2, 1} << 2 << second321;
+    }
+
+    void tilesFollowDragAndKeys() {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, order);
+        QFETCH(int, selected);
+        QFETCH(QString, caption);
+        const TempTaskFile file(ExampleBytes.toStdString());
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), BestOrderCaption);
+
+        for (const QString& step : steps) {
+            const QStringList words = step.split(u' ');
+            if (words[0] == QStringLiteral("drag")) {
+                const QPoint from = tiles.TileRect(words[1].toInt()).center();
+                const QPoint to = tiles.TileRect(words[2].toInt()).center();
+                QTest::mousePress(&tiles, Qt::LeftButton, {}, from);
+                QTest::mouseMove(&tiles, (from + to) / 2);
+                QTest::mouseMove(&tiles, to);
+                QTest::mouseRelease(&tiles, Qt::LeftButton, {}, to);
+            } else if (words[0] == QStringLiteral("click")) {
+                QTest::mouseClick(&tiles, Qt::LeftButton, {},
+                                  tiles.TileRect(words[1].toInt()).center());
+            } else if (words[0] == QStringLiteral("focus")) {
+                tiles.setFocus(Qt::TabFocusReason);
+            } else {
+                const bool ctrl = words[0].startsWith(QStringLiteral("ctrl+"));
+                const Qt::Key key =
+                    words[0].endsWith(QStringLiteral("left")) ? Qt::Key_Left : Qt::Key_Right;
+                QTest::keyClick(&tiles, key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+            }
+        }
+
+        QCOMPARE(TilesOf(*chart), std::vector<std::int32_t>(order.begin(), order.end()));
+        QCOMPARE(tiles.Selected(), selected);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), caption);
+        // The caption above stays the Solve's.
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelResult").text(), ExampleCaption);
+        const bool best = caption == BestOrderCaption;
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), !best);
+
+        // The picture is the shown order's, its first costly bottle framed: saved, it is what
+        // the chart library draws for it.
+        TTask task;
+        QVERIFY(LoadTask(file.Path(), task));
+        TBottleArray shown;
+        std::copy(order.begin(), order.end(), shown.items.begin());
+        const TSchedule schedule = ScheduleOf(task, shown);
+        const int costly = best ? 0 : caption.section(QStringLiteral("место: "), 1).left(1).toInt();
+        const std::string expected =
+            best ? GanttChartSvg(schedule) : GanttChartSvg(schedule, {.costlyPosition = costly});
+        const QString path = PathOf(file.Folder() / "order.svg");
+        Save(*chart, path);
+        QCOMPARE(FileBytes(path), QByteArray::fromStdString(expected));
+    }
+
+    // "Лучший порядок" puts the Solve's order back, its caption and picture with it.
+    void bestOrderPutsTheSolvedOrderBack() {
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        auto& bestOrder = PartOf<QPushButton>(*chart, "ButtonBestOrder");
+        QCOMPARE(bestOrder.text(), QStringLiteral("Лучший порядок"));
+        QCOMPARE(bestOrder.isEnabled(), false);
+        QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.TileRect(1).center());
+        QTest::keyClick(&tiles, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{1, 3, 2}));
+        QCOMPARE(bestOrder.isEnabled(), true);
+
+        QTest::mouseClick(&bestOrder, Qt::LeftButton);
+
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{3, 1, 2}));
+        QCOMPARE(tiles.Selected(), 0);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), BestOrderCaption);
+        QCOMPARE(bestOrder.isEnabled(), false);
+        // A new Solve's chart shows its best order too, whatever was dragged before.
+        QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.TileRect(2).center());
+        QTest::keyClick(&tiles, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{3, 2, 1}));
+        QCOMPARE(ClickChart(), chart);
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{3, 1, 2}));
+    }
+
+    // Where the sums may wrap there is no evaluation: the tiles show the Solve's order, disabled,
+    // and the line says why. Negative times give no picture, but the order is still the user's.
+    void tilesWhereTheOrderCannotBeEvaluated_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("sums that may wrap")
+            << QByteArray("1 1\r\n2000000000 5 2\r\n1 1 6\r\n") << false
+            << "Оценки порядка нет: суммы времён некоторых порядков больше 2147483647 и "
+               "переполняются.";
+        QTest::newRow("negative time")
+            << QByteArray("1 2\r\n3 -1 2\r\n4 1 6\r\n") << true
+            << "Показанный порядок: время 6 — лучшее, ни один выбор не стоил времени. "
+               "Быстрее 1 из 2 порядков, так же быстрых: 1 (вместе с этим).";
+    }
+
+    void tilesWhereTheOrderCannotBeEvaluated() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, enabled);
+        QFETCH(QString, caption);
+        const TempTaskFile file(bytes.toStdString());
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        QCOMPARE(tiles.isEnabled(), enabled);
+        QCOMPARE(tiles.Order().size(), std::size_t{2});
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), caption);
+        QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), false);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoPicture").isVisible(), true);
+    }
+
+    // The worked example opened as a user opens it: tiles 3 1 2, coloured as the picture's bars.
+    void tilesOfTheWorkedExample() {
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{3, 1, 2}));
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), BestOrderCaption);
+        const QImage image = tiles.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QString expected[] = {QStringLiteral("#59a14f"), QStringLiteral("#4e79a7"),
+                                    QStringLiteral("#f28e2b")};
+        for (int position = 1; position <= 3; ++position) {
+            // Inside the tile, away from its number.
+            const QPoint inside = tiles.TileRect(position).topLeft() + QPoint(4, 4);
+            QCOMPARE(QColor(image.pixel(inside * ratio)).name(), expected[position - 1]);
+        }
+    }
+
+    // "Все порядки": the example's six orders as a histogram whose red bar follows the shown
+    // order's time. Times 13 to 18 take 680 / 6 pixels each from x 60; the bar of 14 (two
+    // orders) reaches from the axis at y 168 to the top at 80, the others half as high.
+    void landscapePageFollowsTheShownOrder() {
+        TChartWindow* chart = SolveAndChart(Example("example.txt"));
+        QVERIFY(chart != nullptr);
+        auto& pages = PartOf<QTabWidget>(*chart, "ChartPages");
+        QCOMPARE(pages.count(), 2);
+        QCOMPARE(pages.tabText(1), QStringLiteral("Все порядки"));
+        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(1).center());
+        QCOMPARE(pages.currentIndex(), 1);
+        QTRY_COMPARE(PartOf<TChartView>(*chart, "LandscapeView").isVisible(), true);
+        QCOMPARE(PartOf<TChartView>(*chart, "ChartView").isVisible(), false);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").isVisible(), false);
+        auto& picture = PartOf<QSvgWidget>(*chart, "LandscapePicture");
+        QCOMPARE(picture.size(), QSize(800, 210));
+
+        const QPoint bar13(110, 160);
+        const QPoint bar16(450, 160);
+        const auto colourAt = [&picture](QPoint point) {
+            const QImage image = picture.grab().toImage();
+            return QColor(image.pixel(point * image.devicePixelRatio())).name();
+        };
+        QCOMPARE(colourAt(bar13), QStringLiteral("#c0392b"));
+        QCOMPARE(colourAt(bar16), QStringLiteral("#8fa8c8"));
+
+        // The tiles stay above both pages: 3 1 2 dragged to 1 2 3, which takes 16.
+        auto& tiles = PartOf<TOrderTiles>(*chart, "OrderTiles");
+        QTest::mousePress(&tiles, Qt::LeftButton, {}, tiles.TileRect(1).center());
+        QTest::mouseMove(&tiles, tiles.TileRect(3).center());
+        QTest::mouseRelease(&tiles, Qt::LeftButton, {}, tiles.TileRect(3).center());
+        QCOMPARE(TilesOf(*chart), (std::vector<std::int32_t>{1, 2, 3}));
+        QCOMPARE(colourAt(bar13), QStringLiteral("#8fa8c8"));
+        QCOMPARE(colourAt(bar16), QStringLiteral("#c0392b"));
+    }
+
+    // Where sums may wrap there is no landscape, and the page says why.
+    void landscapePageOfATaskThatMayWrap() {
+        const TempTaskFile file("1 1\r\n2000000000 5 2\r\n1 1 6\r\n");
+        TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
+        QVERIFY(chart != nullptr);
+        auto& pages = PartOf<QTabWidget>(*chart, "ChartPages");
+        pages.setCurrentIndex(1);
+        QTRY_COMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").isVisible(), true);
+        QCOMPARE(PartOf<TChartView>(*chart, "LandscapeView").isVisible(), false);
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").text(),
+                 QStringLiteral("Всех порядков по времени нет: суммы времён некоторых порядков "
+                                "больше 2147483647 и переполняются."));
     }
 
     // Names: as the dialog answers; written: the file that appears.

@@ -1,0 +1,174 @@
+#include "LandscapeChart.h"
+
+#include "CountText.h"
+#include "GanttChart.h"
+#include "SvgNumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace bottles {
+
+namespace {
+
+constexpr double PlotLeft = 60;
+constexpr double PlotWidth = 680;
+constexpr double RightMargin = 60;
+constexpr double PictureWidth = PlotLeft + PlotWidth + RightMargin;
+// As high as the schedule's picture, so that the window's two pages take the same room.
+constexpr double TitleBaseline = 22;
+constexpr double SubtitleBaseline = 40;
+constexpr double PlotTop = 80;
+constexpr double AxisY = 168;
+constexpr double PictureHeight = 210;
+// Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
+constexpr double SeparatedBarWidth = 3;
+
+constexpr std::string_view BarColour = "#8fa8c8";
+constexpr std::string_view ShownColour = "#c0392b"; // as the schedule's completion line
+constexpr std::string_view MeanColour = "#333333";
+
+// value with two decimals and a decimal comma, as the program's texts write shares and means.
+std::string Decimal(double value) {
+    std::string text = SvgNumber(std::round(value * 100) / 100);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+class TLandscapeWriter {
+public:
+    TLandscapeWriter(std::string& out, const TLandscape& landscape,
+                     std::optional<std::int64_t> shownTime)
+        : out_(out), landscape_(landscape), shownTime_(shownTime) {
+        if (!landscape_.times.empty()) {
+            best_ = landscape_.times.front().time;
+            worst_ = landscape_.times.back().time;
+        }
+        unit_ = PlotWidth / static_cast<double>(worst_ - best_ + 1);
+        for (const TTimeOrders& row : landscape_.times) {
+            topShare_ = std::max(topShare_, row.share);
+        }
+    }
+
+    void Write() {
+        const std::string width = SvgNumber(PictureWidth);
+        const std::string height = SvgNumber(PictureHeight);
+        Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
+        Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
+            "' viewBox='0 0 " + width + " " + height +
+            "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
+        std::string title = "Все порядки по времени завершения";
+        if (!landscape_.exact) {
+            title += " (оценка по " + GroupedDigits(TBigCount(landscape_.samples)) +
+                     " случайным порядкам)";
+        }
+        Raw("<title>" + XmlEscaped(title) + "</title>\n");
+        Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
+        TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
+        TextAt(PlotLeft, SubtitleBaseline,
+               "Различных порядков: " + ShortCountText(landscape_.orders, true) +
+                   "; высота столбца — их доля с этим временем",
+               "fill='#555555'");
+        Line(PlotLeft, AxisY, PlotLeft + PlotWidth, AxisY, "stroke='#333333' stroke-width='1'");
+        if (landscape_.times.empty()) {
+            Raw("</svg>\n");
+            return;
+        }
+        TextAt(PlotLeft - 8, PlotTop + 4, Decimal(100 * topShare_) + " %",
+               "text-anchor='end' fill='#555555'");
+        TextAt(PlotLeft - 8, AxisY + 4, "0 %", "text-anchor='end' fill='#555555'");
+        WriteBars();
+        WriteEnds();
+        WriteMean();
+        WriteShown();
+        Raw("</svg>\n");
+    }
+
+private:
+    [[nodiscard]] double X(std::int64_t time) const {
+        return PlotLeft + static_cast<double>(time - best_) * unit_;
+    }
+    [[nodiscard]] double Centre(std::int64_t time) const { return X(time) + unit_ / 2; }
+    [[nodiscard]] double Height(double share) const {
+        return topShare_ > 0 ? share / topShare_ * (AxisY - PlotTop) : 0;
+    }
+
+    void Raw(std::string_view text) { out_ += text; }
+    void TextAt(double x, double y, std::string_view text, std::string_view attributes) {
+        Raw("<text x='" + SvgNumber(x) + "' y='" + SvgNumber(y) + "' " + std::string(attributes) +
+            ">" + XmlEscaped(text) + "</text>\n");
+    }
+    void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
+        Raw("<line x1='" + SvgNumber(x1) + "' y1='" + SvgNumber(y1) + "' x2='" + SvgNumber(x2) +
+            "' y2='" + SvgNumber(y2) + "' " + std::string(attributes) + "/>\n");
+    }
+
+    // Every bar at least a pixel high, so that a time few orders reach still shows.
+    void WriteBars() {
+        const double width = unit_ >= SeparatedBarWidth ? unit_ - 1 : unit_;
+        Raw("<g>\n");
+        for (const TTimeOrders& row : landscape_.times) {
+            const double height = std::max(Height(row.share), 1.0);
+            const bool shown = shownTime_ == row.time;
+            Raw("<rect class='" + std::string(shown ? "bar shown" : "bar") + "' x='" +
+                SvgNumber(X(row.time)) + "' y='" + SvgNumber(AxisY - height) + "' width='" +
+                SvgNumber(width) + "' height='" + SvgNumber(height) + "' fill='" +
+                std::string(shown ? ShownColour : BarColour) + "'/>\n");
+        }
+        Raw("</g>\n");
+    }
+
+    void WriteEnds() {
+        TextAt(PlotLeft, AxisY + 18, "лучшее: " + std::to_string(best_),
+               "class='best' font-weight='bold'");
+        if (worst_ != best_) {
+            TextAt(PlotLeft + PlotWidth, AxisY + 18, "худшее: " + std::to_string(worst_),
+                   "class='worst' text-anchor='end' font-weight='bold'");
+        }
+        TextAt(PlotLeft + PlotWidth / 2, AxisY + 34, "время завершения",
+               "text-anchor='middle' fill='#555555'");
+    }
+
+    // The mean lies between bars: a time unit is a bar's width, the mean its centre's place.
+    void WriteMean() {
+        const double x = PlotLeft + (landscape_.mean - static_cast<double>(best_) + 0.5) * unit_;
+        Line(x, PlotTop - 2, x, AxisY,
+             "class='mean' stroke='" + std::string(MeanColour) +
+                 "' stroke-width='1.5' stroke-dasharray='5,3'");
+        TextAt(x, PlotTop - 6, "среднее: " + Decimal(landscape_.mean),
+               "class='mean' text-anchor='middle' fill='" + std::string(MeanColour) + "'");
+    }
+
+    // Above the mean's label, so that the two never cover each other.
+    void WriteShown() {
+        if (!shownTime_) {
+            return;
+        }
+        const double x = Centre(*shownTime_);
+        Line(x, PlotTop - 2, x, AxisY,
+             "class='shown' stroke='" + std::string(ShownColour) + "' stroke-width='1.5'");
+        TextAt(std::clamp(x, PlotLeft + 60, PlotLeft + PlotWidth - 60), PlotTop - 22,
+               "этот порядок: " + std::to_string(*shownTime_),
+               "class='shown' text-anchor='middle' font-weight='bold' fill='" +
+                   std::string(ShownColour) + "'");
+    }
+
+    std::string& out_;
+    const TLandscape& landscape_;
+    std::optional<std::int64_t> shownTime_;
+    std::int64_t best_ = 0;
+    std::int64_t worst_ = 0;
+    double unit_ = 0;
+    double topShare_ = 0;
+};
+
+} // namespace
+
+std::string LandscapeChartSvg(const TLandscape& landscape, std::optional<std::int64_t> shownTime) {
+    std::string svg;
+    TLandscapeWriter(svg, landscape, shownTime).Write();
+    return svg;
+}
+
+} // namespace bottles
