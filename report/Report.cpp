@@ -55,7 +55,8 @@ std::string TaskText(const TTask& task) {
     return text;
 }
 
-TReport ReportOf(const TTask& task, const TSearchResult& result) {
+TReport ReportOf(const TTask& task, const TSearchResult& result,
+                 const std::optional<TLandscape>& landscape) {
     const TWrapPremise premise = CheckWrapPremise(task);
     TReport report;
     report.task = TaskText(task);
@@ -75,8 +76,12 @@ TReport ReportOf(const TTask& task, const TSearchResult& result) {
         report.schedule = std::string(NoScheduleText) + '\n';
         report.noPicture = "Рисунка нет: список бутылок пуст\n";
     }
-    report.landscape = LandscapeText(task, LandscapeOf(task), premise);
+    report.landscape = LandscapeText(task, landscape, premise);
     return report;
+}
+
+TReport ReportOf(const TTask& task, const TSearchResult& result) {
+    return ReportOf(task, result, LandscapeOf(task));
 }
 
 } // namespace bottles

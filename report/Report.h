@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Landscape.h"
 #include "SearchResult.h"
 #include "Task.h"
 
+#include <optional>
 #include <string>
 
 namespace bottles {
@@ -19,8 +21,12 @@ struct TReport {
     std::string noPicture;   // why there is no picture; empty when there is one
 };
 
-// The report of task and the result of its search. Explains the task and works out its
-// landscape, which at 99 bottles takes up to a second.
+// The report of task and the result of its search, with the landscape already worked out
+// (LandscapeOf(task)).
+TReport ReportOf(const TTask& task, const TSearchResult& result,
+                 const std::optional<TLandscape>& landscape);
+
+// The same, working out the landscape too, which at 99 bottles can take half a second.
 TReport ReportOf(const TTask& task, const TSearchResult& result);
 
 // The bottle list and the time table as the report shows them:

@@ -5,6 +5,7 @@
 #include "ChartView.h"
 #include "GanttChart.h"
 #include "LandscapeChart.h"
+#include "LandscapeRun.h"
 #include "OrderCaption.h"
 #include "OrderEvaluation.h"
 #include "OrderTiles.h"
@@ -181,16 +182,69 @@ void TChartWindow::ShowSolved(const TSolvedTask& solved) {
     LabelResult->setText(ChartCaption(solved_));
     OrderTiles->SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
     OrderTiles->setEnabled(SumsCannotWrap(solved_.task));
-    landscape_ = LandscapeOf(solved_.task);
-    LandscapeView->setVisible(landscape_.has_value());
-    LabelNoLandscape->setText(landscape_ ? QString()
-                                         : NoLandscapeText(CheckWrapPremise(solved_.task)));
-    LabelNoLandscape->setVisible(!landscape_);
+    StartLandscape();
     ShowOrder();
     if (!sized_) {
         sized_ = true;
         FitWindowToPicture();
     }
+}
+
+void TChartWindow::StartLandscape() {
+    // A run for an earlier Solve goes on to its end and is then dropped.
+    if (TLandscapeRun* earlier = std::exchange(landscapeRun_, nullptr)) {
+        disconnect(earlier, nullptr, this, nullptr);
+        connect(earlier, &TLandscapeRun::Ended, earlier, &QObject::deleteLater);
+        if (earlier->HasEnded()) {
+            delete earlier;
+        }
+    }
+    landscape_.reset();
+    // A task whose sums may wrap has no landscape to wait for.
+    const bool counted = SumsCannotWrap(solved_.task);
+    if (counted) {
+        landscapeRun_ = new TLandscapeRun(solved_.task, this);
+        connect(landscapeRun_, &TLandscapeRun::Ended, this, &TChartWindow::LandscapeEnded);
+    }
+    LandscapeView->setVisible(false);
+    LabelNoLandscape->setText(counted ? QStringLiteral("Все порядки считаются…")
+                                      : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setVisible(true);
+}
+
+void TChartWindow::LandscapeEnded() {
+    // An end queued before its run was dropped may still come: only the current run's counts.
+    if (landscapeRun_ == nullptr || !landscapeRun_->HasEnded()) {
+        return;
+    }
+    TLandscapeRun* run = std::exchange(landscapeRun_, nullptr);
+    landscape_ = run->Landscape();
+    run->deleteLater();
+    LandscapeView->setVisible(landscape_.has_value());
+    LabelNoLandscape->setText(landscape_ ? QString()
+                                         : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setVisible(!landscape_);
+    ShowLandscape();
+}
+
+void TChartWindow::ShowLandscape() {
+    if (landscape_ && shownTime_) {
+        const std::string landscape = LandscapeChartSvg(*landscape_, *shownTime_);
+        LandscapeView->SetPicture(
+            QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
+    }
+}
+
+// Works the landscape out itself only while its run has not ended, which a user who has just
+// chosen a file or a printer hardly meets.
+TReport TChartWindow::SolvedReport() const {
+    if (landscapeRun_ == nullptr) {
+        return ReportOf(solved_.task, solved_.result, landscape_);
+    }
+    if (landscapeRun_->HasEnded()) {
+        return ReportOf(solved_.task, solved_.result, landscapeRun_->Landscape());
+    }
+    return ReportOf(solved_.task, solved_.result);
 }
 
 void TChartWindow::ShowOrder() {
@@ -212,11 +266,8 @@ void TChartWindow::ShowOrder() {
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     ChartView->SetPicture(svg_);
-    if (landscape_ && evaluation) {
-        const std::string landscape = LandscapeChartSvg(*landscape_, evaluation->time);
-        LandscapeView->SetPicture(
-            QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
-    }
+    shownTime_ = evaluation ? std::optional<std::int64_t>(evaluation->time) : std::nullopt;
+    ShowLandscape();
     ChartView->setVisible(whyNot.isEmpty());
     LabelNoPicture->setText(whyNot);
     LabelNoPicture->setVisible(!whyNot.isEmpty());
@@ -252,10 +303,9 @@ void TChartWindow::SavePicture() {
         return;
     }
     const TPictureFormat format = PictureFormatFor(fileName);
-    const std::optional<QByteArray> bytes =
-        format == TPictureFormat::Pdf
-            ? ReportPdfBytes(ReportOf(solved_.task, solved_.result), ApplicationTitle())
-            : PictureFileBytes(svg_, format);
+    const std::optional<QByteArray> bytes = format == TPictureFormat::Pdf
+                                                ? ReportPdfBytes(SolvedReport(), ApplicationTitle())
+                                                : PictureFileBytes(svg_, format);
     if (!bytes) {
         throw NotWritten(fileName, "рисунок не удалось построить");
     }
@@ -271,7 +321,7 @@ void TChartWindow::SavePicture() {
 
 void TChartWindow::ButtonPrintClick() {
     RunCommand([this] {
-        if (!PrintReport(ReportOf(solved_.task, solved_.result), this)) {
+        if (!PrintReport(SolvedReport(), this)) {
             throw std::runtime_error("Отчёт не напечатан: принтер не принимает страницы");
         }
     });

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class QTabWidget;
 namespace bottles {
 
 class TChartView;
+class TLandscapeRun;
+struct TReport;
 class TOrderTiles;
 class TSaveDialog;
 
@@ -26,7 +29,8 @@ class TSaveDialog;
 // schedule, its first costly bottle framed, and a line under the tiles says what the order
 // costs and how it ranks. "Лучший порядок" puts the Solve's order back. A task whose sums may
 // wrap keeps its tiles disabled, and the line says why. A second page, "Все порядки", shows the
-// landscape of all orders as a histogram with the shown order's time marked. The picture scrolls
+// landscape of all orders as a histogram with the shown order's time marked, counted on a thread
+// of its own (LandscapeRun.h). The picture scrolls
 // and zooms (Ctrl+wheel, Ctrl+plus and Ctrl+minus, Ctrl+0 for the natural size, a button to fit the
 // width); "Сохранить…" writes it as SVG or PNG, or the Solve's whole report as PDF, which
 // "Печать…" prints. A task whose picture cannot be drawn gets a line that says why instead. Esc
@@ -52,6 +56,10 @@ public:
 
 private:
     void ShowOrder();
+    void StartLandscape();
+    void LandscapeEnded();
+    void ShowLandscape();
+    [[nodiscard]] TReport SolvedReport() const;
     void ButtonBestOrderClick();
     void ButtonSaveClick();
     void SavePicture();
@@ -62,9 +70,11 @@ private:
     TTaskFiles taskFiles_;
     TSolvedTask solved_;
     QByteArray svg_; // empty when the task's picture cannot be drawn
-    // Found once a Solve is shown: at most about 0.1 s (its state budget), then every change
-    // only redraws it.
+    // Worked out on a thread once a Solve is shown (landscapeRun_, while it runs), then every
+    // change only redraws it.
     std::optional<TLandscape> landscape_;
+    TLandscapeRun* landscapeRun_ = nullptr;
+    std::optional<std::int64_t> shownTime_; // the shown order's time, when it has one
     bool sized_ = false;
 
     QLabel* LabelResult;

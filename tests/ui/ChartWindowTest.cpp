@@ -616,6 +616,30 @@ private slots:
                                 "больше 2147483647 и переполняются."));
     }
 
+    // A Solve shown while the landscape of the one before is still being counted: the page shows
+    // the last one's (the example's, its best order's bar of 13 in red), and the earlier count
+    // is dropped when it ends.
+    void landscapeOfTheLastSolveShown() {
+        TTask longer;
+        TTask example;
+        QVERIFY(LoadTask(Example("ninety-nine-bottles.txt").toStdString(), longer));
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        TChartWindow chart({}, nullptr);
+        chart.ShowSolved({longer, RunBestOrderWalk(longer), "ninety-nine-bottles.txt"});
+        chart.ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+        PartOf<QTabWidget>(chart, "ChartPages").setCurrentIndex(1);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+        QTRY_COMPARE(PartOf<TChartView>(chart, "LandscapeView").isVisible(), true);
+        QCOMPARE(PartOf<QLabel>(chart, "LabelNoLandscape").isVisible(), false);
+        auto& picture = PartOf<QSvgWidget>(chart, "LandscapePicture");
+        QCOMPARE(picture.size(), QSize(800, 210));
+        const QImage image = picture.grab().toImage();
+        QCOMPARE(QColor(image.pixel(QPoint(110, 160) * image.devicePixelRatio())).name(),
+                 QStringLiteral("#c0392b"));
+    }
+
     // Names: as the dialog answers; written: the file that appears.
     void saveWritesSvgOrPng_data() {
         QTest::addColumn<QString>("name");
