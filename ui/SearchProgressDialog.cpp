@@ -3,9 +3,9 @@
 #include "ApplicationTitle.h"
 #include "CountText.h"
 #include "DurationText.h"
+#include "ProgressDialogParts.h"
 #include "SearchRun.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,18 +16,8 @@ namespace bottles {
 
 namespace {
 
-constexpr int BarSteps = 1000;
-
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QLabel* AddLabel(QWidget* dialog, QVBoxLayout* layout, const char* name) {
-    auto* label = new QLabel(dialog);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    return label;
 }
 
 } // namespace
@@ -40,29 +30,20 @@ TSearchProgressDialog::TSearchProgressDialog(const TSearchRun& run, TSearchSize 
     setWindowModality(Qt::ApplicationModal);
 
     auto* layout = new QVBoxLayout(this);
-    search_ = AddLabel(this, layout, "LabelSearch");
+    search_ = AddProgressLabel(*this, *layout, "LabelSearch");
     search_->setText(QStringLiteral("Идёт полный перебор перестановок; журнал заполняется по "
                                     "ходу перебора."));
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName(QStringLiteral("ProgressBar"));
-    bar_->setTextVisible(false);
+    bar_ = AddProgressBar(*this, *layout);
     // A count that is only a lower bound gives no share done: the bar then only shows activity.
-    bar_->setRange(0, size_.orders.exact ? BarSteps : 0);
-    bar_->setMinimumWidth(360);
-    layout->addWidget(bar_);
-    orders_ = AddLabel(this, layout, "LabelOrders");
-    time_ = AddLabel(this, layout, "LabelTime");
+    if (!size_.orders.exact) {
+        bar_->setRange(0, 0);
+    }
+    orders_ = AddProgressLabel(*this, *layout, "LabelOrders");
+    time_ = AddProgressLabel(*this, *layout, "LabelTime");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel_->setObjectName(QStringLiteral("ButtonCancel"));
-    cancel_->setDefault(true);
-    buttons->addWidget(cancel_);
-    layout->addLayout(buttons);
+    cancel_ = AddCancelRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(&run_, &TSearchRun::RunEnded, this, &QDialog::accept);
     update_.setInterval(UpdateMilliseconds);
     connect(&update_, &QTimer::timeout, this, &TSearchProgressDialog::ShowProgress);
@@ -80,7 +61,7 @@ void TSearchProgressDialog::ShowProgress() {
     std::string time = "Прошло: " + DurationText(elapsed);
     if (size_.orders.exact && done > 0 && total > 0) {
         const double share = std::min(1.0, static_cast<double>(done) / total.convert_to<double>());
-        bar_->setValue(static_cast<int>(share * BarSteps));
+        bar_->setValue(static_cast<int>(share * ProgressBarSteps));
         time += ", осталось около " + DurationText(elapsed / share - elapsed);
     }
     time_->setText(Utf8(time));
