@@ -4,8 +4,8 @@
 // changes the order. Runs offscreen.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
+#include "ExampleTasks.h"
 #include "OrderTiles.h"
-#include "ULoad.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,15 +18,6 @@
 namespace bottles {
 
 namespace {
-
-TTask NinetyNineBottles() {
-    TTask task;
-    if (!LoadTask(std::string(EXAMPLES_DIR) + "/ninety-nine-bottles.txt", task) ||
-        task.Count() != 99) {
-        throw std::runtime_error("examples/ninety-nine-bottles.txt must hold 99 bottles");
-    }
-    return task;
-}
 
 void DragAndDrop99(benchmark::State& state) {
     const TTask task = NinetyNineBottles();

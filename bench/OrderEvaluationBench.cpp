@@ -2,9 +2,9 @@
 // evaluating an order, goal under 5 ms; the exact landscape of examples/ninety-nine-bottles.txt,
 // goal under 1 s and 500 MB (the peak resident size of the process, which bench/run starts for
 // it alone).
+#include "ExampleTasks.h"
 #include "Landscape.h"
 #include "OrderEvaluation.h"
-#include "ULoad.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -19,15 +19,6 @@ double PeakRssMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-TTask NinetyNineBottles() {
-    TTask task;
-    if (!LoadTask(std::string(EXAMPLES_DIR) + "/ninety-nine-bottles.txt", task) ||
-        task.Count() != 99) {
-        throw std::runtime_error("examples/ninety-nine-bottles.txt must hold 99 bottles");
-    }
-    return task;
 }
 
 // The file's own order, which is far from the best: every figure, the rank's counts included.
