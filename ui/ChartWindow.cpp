@@ -219,10 +219,13 @@ void TChartWindow::LandscapeEnded() {
     }
     TLandscapeRun* run = std::exchange(landscapeRun_, nullptr);
     landscape_ = run->Landscape();
+    const bool outOfMemory = run->OutOfMemory();
     run->deleteLater();
     LandscapeView->setVisible(landscape_.has_value());
-    LabelNoLandscape->setText(landscape_ ? QString()
-                                         : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setText(
+        landscape_    ? QString()
+        : outOfMemory ? QStringLiteral("Всех порядков по времени нет: не хватило памяти.")
+                      : NoLandscapeText(CheckWrapPremise(solved_.task)));
     LabelNoLandscape->setVisible(!landscape_);
     ShowLandscape();
 }

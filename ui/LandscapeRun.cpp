@@ -1,13 +1,23 @@
 #include "LandscapeRun.h"
 
+#include <new>
+
 namespace bottles {
 
 TLandscapeRun::TLandscapeRun(const TTask& task, QObject* owner)
     : QObject(owner), thread_([this, task] {
-          landscape_ = LandscapeOf(task);
+          try {
+              landscape_ = LandscapeOf(task);
+          } catch (const std::bad_alloc&) {
+              outOfMemory_ = true;
+          }
           ended_.store(true, std::memory_order_release);
-          // Queued to the owner's thread, as the receivers live there.
-          emit Ended();
+          // Queued to the owner's thread, as the receivers live there. An end whose event cannot
+          // be allocated is lost: the page goes on saying that it counts, and nothing breaks.
+          try {
+              emit Ended();
+          } catch (const std::bad_alloc&) {
+          }
       }) {}
 
 TLandscapeRun::~TLandscapeRun() {

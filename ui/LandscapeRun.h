@@ -25,12 +25,15 @@ public:
     [[nodiscard]] bool HasEnded() const { return ended_.load(std::memory_order_acquire); }
     // Once it has ended: the landscape, or nothing for a task whose sums may wrap.
     [[nodiscard]] const std::optional<TLandscape>& Landscape() const { return landscape_; }
+    // Once it has ended: whether the count ran out of memory, which leaves no landscape.
+    [[nodiscard]] bool OutOfMemory() const { return outOfMemory_; }
 
 signals:
     void Ended();
 
 private:
     std::optional<TLandscape> landscape_;
+    bool outOfMemory_ = false;
     std::atomic<bool> ended_{false};
     std::jthread thread_; // last: it starts once the rest is built
 };
