@@ -11,10 +11,8 @@
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <atomic>
 #include <limits>
 #include <memory>
@@ -89,24 +87,18 @@ const QString NinetyNineResult = QStringLiteral(
     "1 1 2 1 2 1 3 2 3 2 1 2 2 2 2 2 3 3 3 1 3 2 1 3 3 2 2 2 1 3 3 3 3 2 1 3 2 2 2 2 1 2 3 3 2 "
     "1 2 3 3 2 1 3 2 1 3 2 1 3 2 1 2 1 3 3 3 3 3 3 3 2 1 2 1 2 1 3 3 3 2");
 
-// Records, while it lives, the longest time between two ticks of a fast timer and whether the
-// window was painted: the window's thread handled its events that often.
-class TEventProbe : public QObject {
+// Counts, while it lives, the paint events of one window: the window's thread handled them.
+class TPaintCount : public QObject {
 public:
-    explicit TEventProbe(QWidget& window) : window_(window) {
+    explicit TPaintCount(QWidget& window) : window_(window) {
         QCoreApplication::instance()->installEventFilter(this);
-        clock_.start();
-        connect(&tick_, &QTimer::timeout, this,
-                [this] { longest_ = std::max(longest_, clock_.restart()); });
-        tick_.start(5);
     }
-    ~TEventProbe() override { QCoreApplication::instance()->removeEventFilter(this); }
-    TEventProbe(const TEventProbe&) = delete;
-    TEventProbe& operator=(const TEventProbe&) = delete;
-    TEventProbe(TEventProbe&&) = delete;
-    TEventProbe& operator=(TEventProbe&&) = delete;
+    ~TPaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TPaintCount(const TPaintCount&) = delete;
+    TPaintCount& operator=(const TPaintCount&) = delete;
+    TPaintCount(TPaintCount&&) = delete;
+    TPaintCount& operator=(TPaintCount&&) = delete;
 
-    [[nodiscard]] qint64 Longest() const { return longest_; }
     [[nodiscard]] int Paints() const { return paints_; }
 
 protected:
@@ -120,9 +112,6 @@ protected:
 
 private:
     QWidget& window_;
-    QTimer tick_;
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
     int paints_ = 0;
 };
 
@@ -390,29 +379,26 @@ private slots:
         QCOMPARE(BestTime, 13);
     }
 
-    // While a long search runs, the window repaints after a resize and its thread keeps
-    // handling events (how long its pauses are is measured in bench/WindowBench.cpp).
+    // While a search runs, the window repaints after a resize: its thread keeps handling events
+    // (how long its pauses are is measured in bench/WindowBench.cpp).
     void windowHandlesItsEventsWhileTheSearchRuns() {
-        UseSettings({.memoryAvailable = Terabyte});
+        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
         OpenList(Mixed(12));
-        int paints = 0;
+        Gate().HoldAfter(2); // the search is still running while the window repaints
+        bool repainted = false;
         bool running = false;
         const auto probe = [&](QDialog& dialog) {
-            const TEventProbe events(Window().Form());
-            QElapsedTimer clock;
-            clock.start();
+            const TPaintCount paints(Window().Form());
             Window().Form().resize(Window().Form().size() + QSize(16, 16));
-            static_cast<void>(QTest::qWaitFor(
-                [&] { return clock.elapsed() >= 1000 || !dialog.isVisible(); }, 5000));
+            repainted = QTest::qWaitFor([&] { return paints.Paints() > 0; });
             running = dialog.isVisible();
-            paints = events.Paints();
         };
         Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
 
         static_cast<void>(Window().Solve());
 
+        QVERIFY2(repainted, "the window did not repaint after the resize");
         QCOMPARE(running, true);
-        QVERIFY2(paints > 0, "the window did not repaint after the resize");
     }
 
     // A failed allocation of the log ends Solve with the error box: the log box is empty, the
