@@ -1,8 +1,8 @@
 #include "LoadRun.h"
 
+#include "SignalWait.h"
 #include "ULoad.h"
 
-#include <QEventLoop>
 #include <utility>
 
 namespace bottles {
@@ -52,13 +52,7 @@ void TLoadRun::Load(const std::string& fileName, const std::stop_token& stop) no
 
 bool TLoadRun::WaitFor(std::chrono::milliseconds timeout) const {
     if (!ended_) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &TLoadRun::RunEnded, &loop, &QEventLoop::quit);
-        timer.start(timeout);
-        loop.exec();
+        WaitForSignal(*this, &TLoadRun::RunEnded, timeout);
     }
     return ended_;
 }

@@ -1,8 +1,8 @@
 #include "SearchRun.h"
 
+#include "SignalWait.h"
 #include "WindowCosts.h"
 
-#include <QEventLoop>
 #include <new>
 
 namespace bottles {
@@ -44,13 +44,7 @@ TSearchRun::~TSearchRun() {
 
 bool TSearchRun::WaitFor(std::chrono::milliseconds timeout) const {
     if (!ended_) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &TSearchRun::RunEnded, &loop, &QEventLoop::quit);
-        timer.start(timeout);
-        loop.exec();
+        WaitForSignal(*this, &TSearchRun::RunEnded, timeout);
     }
     return ended_;
 }
