@@ -19,6 +19,7 @@
 #include "HeapSetup.h"
 #include "LogBox.h"
 #include "OrderSearch.h"
+#include "ProcessMeasures.h"
 #include "TaskSetup.h"
 #include "TextBuffer.h"
 #include "TextLog.h"
@@ -38,29 +39,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
 namespace bottles {
 
 namespace {
-
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 double RssMb() {
     long pages = 0;
@@ -255,7 +242,7 @@ void UseTheBox(QPlainTextEdit& box) {
         copied = QApplication::clipboard()->text().size();
     });
     std::printf(" %7.1f %7.1f %7.1f %7.0f %6.0f %7.0f %6.0f", Median(scrolls), Median(types),
-                Median(pages), relayout, relayoutMb, copy, PeakRssMb());
+                Median(pages), relayout, relayoutMb, copy, PeakRssMegabytes());
     if (copied != box.document()->characterCount() - 1) {
         std::printf(" COPY WRONG");
     }
@@ -269,7 +256,7 @@ int MeasureWay(const TWay& way, const TTask& task, const TCountingLog& expected)
     double cpu = 0;
     bool right = true;
     auto report = [&](double wall) {
-        const double peak = PeakRssMb();
+        const double peak = PeakRssMegabytes();
         const double perLine = (peak - rssBefore) * 1048576.0 /
                                static_cast<double>(std::max<std::size_t>(1, expected.lines));
         std::printf("%-45s %7.0f %7.0f %7.0f %6.0f %7zu %6.1f %6.1f %6.1f", way.name, wall, cpu,

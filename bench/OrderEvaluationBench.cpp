@@ -5,21 +5,15 @@
 #include "ExampleTasks.h"
 #include "Landscape.h"
 #include "OrderEvaluation.h"
+#include "ProcessMeasures.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 
 namespace bottles {
 
 namespace {
-
-double PeakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The file's own order, which is far from the best: every figure, the rank's counts included.
 void EvaluateOrder99(benchmark::State& state) {

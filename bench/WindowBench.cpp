@@ -11,6 +11,7 @@
 #include "LogBox.h"
 #include "ModalDialogHook.h"
 #include "OrderSearch.h"
+#include "ProcessMeasures.h"
 #include "TaskSetup.h"
 #include "TextBuffer.h"
 #include "ULoad.h"
@@ -25,25 +26,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <optional>
-#include <sys/resource.h>
 
 namespace bottles {
 
 namespace {
-
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double PeakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 using Clock = std::chrono::steady_clock;
 
