@@ -14,26 +14,30 @@ constexpr std::chrono::milliseconds PollTime{200};
 
 } // namespace
 
-TLoadRun::TLoadRun(std::string fileName, const TTask& task) : task_(task) {
+TLoadRun::TLoadRun(std::string fileName, const TTask& task) {
     poll_.setInterval(PollTime);
     connect(&poll_, &QTimer::timeout, this, &TLoadRun::Poll);
     poll_.start();
     connect(this, &TLoadRun::LoadFinished, this, &TLoadRun::End, Qt::QueuedConnection);
-    thread_ = std::jthread(
-        [this, name = std::move(fileName)](const std::stop_token& stop) { Load(name, stop); });
+    job_ = std::make_unique<TBackgroundJob<TLoadedFile>>(
+        [this, name = std::move(fileName), task](const std::stop_token& stop) {
+            return Load(name, task, stop);
+        },
+        [this] { emit LoadFinished(); });
 }
 
 TLoadRun::~TLoadRun() {
-    thread_.request_stop();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    job_->Stop();
+    job_->Wait(); // before the QObject goes: the thread may still emit
 }
 
-void TLoadRun::Load(const std::string& fileName, const std::stop_token& stop) noexcept {
+TLoadRun::TLoadedFile TLoadRun::Load(const std::string& fileName, const TTask& task,
+                                     const std::stop_token& stop) {
+    TLoadedFile file;
+    file.task = task;
     try {
-        outcome_ = LoadRegularTaskFile(
-            fileName, task_, traps_,
+        file.outcome = LoadRegularTaskFile(
+            fileName, file.task, file.traps,
             {.progress =
                  [this](const TLoadProgress& progress) {
                      fileSize_.store(progress.fileSize, std::memory_order_relaxed);
@@ -41,13 +45,9 @@ void TLoadRun::Load(const std::string& fileName, const std::stop_token& stop) no
                  },
              .stop = stop});
     } catch (...) {
-        failure_ = std::current_exception();
+        file.failure = std::current_exception();
     }
-    finished_.store(true, std::memory_order_release);
-    try {
-        emit LoadFinished();
-    } catch (...) { // Poll finds the end instead
-    }
+    return file;
 }
 
 bool TLoadRun::WaitFor(std::chrono::milliseconds timeout) const {
@@ -59,7 +59,7 @@ bool TLoadRun::WaitFor(std::chrono::milliseconds timeout) const {
 
 void TLoadRun::Stop() {
     stopped_ = true;
-    thread_.request_stop();
+    job_->Stop();
     End();
 }
 
@@ -72,19 +72,23 @@ TLoadOutcome TLoadRun::Result(TTask& task, TFormatTraps& traps) const {
     if (!ended_ || stopped_) {
         return TLoadOutcome::Stopped;
     }
-    if (failure_) {
-        traps = traps_;
-        std::rethrow_exception(failure_);
+    const std::optional<TLoadedFile>& file = job_->Value();
+    if (!file) { // not even the copy of the task could be made
+        std::rethrow_exception(job_->Failure());
     }
-    if (outcome_ != TLoadOutcome::Stopped) {
-        task = task_;
-        traps = traps_;
+    if (file->failure) {
+        traps = file->traps;
+        std::rethrow_exception(file->failure);
     }
-    return outcome_;
+    if (file->outcome != TLoadOutcome::Stopped) {
+        task = file->task;
+        traps = file->traps;
+    }
+    return file->outcome;
 }
 
 void TLoadRun::Poll() {
-    if (finished_.load(std::memory_order_acquire)) {
+    if (job_->Finished()) {
         End();
     }
 }
@@ -93,9 +97,7 @@ void TLoadRun::End() {
     if (ended_) {
         return;
     }
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    job_->Wait();
     ended_ = true;
     poll_.stop();
     emit RunEnded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundJob.h"
 #include "FormatTraps.h"
 #include "LoadControl.h"
 #include "Task.h"
@@ -10,8 +11,9 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <memory>
+#include <stop_token>
 #include <string>
-#include <thread>
 
 namespace bottles {
 
@@ -20,7 +22,7 @@ namespace bottles {
 // the file takes to read; the window's thread takes the result once the run has ended.
 //
 // What the loading thread shares with the window's while it runs is the progress, kept in
-// atomics; the rest it leaves for the window's thread to read after joining it.
+// atomics; the rest it hands over when it has finished.
 class TLoadRun : public QObject {
     Q_OBJECT
 
@@ -58,24 +60,28 @@ signals:
     void LoadFinished();
 
 private:
-    void Load(const std::string& fileName, const std::stop_token& stop) noexcept;
+    // What the loading thread hands over: how the load ended, the task and traps it read, and
+    // the error that ended it, with the traps noted up to it.
+    struct TLoadedFile {
+        TLoadOutcome outcome = TLoadOutcome::Stopped;
+        TTask task;
+        TFormatTraps traps;
+        std::exception_ptr failure;
+    };
+
+    TLoadedFile Load(const std::string& fileName, const TTask& task, const std::stop_token& stop);
     void Poll();
     void End();
 
-    // The loading thread's own until it is joined.
-    TTask task_;
-    TFormatTraps traps_;
-    TLoadOutcome outcome_ = TLoadOutcome::Stopped;
-    std::exception_ptr failure_;
-
     std::atomic<std::uint64_t> bytesRead_{0};
     std::atomic<std::uint64_t> fileSize_{0};
-    std::atomic<bool> finished_{false}; // the loading thread is done with the fields above
     bool ended_ = false;
     bool stopped_ = false;
     // Looks now and then whether the load has finished, should its wake have been lost.
     QTimer poll_;
-    std::jthread thread_; // last: it writes to the fields above
+    // Last: it writes to the progress above. Made at the end of the constructor, so that its
+    // end finds the connection made there.
+    std::unique_ptr<TBackgroundJob<TLoadedFile>> job_;
 };
 
 } // namespace bottles
