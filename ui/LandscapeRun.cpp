@@ -1,30 +1,24 @@
 #include "LandscapeRun.h"
 
-#include <new>
+#include <stop_token>
 
 namespace bottles {
 
-TLandscapeRun::TLandscapeRun(const TTask& task, QObject* owner)
-    : QObject(owner), thread_([this, task] {
-          try {
-              landscape_ = LandscapeOf(task);
-          } catch (const std::bad_alloc&) {
-              outOfMemory_ = true;
-          }
-          ended_.store(true, std::memory_order_release);
-          // Queued to the owner's thread, as the receivers live there. An end whose event cannot
-          // be allocated is lost: the page goes on saying that it counts, and nothing breaks.
-          try {
-              emit Ended();
-          } catch (const std::bad_alloc&) {
-          }
-      }) {}
+TLandscapeRun::TLandscapeRun(const TTask& task, QObject* owner) : QObject(owner) {
+    // An end whose event cannot be allocated is lost: the page goes on saying that it counts,
+    // and nothing breaks.
+    connect(this, &TLandscapeRun::Counted, this, &TLandscapeRun::Ended, Qt::QueuedConnection);
+    job_ = std::make_unique<TBackgroundJob<std::optional<TLandscape>>>(
+        [task](const std::stop_token&) { return LandscapeOf(task); }, [this] { emit Counted(); });
+}
 
 TLandscapeRun::~TLandscapeRun() {
-    // Before the QObject goes: the thread may still emit.
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    job_->Wait(); // before the QObject goes: the thread may still emit
+}
+
+std::optional<TLandscape> TLandscapeRun::Landscape() const {
+    const std::optional<std::optional<TLandscape>>& counted = job_->Value();
+    return counted ? *counted : std::nullopt;
 }
 
 } // namespace bottles
