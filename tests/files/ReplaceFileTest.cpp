@@ -123,6 +123,17 @@ const TargetCase targetCases[] = {
          EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
          EXPECT_EQ(ModeOf(folder / "chart.svg") & 07777, 0600U);
      }},
+    {"SetIdBitsKept", "a replaced file keeps its set-user-ID and set-group-ID bits",
+     [](const TFolder& folder) {
+         WriteText(folder / "chart.svg", OldContent);
+         ::chmod((folder / "chart.svg").c_str(), 06750);
+         return folder / "chart.svg";
+     },
+     "",
+     [](const TFolder& folder) {
+         EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
+         EXPECT_EQ(ModeOf(folder / "chart.svg") & 07777, 06750U);
+     }},
     {"SymlinkFollowed", "a symbolic link is followed and stays a link",
      [](const TFolder& folder) {
          WriteText(folder / "target.svg", OldContent);
@@ -295,6 +306,12 @@ const FaultCase faultCases[] = {
       .call = TCall::Fsync,
       .errorNumber = EIO},
      "не удалось записать файл на диск: Input/output error"},
+    {{.name = "FolderSyncFails",
+      .rule = "the folder's fsync after the rename fails: the new file is in place",
+      .call = TCall::Fsync,
+      .errorNumber = EIO,
+      .passFirst = 1},
+     ""},
     {{.name = "CloseLosesWrite",
       .rule = "a close that reports a lost write",
       .call = TCall::Close,
@@ -313,6 +330,91 @@ const FaultCase faultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileFaults, ::testing::ValuesIn(faultCases), FaultRowName());
+
+// Records, in order, what reaches the disk: the writes, the syncs (of the temporary file, or of
+// which folder, relative to the test's folder) and the renames.
+class DiskOrder : public TSystemCallsOverride {
+public:
+    explicit DiskOrder(fs::path base) : base_(std::move(base)) {}
+
+    [[nodiscard]] const std::vector<std::string>& Events() const { return events_; }
+
+    ssize_t Write(int file, const void* data, std::size_t size) override {
+        if (events_.empty() || events_.back() != "write") {
+            events_.emplace_back("write");
+        }
+        return TSystemCalls::Write(file, data, size);
+    }
+    int Fsync(int file) override {
+        const fs::path synced = fs::read_symlink("/proc/self/fd/" + std::to_string(file));
+        events_.push_back(synced.filename().string().starts_with(".bottles-")
+                              ? "sync temporary"
+                              : "sync folder " + synced.lexically_relative(base_).string());
+        return TSystemCalls::Fsync(file);
+    }
+    int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
+        events_.push_back("rename to " + std::string(to));
+        return TSystemCalls::RenameAt(fromFolder, from, toFolder, to);
+    }
+
+private:
+    fs::path base_;
+    std::vector<std::string> events_;
+};
+
+struct DiskOrderCase {
+    const char* name;
+    const char* rule;
+    std::function<fs::path(const TFolder&)> setUp; // returns the path to write
+    std::vector<std::string> events;
+};
+
+void PrintTo(const DiskOrderCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ReplaceFileDiskOrder : public ::testing::TestWithParam<DiskOrderCase> {};
+
+// The content is on the disk before a name leads to it, and the name is on the disk before
+// ReplaceFile returns: a crash at any point leaves the old file or the new one, whole.
+TEST_P(ReplaceFileDiskOrder, ContentThenNameThenFolder) {
+    const DiskOrderCase& testCase = GetParam();
+    const TFolder folder;
+    const fs::path path = testCase.setUp(folder);
+    std::vector<std::string> events;
+    {
+        DiskOrder order(fs::canonical(folder.task.Folder()));
+        EXPECT_EQ(ReplaceFile(path.string(), NewContent).value_or(""), "");
+        events = order.Events();
+    }
+    EXPECT_EQ(events, testCase.events);
+}
+
+const std::vector<std::string> sameFolderOrder = {"write", "sync temporary", "rename to chart.svg",
+                                                  "sync folder ."};
+
+const DiskOrderCase diskOrderCases[] = {
+    {"NewFile", "a new file", [](const TFolder& folder) { return folder / "chart.svg"; },
+     sameFolderOrder},
+    {"ReplacedFile", "a replaced file",
+     [](const TFolder& folder) {
+         WriteText(folder / "chart.svg", OldContent);
+         return folder / "chart.svg";
+     },
+     sameFolderOrder},
+    {"LinkIntoOtherFolder",
+     "a link into another folder syncs the target's folder",
+     [](const TFolder& folder) {
+         fs::create_directory(folder / "pictures");
+         WriteText(folder / "pictures" / "target.svg", OldContent);
+         fs::create_symlink("pictures/target.svg", folder / "link.svg");
+         return folder / "link.svg";
+     },
+     {"write", "sync temporary", "rename to target.svg", "sync folder pictures"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileDiskOrder, ::testing::ValuesIn(diskOrderCases),
+                         RowName());
 
 } // namespace
 
