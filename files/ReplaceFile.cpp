@@ -68,6 +68,29 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks), which it never applies
+// to a link the program reads and follows itself: in a sticky folder that every user may write
+// to, a link is followed only when the user running the program owns it, or the folder's owner
+// does. Else a link that another user planted in /tmp would have root replace whatever file it
+// names.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    constexpr mode_t SharedFolder = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & SharedFolder) != SharedFolder ||
+           link.st_uid == folder.st_uid;
+}
+
+constexpr std::string_view ForeignLink =
+    "другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой папке файл не "
+    "записывается";
+
+// Why the link at path, the link-th one followed (0: path itself), is not followed.
+std::string ForeignLinkRefused(int link, const std::string& path) {
+    if (link == 0) {
+        return "это ссылка " + std::string(ForeignLink);
+    }
+    return "путь ведёт через ссылку «" + path + "» " + std::string(ForeignLink);
+}
+
 // Follows the links from path to the entry to write. Returns the reason when there is none.
 std::optional<std::string> Resolve(std::string path, TTarget& target) {
     for (int link = 0;; ++link) {
@@ -91,6 +114,13 @@ std::optional<std::string> Resolve(std::string path, TTarget& target) {
         }
         if (link == MaxLinks) {
             return Failed("не удалось открыть файл", ELOOP);
+        }
+        struct stat linkFolder {};
+        if (SystemCalls().FstatAt(AT_FDCWD, target.folder.c_str(), &linkFolder, 0) != 0) {
+            return Failed("не удалось открыть папку файла", errno);
+        }
+        if (!MayFollow(target.status, linkFolder)) {
+            return ForeignLinkRefused(link, path);
         }
         std::array<char, PATH_MAX> text{};
         const ssize_t length =

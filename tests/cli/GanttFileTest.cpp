@@ -352,7 +352,7 @@ class PictureTargetTest : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(PictureTargetTest, ReplacesOnlyWhatItMay) {
     const auto& testCase = GetParam();
     if (testCase.needsRoot && ::geteuid() != 0) {
-        GTEST_SKIP() << "only root may make a device node";
+        GTEST_SKIP() << "only root may make a device node or give a link to another user";
     }
     const TempTaskFile task(exampleTask);
     using RunFunction = PictureRun (*)(const std::vector<std::string>&, const fs::path&);
@@ -489,6 +489,26 @@ const PictureCase pictureCases[] = {
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg")); }},
+    {"StrangerLinkInSharedFolder", "another user's link in a sticky folder everyone writes to",
+     [](const TempTaskFile& task) {
+         std::ofstream(task.Folder() / "chart.svg") << oldPicture;
+         fs::create_directory(task.Folder() / "shared");
+         ThrowUnlessDone(::chmod((task.Folder() / "shared").c_str(), 01777), "chmod");
+         fs::create_symlink("../chart.svg", task.Folder() / "shared" / "link.svg");
+         ThrowUnlessDone(::lchown((task.Folder() / "shared" / "link.svg").c_str(), Nobody, Nobody),
+                         "lchown");
+         return task.Folder() / "shared" / "link.svg";
+     },
+     "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой "
+     "папке файл не записывается",
+     [](const TempTaskFile& task) {
+         EXPECT_EQ(FileText(task.Folder() / "chart.svg"), oldPicture);
+         EXPECT_TRUE(fs::is_symlink(task.Folder() / "shared" / "link.svg"));
+         EXPECT_EQ(FolderEntries(task.Folder() / "shared"), std::vector<std::string>{"link.svg"});
+         EXPECT_EQ(FolderEntries(task.Folder()),
+                   (std::vector<std::string>{"chart.svg", "shared", "task.txt"}));
+     },
+     true},
     {"HardLinkToTaskFile", "a hard link to the task file",
      [](const TempTaskFile& task) {
          fs::create_hard_link(task.Path(), task.Folder() / "chart.svg");

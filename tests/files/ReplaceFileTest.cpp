@@ -416,6 +416,120 @@ const DiskOrderCase diskOrderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileDiskOrder, ::testing::ValuesIn(diskOrderCases),
                          RowName());
 
+// Who owns what, in the table of links in shared folders: the user running the test (root),
+// nobody, and a third user who owns neither.
+enum class Owner { Runner, Nobody, Stranger };
+
+uid_t UserId(Owner owner) {
+    switch (owner) {
+    case Owner::Runner:
+        return ::geteuid();
+    case Owner::Nobody:
+        return 65534;
+    case Owner::Stranger:
+        return 65533;
+    }
+    return ::geteuid();
+}
+
+const std::string ForeignLink =
+    "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой "
+    "папке файл не записывается";
+
+struct SharedLinkCase {
+    const char* name;
+    const char* rule;
+    Owner link;
+    Owner folder;
+    mode_t folderMode;
+    std::string reason; // empty: the link is followed and the file behind it replaced
+};
+
+void PrintTo(const SharedLinkCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ReplaceFileSharedLinks : public ::testing::TestWithParam<SharedLinkCase> {};
+
+// The kernel's rule for links in sticky folders that everyone may write to, which it applies
+// only to links it follows itself: the program follows shared/link.svg to target.svg beside
+// the shared folder only where the kernel would. The file behind the link keeps its bytes when
+// the link is refused.
+TEST_P(ReplaceFileSharedLinks, FollowsOnlyWhereTheKernelWould) {
+    const SharedLinkCase& testCase = GetParam();
+    if (!IsRoot()) {
+        GTEST_SKIP() << "only root may give a link and a folder to other users";
+    }
+    const TFolder folder;
+    fs::create_directory(folder / "shared");
+    ASSERT_EQ(
+        ::chown((folder / "shared").c_str(), UserId(testCase.folder), UserId(testCase.folder)), 0);
+    ASSERT_EQ(::chmod((folder / "shared").c_str(), testCase.folderMode), 0);
+    WriteText(folder / "target.svg", OldContent);
+    const fs::path link = folder / "shared" / "link.svg";
+    fs::create_symlink("../target.svg", link);
+    ASSERT_EQ(::lchown(link.c_str(), UserId(testCase.link), UserId(testCase.link)), 0);
+
+    EXPECT_EQ(ReplaceFile(link.string(), NewContent).value_or(""), testCase.reason);
+
+    EXPECT_EQ(FileText(folder / "target.svg"), testCase.reason.empty() ? NewContent : OldContent);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Leftovers(folder.task.Folder()), std::vector<std::string>{});
+}
+
+constexpr mode_t StickyShared = 01777;
+constexpr mode_t StickyGroupOnly = 01775;
+constexpr mode_t SharedNotSticky = 0777;
+
+const SharedLinkCase sharedLinkCases[] = {
+    {"OwnLinkInOwnTmp", "the runner's own link in its own sticky folder", Owner::Runner,
+     Owner::Runner, StickyShared, ""},
+    {"OwnLinkInOthersTmp", "the runner's own link in another's sticky folder", Owner::Runner,
+     Owner::Nobody, StickyShared, ""},
+    {"FolderOwnersLink", "the folder owner's link in its sticky folder", Owner::Nobody,
+     Owner::Nobody, StickyShared, ""},
+    {"StrangerLinkInRootTmp", "another user's link in root's sticky folder, as in /tmp",
+     Owner::Nobody, Owner::Runner, StickyShared, ForeignLink},
+    {"StrangerLinkInThirdsTmp", "a link in a sticky folder of a third user", Owner::Nobody,
+     Owner::Stranger, StickyShared, ForeignLink},
+    {"StrangerLinkNotSticky", "another user's link in a folder without the sticky bit",
+     Owner::Nobody, Owner::Runner, SharedNotSticky, ""},
+    {"StrangerLinkGroupSticky", "another user's link in a sticky folder others cannot write to",
+     Owner::Nobody, Owner::Runner, StickyGroupOnly, ""},
+    {"ThirdsFolderNotSticky", "a third user's folder without the sticky bit", Owner::Nobody,
+     Owner::Stranger, SharedNotSticky, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileSharedLinks, ::testing::ValuesIn(sharedLinkCases),
+                         RowName());
+
+// Every link along the way meets the rule, not only the first; a refused link makes nothing.
+TEST(ReplaceFileLinkChain, EveryLinkMeetsTheSharedFolderRule) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    const TFolder folder;
+    fs::create_directory(folder / "shared");
+    ASSERT_EQ(::chmod((folder / "shared").c_str(), StickyShared), 0);
+    WriteText(folder / "target.svg", OldContent);
+    fs::create_symlink("shared/second.svg", folder / "first.svg");
+    fs::create_symlink("../target.svg", folder / "shared" / "second.svg");
+    fs::create_symlink("../made.svg", folder / "shared" / "dangling.svg");
+    for (const char* name : {"second.svg", "dangling.svg"}) {
+        ASSERT_EQ(::lchown((folder / "shared" / name).c_str(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(ReplaceFile((folder / "first.svg").string(), NewContent).value_or(""),
+              "путь ведёт через ссылку «" + (folder / "shared" / "second.svg").string() +
+                  "» другого пользователя в общей папке со sticky-битом: по чужой ссылке в "
+                  "такой папке файл не записывается");
+    EXPECT_EQ(FileText(folder / "target.svg"), OldContent);
+    EXPECT_EQ(ReplaceFile((folder / "shared" / "dangling.svg").string(), NewContent).value_or(""),
+              ForeignLink);
+    EXPECT_FALSE(fs::exists(folder / "made.svg"));
+    EXPECT_EQ(Leftovers(folder.task.Folder()), std::vector<std::string>{});
+}
+
 } // namespace
 
 } // namespace bottles
