@@ -1,6 +1,7 @@
 #include "ReplaceFile.h"
 
 #include "FileKind.h"
+#include "FileSizeLimit.h"
 #include "RemoveOnSignal.h"
 #include "SystemCalls.h"
 
@@ -164,7 +165,7 @@ std::string TemporaryName(std::mt19937& random) {
 
 std::optional<std::string> WriteAll(int file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = SystemCalls().Write(file, content.data(), content.size());
+        const ssize_t written = WriteWithinFileSizeLimit(file, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -227,14 +228,18 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     std::mt19937 random(std::random_device{}());
     std::string temporary;
     TDescriptor file;
+    // In place before the temporary file exists, so that no signal finds it unguarded.
+    std::optional<TRemoveOnSignal> removeOnSignal;
+    removeOnSignal.emplace(folder.Get());
     for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
         temporary = TemporaryName(random);
         // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
         // the old file's mode below, so it is private until then.
         const mode_t mode = target.exists ? 0600 : 0666;
-        file.Reset(SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                        mode));
+        file.Reset(removeOnSignal->Create(temporary, [&]() noexcept {
+            return SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        }));
         if (!file.IsOpen() && errno != EEXIST) {
             break;
         }
@@ -242,8 +247,6 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (!file.IsOpen()) {
         return Failed("не удалось создать файл", errno);
     }
-    std::optional<TRemoveOnSignal> removeOnSignal;
-    removeOnSignal.emplace(folder.Get(), temporary);
 
     std::optional<std::string> failure = WriteAll(file.Get(), content);
     if (!failure && target.exists) {

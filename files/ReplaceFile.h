@@ -27,7 +27,8 @@ struct TOpenOutputs {
 // - the content goes to a temporary file with a short name in the target's own folder, which is
 //   synced, given the old file's permission bits (and its owner and group, where the process may
 //   set them) and only then moved over the old file; on any failure it is removed again, and
-//   when SIGINT, SIGTERM or SIGHUP ends the program while it exists (RemoveOnSignal.h).
+//   when a signal ends the program while it exists (RemoveOnSignal.h); a file-size limit
+//   (ulimit -f) is a failure like a full disk ("File too large"), not the end of the program.
 //
 // A hard link to the old file keeps the old content: the new file is a new one.
 //
