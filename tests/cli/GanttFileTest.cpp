@@ -1,4 +1,5 @@
 #include "ChartReading.h"
+#include "ChildSignals.h"
 #include "GanttChart.h"
 #include "Schedule.h"
 #include "SolveRun.h"
@@ -290,12 +291,6 @@ void ExpectHeldWithTemporaryFile(bool held, const fs::path& folder) {
     EXPECT_TRUE(HasTemporaryFile(folder)) << "while it is written";
 }
 
-// A child that a signal ends dumps no core, in the build folder or anywhere.
-void NoCoreDump() {
-    const rlimit none{.rlim_cur = 0, .rlim_max = 0};
-    ::setrlimit(RLIMIT_CORE, &none);
-}
-
 // The signal comes while the picture is being written. The write then goes on, so that a signal
 // held off while it runs (SIGXFSZ) takes effect once it is done; any other ends the child before
 // it runs another instruction of its own.
@@ -367,14 +362,6 @@ Runner FileSizeLimit(rlim_t bytes) {
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     };
-}
-
-// Whether a signal's action in this process, and so in a child it forks, is the default one:
-// not so for the signals that a sanitizer handles itself, which the program then leaves alone.
-bool HasDefaultAction(int signalNumber) {
-    struct sigaction action {};
-    return ::sigaction(signalNumber, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
-           (action.sa_flags & SA_SIGINFO) == 0;
 }
 
 struct PictureCase {

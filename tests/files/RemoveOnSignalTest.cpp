@@ -3,6 +3,7 @@
 // signal. Each case runs in a child process of its own, in the test's own folder.
 #include "RemoveOnSignal.h"
 
+#include "ChildSignals.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,8 +44,7 @@ void PrintTo(const SignalCase& testCase, std::ostream* out) {
 // What the child does: guards the file "guarded" in folder and sends itself the signal at the
 // time the case says; exits 0 if it lives on.
 [[noreturn]] void GuardAndSignal(const SignalCase& testCase, int folder) {
-    const rlimit noCore{.rlim_cur = 0, .rlim_max = 0};
-    ::setrlimit(RLIMIT_CORE, &noCore);
+    NoCoreDump();
     if (testCase.ignored) {
         ::signal(testCase.signalNumber, SIG_IGN);
     }
@@ -90,12 +89,6 @@ void PrintTo(const SignalCase& testCase, std::ostream* out) {
         ::kill(::getpid(), testCase.signalNumber);
     }
     ::_exit(0);
-}
-
-bool HasDefaultAction(int signalNumber) {
-    struct sigaction action {};
-    return ::sigaction(signalNumber, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
-           (action.sa_flags & SA_SIGINFO) == 0;
 }
 
 class RemoveOnSignalTest : public ::testing::TestWithParam<SignalCase> {};
