@@ -1,6 +1,7 @@
 #include "ReplaceFile.h"
 
 #include "FileKind.h"
+#include "FileSizeLimit.h"
 #include "RemoveOnSignal.h"
 #include "SystemCalls.h"
 
@@ -68,6 +69,29 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks), which it never applies
+// to a link the program reads and follows itself: in a sticky folder that every user may write
+// to, a link is followed only when the user running the program owns it, or the folder's owner
+// does. Else a link that another user planted in /tmp would have root replace whatever file it
+// names.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    constexpr mode_t SharedFolder = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & SharedFolder) != SharedFolder ||
+           link.st_uid == folder.st_uid;
+}
+
+constexpr std::string_view ForeignLink =
+    "другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой папке файл не "
+    "записывается";
+
+// Why the link at path, the link-th one followed (0: path itself), is not followed.
+std::string ForeignLinkRefused(int link, const std::string& path) {
+    if (link == 0) {
+        return "это ссылка " + std::string(ForeignLink);
+    }
+    return "путь ведёт через ссылку «" + path + "» " + std::string(ForeignLink);
+}
+
 // Follows the links from path to the entry to write. Returns the reason when there is none.
 std::optional<std::string> Resolve(std::string path, TTarget& target) {
     for (int link = 0;; ++link) {
@@ -91,6 +115,13 @@ std::optional<std::string> Resolve(std::string path, TTarget& target) {
         }
         if (link == MaxLinks) {
             return Failed("не удалось открыть файл", ELOOP);
+        }
+        struct stat linkFolder {};
+        if (SystemCalls().FstatAt(AT_FDCWD, target.folder.c_str(), &linkFolder, 0) != 0) {
+            return Failed("не удалось открыть папку файла", errno);
+        }
+        if (!MayFollow(target.status, linkFolder)) {
+            return ForeignLinkRefused(link, path);
         }
         std::array<char, PATH_MAX> text{};
         const ssize_t length =
@@ -134,7 +165,7 @@ std::string TemporaryName(std::mt19937& random) {
 
 std::optional<std::string> WriteAll(int file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = SystemCalls().Write(file, content.data(), content.size());
+        const ssize_t written = WriteWithinFileSizeLimit(file, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -197,14 +228,18 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     std::mt19937 random(std::random_device{}());
     std::string temporary;
     TDescriptor file;
+    // In place before the temporary file exists, so that no signal finds it unguarded.
+    std::optional<TRemoveOnSignal> removeOnSignal;
+    removeOnSignal.emplace(folder.Get());
     for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
         temporary = TemporaryName(random);
         // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
         // the old file's mode below, so it is private until then.
         const mode_t mode = target.exists ? 0600 : 0666;
-        file.Reset(SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                        mode));
+        file.Reset(removeOnSignal->Create(temporary, [&]() noexcept {
+            return SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        }));
         if (!file.IsOpen() && errno != EEXIST) {
             break;
         }
@@ -212,8 +247,6 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (!file.IsOpen()) {
         return Failed("не удалось создать файл", errno);
     }
-    std::optional<TRemoveOnSignal> removeOnSignal;
-    removeOnSignal.emplace(folder.Get(), temporary);
 
     std::optional<std::string> failure = WriteAll(file.Get(), content);
     if (!failure && target.exists) {

@@ -34,6 +34,7 @@
 #include <libxml/tree.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace bottles {
 
@@ -796,6 +797,11 @@ private slots:
         QTest::newRow("the file the open dialog names") << true << "bad.txt" << taskFile;
         QTest::newRow("a FIFO") << false << "fifo.svg"
                                 << "это канал (FIFO), а не файл";
+        // The words of bottles-solve --gantt.
+        QTest::newRow("another user's link in a shared folder")
+            << false << "shared/link.svg"
+            << "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в "
+               "такой папке файл не записывается";
     }
 
     void saveIsRefused() {
@@ -822,6 +828,15 @@ private slots:
             std::filesystem::create_symlink(file.Path(), path);
         } else if (target == QStringLiteral("fifo.svg")) {
             QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        } else if (target.startsWith(QStringLiteral("shared/"))) {
+            if (::geteuid() != 0) {
+                QSKIP("only root may give a link to another user");
+            }
+            // A sticky folder that everyone may write to, as /tmp, with nobody's link in it.
+            std::filesystem::create_directory(folder / "shared");
+            QCOMPARE(::chmod((folder / "shared").c_str(), 01777), 0);
+            std::filesystem::create_symlink(file.Path(), path);
+            QCOMPARE(::lchown(path.c_str(), 65534, 65534), 0);
         }
         const bool fifo = target == QStringLiteral("fifo.svg");
         const QByteArray before = fifo ? QByteArray() : FileBytes(PathOf(path));
