@@ -4,6 +4,9 @@
 #include "SequenceToText.h"
 #include "WrapNotice.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace bottles {
 
 namespace {
@@ -37,32 +40,54 @@ std::string CostLines(const TOrderEvaluation& evaluation, const TBottleArray& or
 
 } // namespace
 
+std::string OrderTimeSentence(const TOrderEvaluation& evaluation) {
+    std::string text = "Время: " + std::to_string(evaluation.time) +
+                       ", лучшее время: " + std::to_string(evaluation.bestTime);
+    if (evaluation.firstCostlyPosition == 0) {
+        return text + " - порядок лучший, ни один выбор не стоил времени";
+    }
+    return text + ", порядок медленнее на " + std::to_string(evaluation.gap);
+}
+
+std::string FirstCostlySentence(const TOrderEvaluation& evaluation) {
+    if (evaluation.firstCostlyPosition == 0) {
+        return {};
+    }
+    return "Первое дорогое место: " + std::to_string(evaluation.firstCostlyPosition) + " (тип " +
+           std::to_string(evaluation.costlyType) +
+           "); лучшее время сохранили бы там типы: " + TypeList(evaluation.betterTypes);
+}
+
+std::string RankSentence(const TOrderRank& rank) {
+    const TBigCount first = rank.faster + 1;
+    const TBigCount last = rank.faster + rank.tied;
+    std::string text = "По скорости среди всех различных порядков: место " + GroupedDigits(first);
+    if (last != first) {
+        text += "–" + GroupedDigits(last);
+    }
+    return text + " из " + GroupedDigits(rank.faster + rank.tied + rank.slower) +
+           "; быстрее этого: " + GroupedDigits(rank.faster) +
+           ", так же быстрых (вместе с этим): " + GroupedDigits(rank.tied) +
+           ", медленнее: " + GroupedDigits(rank.slower);
+}
+
+std::string NoEvaluationSentence(TWrapPremise premise) {
+    return "Оценки порядка нет: " + std::string(WrapNotice(premise));
+}
+
 std::string OrderEvaluationText(const TTask& task, const TBottleArray& order,
                                 const std::optional<TOrderEvaluation>& evaluation,
                                 TWrapPremise premise) {
     if (!evaluation) {
-        return "Оценки порядка нет: " + std::string(WrapNotice(premise)) + "\n";
+        return NoEvaluationSentence(premise) + "\n";
     }
     std::string text = "Оценка порядка " + SequenceToText(order, task.Count()) + ":\n";
-    text += "Время: " + std::to_string(evaluation->time) +
-            ", лучшее время: " + std::to_string(evaluation->bestTime);
-    if (evaluation->firstCostlyPosition == 0) {
-        text += " - порядок лучший, ни один выбор не стоил времени\n";
-    } else {
-        text += ", порядок медленнее на " + std::to_string(evaluation->gap) + "\n";
+    text += OrderTimeSentence(*evaluation) + "\n";
+    if (evaluation->firstCostlyPosition != 0) {
         text += CostLines(*evaluation, order);
-        text += "Первое дорогое место: " + std::to_string(evaluation->firstCostlyPosition) +
-                " (тип " + std::to_string(evaluation->costlyType) +
-                "); лучшее время сохранили бы там типы: " + TypeList(evaluation->betterTypes) +
-                "\n";
+        text += FirstCostlySentence(*evaluation) + "\n";
     }
-    const TOrderRank& rank = evaluation->rank;
-    text += "Порядков быстрее: " + GroupedDigits(rank.faster) +
-            ", так же быстрых: " + GroupedDigits(rank.tied) +
-            " (вместе с этим), медленнее: " + GroupedDigits(rank.slower) +
-            "; всего различных порядков: " + GroupedDigits(rank.faster + rank.tied + rank.slower) +
-            "\n";
-    return text;
+    return text + RankSentence(evaluation->rank) + "\n";
 }
 
 } // namespace bottles
