@@ -52,15 +52,25 @@ struct TTried {
     bool bestTimeStays = false;
 };
 
-TTried Try(const TTask& task, const TBottleArray& bestOrder, std::int64_t bestTime) {
+// Every distinct order of the task's bottles: they do not change with the times.
+std::vector<TBottleArray> EveryOrder(const TTask& task) {
+    std::vector<TBottleArray> orders;
+    for (const TTimedOrder& order : AllDistinctOrders(task)) {
+        orders.push_back(OrderFromTypes(task, order.types));
+    }
+    return orders;
+}
+
+TTried Try(const TTask& task, const std::vector<TBottleArray>& orders,
+           const TBottleArray& bestOrder, std::int64_t bestTime) {
     TTried tried;
     tried.allowed = SumsCannotWrap(task);
     if (!tried.allowed) {
         return tried;
     }
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    for (const TTimedOrder& order : AllDistinctOrders(task)) {
-        best = std::min(best, order.time);
+    for (const TBottleArray& order : orders) {
+        best = std::min(best, ExactLineTime(task, order));
     }
     tried.orderStays = ExactLineTime(task, bestOrder) == best;
     tried.bestTimeStays = best == bestTime;
@@ -124,6 +134,7 @@ void CheckAgainstEveryOrder(const TTask& task, std::int64_t halfWindow, TCheckCo
                                    task.bottles.items.begin() + task.Count());
     const TBottleArray bestOrder = RunBestOrderWalk(task).bestOrder;
     const std::int64_t bestTime = ExactLineTime(task, bestOrder);
+    const std::vector<TBottleArray> orders = EveryOrder(task);
     for (const TTimeSensitivity& time : sensitivity->times) {
         const std::string what = DescribeTask(task, "bottles", bottles) + ", conveyor " +
                                  std::to_string(time.conveyor) + " type " +
@@ -140,7 +151,7 @@ void CheckAgainstEveryOrder(const TTask& task, std::int64_t halfWindow, TCheckCo
         const std::int64_t last = std::min(Highest, time.time + halfWindow);
         std::vector<TTried> tried;
         for (std::int64_t value = first; value <= last; ++value) {
-            tried.push_back(Try(WithTime(task, time, value), bestOrder, bestTime));
+            tried.push_back(Try(WithTime(task, time, value), orders, bestOrder, bestTime));
         }
         const auto current = static_cast<std::size_t>(time.time - first);
         const auto order = [](const TTried& at) { return at.orderStays; };
