@@ -94,6 +94,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             }
         } else if (!optionsEnded && argument == "--landscape") {
             options.landscape = true;
+        } else if (!optionsEnded && argument == "--sensitivity") {
+            options.sensitivity = true;
         } else if (!optionsEnded && OptionWithValue("--order", next, arguments.end(), value)) {
             std::string wrongWord;
             auto types = OrderTypes(value, wrongWord);
@@ -128,6 +130,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         return TUsageError{
             "--count только считает порядки и не сочетается с --order и --landscape"};
     }
+    if (options.count && options.sensitivity) {
+        return TUsageError{"--count только считает порядки и не сочетается с --sensitivity"};
+    }
     return options;
 }
 
@@ -154,6 +159,9 @@ std::string UsageText() {
            "                    порядков: сколько быстрее, так же быстры и медленнее\n"
            "  --landscape       после итога - все порядки по времени: сколько порядков\n"
            "                    дают каждое время, их доля и среднее время\n"
+           "  --sensitivity     после итога - насколько может меняться каждое время,\n"
+           "                    пока найденный порядок остаётся лучшим и пока лучшее\n"
+           "                    время не меняется\n"
            "  --count           только сосчитать порядки полного перебора, различные\n"
            "                    порядки и размер журнала, без перебора\n"
            "  --max-orders=N    не начинать полный перебор, если порядков больше N\n"
@@ -165,9 +173,9 @@ std::string UsageText() {
            "Члены объекта JSON: loaded, bottles, times (null без таблицы времён), message\n"
            "(почему нет итога, иначе null), log (порядки с временами; нет с --best и\n"
            "--count), best_time, best_order, result, explain (с --explain), schedule\n"
-           "(с --schedule), order (с --order), landscape (с --landscape), count (с --count\n"
-           "и при отказе от перебора), warnings (список предупреждений: code и message). При "
-           "ошибке чтения файла:\n"
+           "(с --schedule), order (с --order), landscape (с --landscape), sensitivity\n"
+           "(с --sensitivity), count (с --count и при отказе от перебора), warnings\n"
+           "(список предупреждений: code и message). При ошибке чтения файла:\n"
            "{\"error\": {\"code\": ..., \"message\": ...}, \"warnings\": [...]}.\n"
            "\n"
            "Код выхода: 0 - решено; 1 - в файле нет таблицы времён; 2 - ошибка чтения файла;\n"

@@ -184,6 +184,28 @@ Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape
     return json;
 }
 
+Json SensitivityJson(const TTask& task, const std::optional<TSensitivity>& sensitivity) {
+    if (!sensitivity || task.Count() == 0) {
+        return {};
+    }
+    const auto bound = [](const std::optional<std::int32_t>& value) {
+        return value ? Json(*value) : Json();
+    };
+    const auto range = [&bound](const TTimeRange& of) {
+        return Json{{"from", bound(of.from)}, {"to", bound(of.to)}};
+    };
+    auto times = Json::array();
+    for (const TTimeSensitivity& time : sensitivity->times) {
+        times.push_back({{"conveyor", time.conveyor},
+                         {"type", time.type},
+                         {"time", time.time},
+                         {"in_task", time.inTask},
+                         {"order_stays", range(time.orderStays)},
+                         {"best_time_stays", range(time.bestTimeStays)}});
+    }
+    return times;
+}
+
 Json ScheduleJson(const std::optional<TSchedule>& schedule) {
     if (!schedule) {
         return {};

@@ -8,6 +8,7 @@
 #include "SearchLog.h"
 #include "SearchResult.h"
 #include "SearchSize.h"
+#include "Sensitivity.h"
 #include "Task.h"
 #include "Warnings.h"
 
@@ -21,7 +22,8 @@ namespace bottles {
 // Writes the --json answer of bottles-solve as one JSON object, its members in this order:
 //   {"loaded": ..., "bottles": [...], "times": [[...], [...]] or null, "message": ... or null,
 //    "log": [...], "best_time": ..., "best_order": [...], "result": "...", "explain": {...},
-//    "schedule": {...}, "order": {...}, "landscape": {...}, "count": {...}, "warnings": [...]}
+//    "schedule": {...}, "order": {...}, "landscape": {...}, "sensitivity": [...], "count": {...},
+//    "warnings": [...]}
 // Which of log to count are there depends on the run (bottles-solve --help lists them); the
 // result's three members are null when no search ran. The log
 // can hold millions of orders, so its entries are streamed as the search produces them instead
@@ -70,6 +72,13 @@ nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray
 // orders as a decimal string and share), mean, and samples when estimated; null when there is
 // none (sums that wrap, an empty list).
 nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
+// The "sensitivity" member: per time, conveyor 1's by type and then conveyor 2's, its conveyor,
+// type and current time, in_task (whether the task has bottles of the type: only then does the
+// time matter), and order_stays and best_time_stays, each {"from", "to"} with null where there
+// is no bound within the values allowed; null when there is none (sums that wrap, an empty
+// list).
+nlohmann::ordered_json SensitivityJson(const TTask& task,
+                                       const std::optional<TSensitivity>& sensitivity);
 nlohmann::ordered_json ScheduleJson(const std::optional<TSchedule>& schedule);
 nlohmann::ordered_json CountJson(const TSearchSize& size);
 

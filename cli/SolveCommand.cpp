@@ -19,6 +19,8 @@
 #include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
+#include "Sensitivity.h"
+#include "SensitivityText.h"
 #include "SizeGuard.h"
 #include "TerminalText.h"
 #include "ULoad.h"
@@ -213,6 +215,10 @@ private:
         if (options_.landscape) {
             landscape = LandscapeOf(task_);
         }
+        std::optional<TSensitivity> sensitivity;
+        if (options_.sensitivity) {
+            sensitivity = SensitivityOf(task_);
+        }
         if (options_.json) {
             json_.Result(result);
             if (options_.explain) {
@@ -226,6 +232,9 @@ private:
             }
             if (options_.landscape) {
                 json_.Member("landscape", LandscapeJson(task_, landscape));
+            }
+            if (options_.sensitivity) {
+                json_.Member("sensitivity", SensitivityJson(task_, sensitivity));
             }
             return;
         }
@@ -256,6 +265,10 @@ private:
         if (options_.landscape) {
             out_.Put('\n');
             out_.Write(LandscapeText(task_, landscape, premise));
+        }
+        if (options_.sensitivity) {
+            out_.Put('\n');
+            out_.Write(SensitivityText(task_, sensitivity, premise));
         }
     }
 
