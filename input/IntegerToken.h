@@ -12,4 +12,10 @@ namespace bottles {
 // negated after a "-". Anything else gives no value.
 std::optional<std::int32_t> ParseIntegerToken(std::string_view token);
 
+// For a token that ParseIntegerToken reads: the value a hexadecimal one spells, with its sign,
+// when that value lies outside -2147483648 to 2147483647 and ParseIntegerToken therefore gives
+// another ("$FFFFFFFF" spells 4294967295, "-$FFFFFFFF" -4294967295); nothing for every other
+// token.
+std::optional<std::int64_t> WrappedHexValue(std::string_view token);
+
 } // namespace bottles

@@ -21,6 +21,9 @@ constexpr int Blank = 32;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+static_assert(TTextReader::MaxTokenLength <= TReadPlace::MaxWordLength,
+              "a read error carries the whole token");
+
 } // namespace
 
 TTextReader::TTextReader(const std::string& fileName) {
@@ -110,14 +113,22 @@ std::int32_t TTextReader::ReadIntegerNoting() {
 
 template <bool Noting> std::int32_t TTextReader::Read() {
     [[maybe_unused]] unsigned met = 0;
+    [[maybe_unused]] int previous = NoByte;
     int next = Peek();
     while (next != NoByte && next != EndOfFileMark && next <= Blank) {
         if constexpr (Noting) {
             if (next == CarriageReturn) {
                 met |= CarriageReturnBit;
+                ++line_;
             } else if (next == LineFeed) {
                 met |= LineFeedBit;
+                // CR LF is one line break. The two are always passed by the same loop, which
+                // stops only at a token, a mark 26 or the end.
+                if (previous != CarriageReturn) {
+                    ++line_;
+                }
             }
+            previous = next;
         }
         Advance();
         next = Peek();
@@ -147,9 +158,36 @@ template <bool Noting> std::int32_t TTextReader::Read() {
     }
     const auto value = ParseIntegerToken(text);
     if (!value) {
+        if constexpr (Noting) {
+            throw EInOutError(InOutCode::InvalidNumericInput).At(TReadPlace(line_, text));
+        }
         throw EInOutError(InOutCode::InvalidNumericInput);
     }
+    if constexpr (Noting) {
+        if (!wrappedHex_) {
+            if (const auto spelled = WrappedHexValue(text)) {
+                wrappedHex_ = TWrappedHexNumber{
+                    .token = std::string(text), .value = *value, .spelled = *spelled};
+            }
+        }
+    }
     return *value;
+}
+
+TTextReader::TRest TTextReader::LookPastEnd() {
+    TRest rest;
+    try {
+        int next = Peek();
+        rest.atEndMark = next == EndOfFileMark;
+        while (next != NoByte && next <= Blank) {
+            Advance();
+            next = Peek();
+        }
+        rest.more = next != NoByte;
+    } catch (const EInOutError&) {
+        // What was read stands; past a failed read there is nothing to tell.
+    }
+    return rest;
 }
 
 } // namespace bottles
