@@ -53,8 +53,9 @@ std::optional<std::uint32_t> ParseDecimalDigits(std::string_view digits, std::ui
     return static_cast<std::uint32_t>(value);
 }
 
-// The digits after a hexadecimal prefix, or nothing for a token without one; the sign, if any,
-// is taken off token first.
+// The digits after a hexadecimal prefix (those of ParseIntegerToken), or nothing for a token
+// without one; the sign, if any, is taken off token first. ParseIntegerToken looks for the
+// prefixes itself: it runs once per number of a file, and this would not be inlined there.
 std::optional<std::string_view> HexDigitsOf(std::string_view token) {
     if (!token.empty() && (token[0] == '$' || token[0] == 'x' || token[0] == 'X')) {
         return token.substr(1);
@@ -74,13 +75,18 @@ std::optional<std::int32_t> ParseIntegerToken(std::string_view token) {
         token.remove_prefix(1);
     }
 
-    const std::optional<std::string_view> hexDigits = HexDigitsOf(token);
-    const std::string_view digits = hexDigits.value_or(token);
+    std::size_t prefix = 0;
+    if (!token.empty() && (token[0] == '$' || token[0] == 'x' || token[0] == 'X')) {
+        prefix = 1;
+    } else if (token.size() >= 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        prefix = 2;
+    }
+    const std::string_view digits = token.substr(prefix);
     if (digits.empty()) {
         return std::nullopt;
     }
 
-    if (hexDigits) {
+    if (prefix > 0) {
         const auto pattern = ParseHexDigits(digits);
         if (!pattern) {
             return std::nullopt;
@@ -95,9 +101,7 @@ std::optional<std::int32_t> ParseIntegerToken(std::string_view token) {
 }
 
 std::optional<std::int64_t> WrappedHexValue(std::string_view token) {
-    // Eight digits at least are needed to pass 7FFFFFFF: shorter tokens, most of them, stop here.
-    constexpr std::size_t ShortestWrapping = 9;
-    if (token.size() < ShortestWrapping) {
+    if (token.size() < ShortestWrappingHex) {
         return std::nullopt;
     }
     const bool negative = token.front() == '-';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,5 +18,7 @@ std::optional<std::int32_t> ParseIntegerToken(std::string_view token);
 // another ("$FFFFFFFF" spells 4294967295, "-$FFFFFFFF" -4294967295); nothing for every other
 // token.
 std::optional<std::int64_t> WrappedHexValue(std::string_view token);
+// No shorter token wraps: a prefix and eight digits at least are needed to pass 7FFFFFFF.
+inline constexpr std::size_t ShortestWrappingHex = 9;
 
 } // namespace bottles

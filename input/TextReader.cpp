@@ -69,6 +69,10 @@ int TTextReader::Refill() {
     if (ended_) {
         return NoByte;
     }
+    // Before the read replaces it: a line feed at the start of the next buffer looks back at it.
+    if (filled_ > 0) {
+        lastOfPreviousBuffer_ = buffer_[filled_ - 1];
+    }
     ssize_t count = 0;
     do {
         count = SystemCalls().Read(file_, buffer_, BufferSize);
@@ -113,7 +117,6 @@ std::int32_t TTextReader::ReadIntegerNoting() {
 
 template <bool Noting> std::int32_t TTextReader::Read() {
     [[maybe_unused]] unsigned met = 0;
-    [[maybe_unused]] int previous = NoByte;
     int next = Peek();
     while (next != NoByte && next != EndOfFileMark && next <= Blank) {
         if constexpr (Noting) {
@@ -122,13 +125,13 @@ template <bool Noting> std::int32_t TTextReader::Read() {
                 ++line_;
             } else if (next == LineFeed) {
                 met |= LineFeedBit;
-                // CR LF is one line break. The two are always passed by the same loop, which
-                // stops only at a token, a mark 26 or the end.
-                if (previous != CarriageReturn) {
+                // CR LF is one line break, already counted at its CR. Looking back only here
+                // keeps the other bytes free of the bookkeeping.
+                const int before = position_ > 0 ? buffer_[position_ - 1] : lastOfPreviousBuffer_;
+                if (before != CarriageReturn) {
                     ++line_;
                 }
             }
-            previous = next;
         }
         Advance();
         next = Peek();
@@ -164,7 +167,8 @@ template <bool Noting> std::int32_t TTextReader::Read() {
         throw EInOutError(InOutCode::InvalidNumericInput);
     }
     if constexpr (Noting) {
-        if (!wrappedHex_) {
+        // The length first: most tokens are far too short to pass 7FFFFFFF.
+        if (length >= ShortestWrappingHex && !wrappedHex_) {
             if (const auto spelled = WrappedHexValue(text)) {
                 wrappedHex_ = TWrappedHexNumber{
                     .token = std::string(text), .value = *value, .spelled = *spelled};

@@ -112,6 +112,7 @@ private:
     std::optional<std::string> splitToken_;
     std::optional<TWrappedHexNumber> wrappedHex_;
     std::uint64_t line_ = 1;
+    int lastOfPreviousBuffer_ = NoByte; // for a CR LF that two reads split
     std::uint64_t bytesRead_ = 0;
     TReadWatch watch_;
     unsigned char buffer_[BufferSize]{};

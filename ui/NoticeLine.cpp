@@ -13,22 +13,32 @@ bool IsBidirectionalControl(char32_t character) {
            (character >= U'\u2066' && character <= U'\u2069');
 }
 
-// The text as the line may show it: a control character or a bidirectional control becomes the
-// escapes of its UTF-8 bytes.
+// The text as the line may show it, escaped as bottles-solve escapes its messages: a control
+// character or a bidirectional control becomes "\n", "\r", "\t" or the escapes of its UTF-8
+// bytes ("\x1b"), and a backslash is doubled, so that both front ends show a file's name or word
+// alike. Bytes that are no UTF-8 show as U+FFFD here.
 QString Shown(std::string_view text) {
     const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QString shown;
     for (const char32_t character : decoded.toUcs4()) {
         // Not QString::fromUcs4, which would take a U+FEFF for a byte-order mark and drop it.
         const auto one = QChar::fromUcs4(character);
-        if (QChar::category(character) != QChar::Other_Control &&
-            !IsBidirectionalControl(character)) {
+        if (character == U'\\') {
+            shown += QStringLiteral("\\\\");
+        } else if (character == U'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (character == U'\r') {
+            shown += QStringLiteral("\\r");
+        } else if (character == U'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (QChar::category(character) == QChar::Other_Control ||
+                   IsBidirectionalControl(character)) {
+            for (const char byte : QStringView(one).toUtf8()) {
+                shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16,
+                                                     QChar(u'0'));
+            }
+        } else {
             shown += QStringView(one);
-            continue;
-        }
-        for (const char byte : QStringView(one).toUtf8()) {
-            shown +=
-                QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16, QChar(u'0'));
         }
     }
     return shown;

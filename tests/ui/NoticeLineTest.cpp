@@ -42,12 +42,9 @@ class NoticeLineTest : public TWindowSuite {
 
     [[nodiscard]] QLabel& Notice() const { return Window().Label("LabelNotice"); }
 
-    // The path the file had.
-    QString OpenBytes(const QByteArray& bytes) const {
+    void OpenBytes(const QByteArray& bytes) const {
         const TempTaskFile file(bytes.toStdString());
-        const QString path = QString::fromStdString(file.Path());
-        Window().Open(path);
-        return path;
+        Window().Open(QString::fromStdString(file.Path()));
     }
 
 private slots:
@@ -155,7 +152,9 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QString, error);
 
-        const QString path = OpenBytes(bytes);
+        const TempTaskFile file(bytes.toStdString());
+        const QString path = QString::fromStdString(file.Path());
+        Window().Open(path);
 
         QCOMPARE(Notice().text(), QString(notice).replace(QStringLiteral("%1"), path));
         const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
@@ -170,17 +169,17 @@ private slots:
     }
 
     // A file that cannot be opened: the box keeps the platform's words, the line names the file,
-    // with what could steer its layout escaped.
+    // with what could steer its layout escaped as bottles-solve escapes it.
     void missingFileIsNamedOnTheLine() {
         const TempTaskFile folder("");
         const std::string folderPath = folder.Folder().string();
-        Window().Open(QString::fromStdString(folderPath + "/нет\x1b[2J.txt"));
+        Window().Open(QString::fromStdString(folderPath + "/нет\\\x1b[2J.txt"));
 
         const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
         QCOMPARE(Notice().text(), QString::fromStdString(folderPath) +
-                                      QStringLiteral("/нет\\x1b[2J.txt: File not found"));
+                                      QStringLiteral("/нет\\\\\\x1b[2J.txt: File not found"));
     }
 
     // The Open's lines stay while Solve adds its own; the next Open that reads a file replaces
