@@ -122,10 +122,17 @@ void TJsonReport::End(const std::vector<TWarning>& warnings) {
 }
 
 void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message,
-                             const std::vector<TWarning>& warnings) {
-    const Json error = {{"error", {{"code", code}, {"message", message}}},
-                        {"warnings", WarningList(warnings)}};
-    out.Write(Dump(error));
+                             const std::vector<TWarning>& warnings,
+                             const std::optional<TReadPlace>& place) {
+    Json error = {{"code", code}, {"message", message}};
+    if (place) {
+        error["line"] = place->Line();
+        if (!place->Word().empty()) {
+            error["word"] = place->Word();
+        }
+    }
+    const Json answer = {{"error", error}, {"warnings", WarningList(warnings)}};
+    out.Write(Dump(answer));
     out.Put('\n');
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedWriter.h"
+#include "EInOutError.h"
 #include "Explain.h"
 #include "Landscape.h"
 #include "OrderEvaluation.h"
@@ -46,9 +47,12 @@ public:
     // Closes the object with the warnings.
     void End(const std::vector<TWarning>& warnings);
 
-    // {"error": {"code": ..., "message": ...}, "warnings": [...]}
+    // {"error": {"code": ..., "message": ...}, "warnings": [...]}; an error at a place in the
+    // file adds "line" (from 1) and, for a word that is no number, "word" to the error object
+    // after the message.
     static void WriteError(TBufferedWriter& out, int code, const std::string& message,
-                           const std::vector<TWarning>& warnings);
+                           const std::vector<TWarning>& warnings,
+                           const std::optional<TReadPlace>& place = std::nullopt);
 
 private:
     TBufferedWriter& out_;

@@ -16,6 +16,7 @@
 #include "OrderOption.h"
 #include "OrderSearch.h"
 #include "OrderText.h"
+#include "ReadErrorText.h"
 #include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
@@ -88,9 +89,9 @@ public:
             warnings_ = FormatTrapWarnings(traps_);
             WriteWarnings(err_, subject_, warnings_);
             if (options_.json) {
-                TJsonReport::WriteError(out_, error.Code(), error.what(), warnings_);
+                TJsonReport::WriteError(out_, error.Code(), error.what(), warnings_, error.Place());
             } else {
-                WriteMessage(err_, subject_, error.what());
+                WriteMessage(err_, {}, ReadErrorText(subject_, error));
             }
             return Finish(ExitCode::ReadError, out_);
         }

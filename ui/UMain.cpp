@@ -5,6 +5,7 @@
 #include "ChartWindow.h"
 #include "CommandShortcut.h"
 #include "CurrentTask.h"
+#include "EInOutError.h"
 #include "ErrorBox.h"
 #include "FileDrop.h"
 #include "FormFont.h"
@@ -15,6 +16,7 @@
 #include "ModalDialogHook.h"
 #include "NoticeLine.h"
 #include "OpenDialog.h"
+#include "ReadErrorText.h"
 #include "RunCommand.h"
 #include "ScreenFit.h"
 #include "SearchProgressDialog.h"
@@ -206,10 +208,15 @@ void TFormMain::LoadChosenFile() {
     TTask loaded;
     TFormatTraps traps;
     TLoadOutcome outcome = TLoadOutcome::Stopped;
+    const std::string fileName = OD->FileNameBytes();
     try {
-        outcome = LoadInBackground(OD->FileNameBytes(), loaded, traps);
+        outcome = LoadInBackground(fileName, loaded, traps);
+    } catch (const EInOutError& error) {
+        // The error box shows the platform's message; the line adds the file and where in it,
+        // and what led to it (a byte-order mark ends in a read error).
+        ShowLoadNotice(false, traps, ReadErrorText(fileName, error));
+        throw;
     } catch (const std::exception&) {
-        // A byte-order mark ends in a read error: the line says what led to it.
         ShowLoadNotice(false, traps);
         throw;
     }
@@ -393,8 +400,9 @@ void TFormMain::ShowBottleList(const QString& text) {
     UpdateScrollExtent();
 }
 
-void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps) {
-    LabelNotice->ShowLoad(noTimeTable, traps);
+void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
+                               std::string_view readError) {
+    LabelNotice->ShowLoad(noTimeTable, traps, readError);
     UpdateScrollExtent();
 }
 

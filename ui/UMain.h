@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -94,7 +95,8 @@ private:
     void ShowSolveEnd(const TTask& task, TSolveEnd end);
     void ClearLog();
     void ShowBottleList(const QString& text);
-    void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps);
+    void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
+                        std::string_view readError = {});
     void ShowSolveNotice(const TTask& task, const TSolveEnd& end);
     void UpdateScrollExtent();
 

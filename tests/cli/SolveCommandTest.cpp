@@ -83,7 +83,8 @@ TEST(BottlesSolve, ReadErrorsAreStatusTwo) {
     const SolveRun plain = RunSolveCommandLine({badFile});
     EXPECT_EQ(plain.status, 2);
     EXPECT_EQ(plain.out, "");
-    EXPECT_EQ(plain.err, "bottles-solve: " + badFile + ": Invalid numeric input\n");
+    EXPECT_EQ(plain.err,
+              "bottles-solve: " + badFile + ": строка 1, слово «x»: Invalid numeric input\n");
 
     const SolveRun json = RunSolveCommandLine({"--json", "/nonexistent/task.txt"});
     EXPECT_EQ(json.status, 2);
