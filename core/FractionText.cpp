@@ -36,7 +36,7 @@ TBigCount Hundredths(const TBigCount& numerator, const TBigCount& denominator, T
         quotient += sign > 0 ? 1 : 0;
         break;
     case TRounding::Nearest:
-        if (2 * abs(remainder) >= denominator) {
+        if (2 * (sign < 0 ? TBigCount(-remainder) : remainder) >= denominator) {
             quotient += sign;
         }
         break;

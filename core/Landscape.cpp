@@ -94,6 +94,14 @@ private:
     std::int64_t lead_ = 0;
 };
 
+void ReserveGrowing(TLeads& leads, std::size_t size) {
+    if (leads.capacity() < size) {
+        TLeads grown;
+        grown.reserve(std::max(size, 2 * leads.capacity()));
+        leads.swap(grown);
+    }
+}
+
 // into = the stepped leads of up to three cells merged in one pass, equal leads added up.
 void MergeSteps(std::array<TStepped, BottleTypeCount>& from, std::size_t count, TLeads& into) {
     std::size_t room = 0;
@@ -101,7 +109,7 @@ void MergeSteps(std::array<TStepped, BottleTypeCount>& from, std::size_t count, 
         room += from[source].Left();
     }
     into.clear();
-    into.reserve(room); // one allocation at most, not a doubling series
+    ReserveGrowing(into, room);
     for (;;) {
         TStepped* least = nullptr;
         for (std::size_t source = 0; source < count; ++source) {
@@ -163,7 +171,8 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
                                         if (states > stateBudget) {
                                             return false;
                                         }
-                                        std::swap(cell, reached);
+                                        ReserveGrowing(cell, reached.size());
+                                        cell.assign(reached.begin(), reached.end());
                                         return true;
                                     });
     if (!filled) {

@@ -22,19 +22,20 @@ namespace bottles {
 // and as many leads in each as there are different ways conveyor 2 can lag behind, which small
 // times keep few and large unrelated ones make many.
 //
-// The budget bounds the states (cells times their leads, over all cells). Each costs about 35 ns,
-// and a cell's leads replace the ones it held for one type-1 bottle fewer, so only about a layer
-// of them lives at a time: 1 million states take about 40 ms and, on every task tried, under
-// 40 MB (bench/README.md). examples/ninety-nine-bottles.txt takes 740 000 states.
+// The budget bounds the states (cells times their leads, over all cells). A cell's leads replace
+// the ones it held for one type-1 bottle fewer, so only about a layer of them lives at a time, 32
+// bytes each. Where leads merge, a state costs about 20 ns; where they are many and apart (large
+// unrelated times), up to about 60 ns, as they then take new memory: so passing the budget costs
+// at most about 20 ms before the intervals take over (bench/README.md).
 //
-// Beyond the budget, or where the programme's memory runs out, per interval: the times from the
-// best to the worst (CompletionBounds.h, both exact) cut into at most LandscapeIntervals
-// intervals of one width, the last one ending at the worst time and so perhaps narrower. The
-// orders finishing by each interval's end are counted exactly at once (FinishingCounts.h), and an
-// interval's orders are the difference of two of them: about 25 ms and 10 MB at 99 bottles,
-// whatever the times. Where the times span at most LandscapeIntervals, the intervals are single
-// times and the landscape is per time too.
-inline constexpr std::size_t LandscapeStateBudget = 300'000;
+// Where the times from the best to the worst span no more than LandscapeIntervals, the programme
+// is not needed: the counts by time below give every time. Beyond the budget, or where the
+// programme's memory runs out, per interval: the times from the best to the worst
+// (CompletionBounds.h, both exact) cut into at most LandscapeIntervals intervals of one width,
+// the last one ending at the worst time and so perhaps narrower. The orders finishing by each
+// interval's end are counted exactly at once (FinishingCounts.h), and an interval's orders are
+// the difference of two of them: about 10 ms and 2 MB at 99 bottles, whatever the times.
+inline constexpr std::size_t LandscapeStateBudget = 200'000;
 inline constexpr std::size_t LandscapeIntervals = 200;
 
 // The orders finishing from time to `to`, both included: one time (to == time) or an interval.
