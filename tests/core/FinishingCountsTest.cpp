@@ -67,7 +67,8 @@ TEST_P(FinishingCountsTest, MatchesTheCountByOneTime) {
             CountOrdersFinishingByEach(task.times, counts, limits);
         ASSERT_EQ(finished.size(), limits.size());
         for (std::size_t at = 0; at < limits.size(); ++at) {
-            EXPECT_EQ(finished[at], CountOrdersFinishingBy(task.times, counts, limits[at]))
+            // Not EXPECT_EQ: GCC 12 at -O3 warns (falsely) inside the big count's printing here.
+            EXPECT_TRUE(finished[at] == CountOrdersFinishingBy(task.times, counts, limits[at]))
                 << "by " << limits[at] << ", bottles " << task.Count();
         }
         if (HasFailure()) {
