@@ -24,9 +24,9 @@ namespace bottles {
 //
 // The budget bounds the states (cells times their leads, over all cells). A cell's leads replace
 // the ones it held for one type-1 bottle fewer, so only about a layer of them lives at a time, 32
-// bytes each. Where leads merge, a state costs about 20 ns; where they are many and apart (large
-// unrelated times), up to about 60 ns, as they then take new memory: so passing the budget costs
-// at most about 20 ms before the intervals take over (bench/README.md).
+// bytes each. Where leads merge, a state costs about 15 ns; where they are many and apart (large
+// unrelated times), up to about 75 ns, as their lists then keep growing: so passing the budget
+// costs at most about 15 ms before the intervals take over (bench/README.md).
 //
 // Where the times from the best to the worst span no more than LandscapeIntervals, the programme
 // is not needed: the counts by time below give every time. Beyond the budget, or where the
