@@ -1,6 +1,7 @@
 #include "JsonReport.h"
 
 #include "DecimalText.h"
+#include "LandscapeFigures.h"
 
 namespace bottles {
 
@@ -177,16 +178,26 @@ Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape
     if (!landscape || task.Count() == 0) {
         return {};
     }
+    if (!landscape->counted) {
+        return {{"message", LandscapeNotCountedText}};
+    }
     auto times = Json::array();
     for (const TTimeOrders& row : landscape->times) {
-        times.push_back({{"time", row.time}, {"orders", row.orders.str()}, {"share", row.share}});
+        times.push_back({{"time", row.time},
+                         {"to", row.to},
+                         {"orders", row.orders.str()},
+                         {"share", row.share}});
     }
-    Json json = {{"exact", landscape->exact},
+    Json json = {{"exact", true},
+                 {"interval", landscape->interval},
                  {"orders", landscape->orders.str()},
-                 {"times", times},
-                 {"mean", landscape->mean}};
-    if (!landscape->exact) {
-        json["samples"] = landscape->samples;
+                 {"times", times}};
+    if (landscape->MeanExact()) {
+        json["mean"] = landscape->meanFrom;
+    } else {
+        json["mean"] = nullptr;
+        json["mean_from"] = landscape->meanFrom;
+        json["mean_to"] = landscape->meanTo;
     }
     return json;
 }

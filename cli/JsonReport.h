@@ -72,9 +72,11 @@ nlohmann::ordered_json ExplanationJson(const TTask& task,
 // when there is no evaluation (sums that wrap).
 nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray& order,
                                            const std::optional<TOrderEvaluation>& evaluation);
-// The "landscape" member: exact, orders (a decimal string), times (rising, each with time,
-// orders as a decimal string and share), mean, and samples when estimated; null when there is
-// none (sums that wrap, an empty list).
+// The "landscape" member: exact (always true), interval (the rows' width, 1 for one row per
+// time), orders (a decimal string), times (rising, each with time, to (the last time of its
+// interval), orders as a decimal string and share), mean, null when the intervals only bound it
+// by mean_from and mean_to; {"message": ...} where memory ran out for the counts; null when there
+// is none (sums that wrap, an empty list).
 nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
 // The "sensitivity" member: per time, conveyor 1's by type and then conveyor 2's, its conveyor,
 // type and current time, in_task (whether the task has bottles of the type: only then does the

@@ -5,6 +5,7 @@
 #include "ChartView.h"
 #include "GanttChart.h"
 #include "LandscapeChart.h"
+#include "LandscapeFigures.h"
 #include "LandscapeRun.h"
 #include "OrderCaption.h"
 #include "OrderEvaluation.h"
@@ -219,19 +220,22 @@ void TChartWindow::LandscapeEnded() {
     }
     TLandscapeRun* run = std::exchange(landscapeRun_, nullptr);
     landscape_ = run->Landscape();
-    const bool outOfMemory = run->OutOfMemory();
+    const bool counted = landscape_ && landscape_->counted;
+    const bool outOfMemory = run->OutOfMemory() || (landscape_ && !counted);
     run->deleteLater();
-    LandscapeView->setVisible(landscape_.has_value());
+    LandscapeView->setVisible(counted);
     LabelNoLandscape->setText(
-        landscape_    ? QString()
-        : outOfMemory ? QStringLiteral("Всех порядков по времени нет: не хватило памяти.")
+        counted       ? QString()
+        : outOfMemory ? QString::fromUtf8(LandscapeNotCountedText.data(),
+                                          static_cast<qsizetype>(LandscapeNotCountedText.size())) +
+                            QLatin1Char('.')
                       : NoLandscapeText(CheckWrapPremise(solved_.task)));
-    LabelNoLandscape->setVisible(!landscape_);
+    LabelNoLandscape->setVisible(!counted);
     ShowLandscape();
 }
 
 void TChartWindow::ShowLandscape() {
-    if (landscape_ && shownTime_) {
+    if (landscape_ && landscape_->counted && shownTime_) {
         const std::string landscape = LandscapeChartSvg(*landscape_, *shownTime_);
         LandscapeView->SetPicture(
             QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));

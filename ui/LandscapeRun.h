@@ -11,7 +11,7 @@
 namespace bottles {
 
 // Works out the landscape of a task's orders on a thread of its own: at 99 bottles that takes
-// up to half a second, in which the chart window must stay live. Ended comes on the thread of
+// up to a tenth of a second, in which the chart window must stay live. Ended comes on the thread of
 // the run's owner once the landscape is there, never before the event loop runs again, so a
 // receiver connected right after the run is made gets it; the destructor waits for the thread.
 class TLandscapeRun : public QObject {
@@ -26,11 +26,11 @@ public:
     TLandscapeRun& operator=(TLandscapeRun&&) = delete;
 
     [[nodiscard]] bool HasEnded() const { return job_->Finished(); }
-    // Once it has ended: the landscape, or nothing for a task whose sums may wrap or a count
-    // that ran out of memory.
+    // Once it has ended: the landscape (not counted where its counts ran out of memory), or
+    // nothing for a task whose sums may wrap or a run that failed.
     [[nodiscard]] std::optional<TLandscape> Landscape() const;
-    // Once it has ended: whether the count ran out of memory, which leaves no landscape. Memory
-    // is the one thing the count can run out of, so any failure of it reads so.
+    // Once it has ended: whether the run failed, which leaves no landscape. Memory is the one
+    // thing it can run out of (the copy of the task or of the landscape), so any failure reads so.
     [[nodiscard]] bool OutOfMemory() const { return job_->Failure() != nullptr; }
 
 signals:
