@@ -47,6 +47,16 @@ Json WarningList(const std::vector<TWarning>& warnings) {
     return list;
 }
 
+// {"first_group", "last_group", "free_pairs", "order", "time", "same_as_best_order"}.
+Json JohnsonJson(const TTask& task, const TJohnsonRule& rule, int departure) {
+    return {{"first_group", rule.firstGroup},
+            {"last_group", rule.lastGroup},
+            {"free_pairs", rule.freePairs},
+            {"order", BottleList(rule.order, task.Count())},
+            {"time", rule.time},
+            {"same_as_best_order", departure == 0}};
+}
+
 void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
     out.Write(Dump(Json(key)));
     out.Put(':');
@@ -134,7 +144,8 @@ Json ExplanationJson(const TTask& task, const std::optional<TExplanation>& expla
             {"worst_time", explanation->worstTime},
             {"worst_order", BottleList(explanation->worstOrder, n)},
             {"optimal_orders", explanation->optimalOrders.str()},
-            {"optimal_examples", examples}};
+            {"optimal_examples", examples},
+            {"johnson", JohnsonJson(task, explanation->johnson, explanation->johnsonDeparture)}};
 }
 
 Json OrderEvaluationJson(const TTask& task, const TBottleArray& order,

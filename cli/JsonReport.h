@@ -55,8 +55,9 @@ private:
 };
 
 // The "explain" member: critical_position, lower_bound, bound_met, worst_time, worst_order,
-// optimal_orders (a decimal string: it may pass 64 bits) and optimal_examples; null when there
-// is no explanation (sums that wrap, an empty list).
+// optimal_orders (a decimal string: it may pass 64 bits), optimal_examples and johnson
+// (first_group, last_group, free_pairs, order, time, same_as_best_order); null when there is no
+// explanation (sums that wrap, an empty list).
 nlohmann::ordered_json ExplanationJson(const TTask& task,
                                        const std::optional<TExplanation>& explanation);
 // The "order" member: order, time, best_time, gap, regret (the best time still within reach

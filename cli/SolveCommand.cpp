@@ -7,6 +7,7 @@
 #include "Explain.h"
 #include "ExplainText.h"
 #include "GanttChart.h"
+#include "JohnsonText.h"
 #include "JsonReport.h"
 #include "Landscape.h"
 #include "LandscapeText.h"
@@ -233,6 +234,11 @@ private:
         if (options_.explain) {
             out_.Put('\n');
             out_.Write(ExplanationText(task_, explanation, premise));
+            const std::string johnson = JohnsonText(task_, explanation);
+            if (!johnson.empty()) {
+                out_.Put('\n');
+                out_.Write(johnson);
+            }
         }
         if (options_.schedule) {
             out_.Put('\n');

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -48,9 +50,10 @@ const QString ExampleCaption =
                    "конвейер 2 не простаивает, начав после кратчайшего времени конвейера 1.");
 // The example's orders: 3 1 2 is the only one of time 13; 1 3 2 and 3 2 1 take 14, 1 2 3 takes
 // 16, 2 3 1 17 and 2 1 3 18.
-const QString BestOrderCaption =
-    QStringLiteral("Показанный порядок: время 13 — лучшее, ни один выбор не стоил времени. "
-                   "Быстрее 5 из 6 порядков, так же быстрых: 1 (вместе с этим).");
+const QString BestOrderCaption = QStringLiteral(
+    "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени. По скорости "
+    "среди всех различных порядков: место 1 из 6; быстрее этого: 0, так же быстрых (вместе с "
+    "этим): 1, медленнее: 5.");
 // The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
 const QSize ExamplePictureSize(800, 210);
 
@@ -390,21 +393,25 @@ private slots:
         QTest::addColumn<QString>("caption");
 
         const QString first132 = QStringLiteral(
-            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 1 "
-            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 3 из 6 порядков, так же "
-            "быстрых: 2 (вместе с этим).");
+            "Время: 14, лучшее время: 13, порядок медленнее на 1. Первое дорогое место: 1 (тип "
+            "1); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 2–3 из 6; быстрее этого: 1, так же быстрых (вместе с этим): 2, "
+            "медленнее: 3.");
         const QString second321 = QStringLiteral(
-            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 2 "
-            "(тип 2); лучшее время сохранили бы там типы: 1. Быстрее 3 из 6 порядков, так же "
-            "быстрых: 2 (вместе с этим).");
+            "Время: 14, лучшее время: 13, порядок медленнее на 1. Первое дорогое место: 2 (тип "
+            "2); лучшее время сохранили бы там типы: 1. По скорости среди всех различных "
+            "порядков: место 2–3 из 6; быстрее этого: 1, так же быстрых (вместе с этим): 2, "
+            "медленнее: 3.");
         const QString order123 = QStringLiteral(
-            "Показанный порядок: время 16, медленнее лучшего на 3. Первое дорогое место: 1 "
-            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 2 из 6 порядков, так же "
-            "быстрых: 1 (вместе с этим).");
+            "Время: 16, лучшее время: 13, порядок медленнее на 3. Первое дорогое место: 1 (тип "
+            "1); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 4 из 6; быстрее этого: 3, так же быстрых (вместе с этим): 1, "
+            "медленнее: 2.");
         const QString order231 = QStringLiteral(
-            "Показанный порядок: время 17, медленнее лучшего на 4. Первое дорогое место: 1 "
-            "(тип 2); лучшее время сохранили бы там типы: 3. Быстрее 1 из 6 порядков, так же "
-            "быстрых: 1 (вместе с этим).");
+            "Время: 17, лучшее время: 13, порядок медленнее на 4. Первое дорогое место: 1 (тип "
+            "2); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 5 из 6; быстрее этого: 4, так же быстрых (вместе с этим): 1, "
+            "медленнее: 1.");
 
         QTest::newRow("drag first to last")
             << QStringList{"drag 1 3"} << QList<int>{1, 2, 3} << 3 << order123;
@@ -530,8 +537,9 @@ private slots:
                "переполняются.";
         QTest::newRow("negative time")
             << QByteArray("1 2\r\n3 -1 2\r\n4 1 6\r\n") << true
-            << "Показанный порядок: время 6 — лучшее, ни один выбор не стоил времени. "
-               "Быстрее 1 из 2 порядков, так же быстрых: 1 (вместе с этим).";
+            << "Время: 6, лучшее время: 6 - порядок лучший, ни один выбор не стоил времени. По "
+               "скорости среди всех различных порядков: место 1 из 2; быстрее этого: 0, так же "
+               "быстрых (вместе с этим): 1, медленнее: 1.";
     }
 
     void tilesWhereTheOrderCannotBeEvaluated() {
@@ -547,6 +555,67 @@ private slots:
         QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), caption);
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), false);
         QCOMPARE(PartOf<QLabel>(*chart, "LabelNoPicture").isVisible(), true);
+    }
+
+    // The caption's place among all orders and its counts are bottles-solve --order's sentence,
+    // word for word, for the order shown: with a tie (a range of places), without one, and with
+    // counts past 64 bits (99 bottles of equal times, where every order ties).
+    void captionRankIsBottlesSolves_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("tile"); // clicked, then moved right by each ctrl+right
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("place");
+
+        QTest::newRow("a tie, a range") << ExampleBytes << 2 << 1 << QStringLiteral("2–3 из 6");
+        QTest::newRow("no tie, one place") << ExampleBytes << 1 << 2 << QStringLiteral("4 из 6");
+        QByteArray equalTimes;
+        for (int slot = 0; slot < 99; ++slot) {
+            equalTimes += QByteArray::number(slot % 3 + 1) + (slot < 98 ? " " : "\r\n");
+        }
+        const QString all = QStringLiteral("1 425 432 294 246 982 705 017 331 107 505 766 145 041 "
+                                           "177 820");
+        QTest::newRow("past 64 bits") << equalTimes + "3 3 3\r\n3 3 3\r\n"
+                                      << 1 << 0 << QStringLiteral("1–%1 из %1").arg(all);
+    }
+
+    void captionRankIsBottlesSolves() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, tile);
+        QFETCH(int, moves);
+        QFETCH(QString, place);
+        const TempTaskFile file(bytes.toStdString());
+        TTask task;
+        QVERIFY(LoadTask(file.Path(), task));
+        TChartWindow chart({}, nullptr);
+        chart.ShowSolved({task, RunBestOrderWalk(task), file.Path()});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto& tiles = PartOf<TOrderTiles>(chart, "OrderTiles");
+        QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.TileRect(tile).center());
+        for (int move = 0; move < moves; ++move) {
+            QTest::keyClick(&tiles, Qt::Key_Right, Qt::ControlModifier);
+        }
+        QStringList order;
+        for (const std::int32_t type : TilesOf(chart)) {
+            order.append(QString::number(type));
+        }
+
+        QProcess solve;
+        solve.start(QStringLiteral(BOTTLES_SOLVE),
+                    {QStringLiteral("--best"), QStringLiteral("--order"), order.join(u' '),
+                     QString::fromStdString(file.Path())});
+        QVERIFY(solve.waitForFinished());
+        QCOMPARE(solve.exitCode(), 0);
+        const QString head = QStringLiteral("По скорости среди всех различных порядков: ");
+        const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split(u'\n');
+        const auto line = std::find_if(lines.begin(), lines.end(), [&head](const QString& each) {
+            return each.startsWith(head);
+        });
+        QVERIFY(line != lines.end());
+        QVERIFY2(line->startsWith(head + QStringLiteral("место ") + place + u';'),
+                 qPrintable(*line));
+        const QString caption = PartOf<QLabel>(chart, "LabelOrder").text();
+        QCOMPARE(caption.mid(caption.indexOf(head)), *line + u'.');
     }
 
     // The worked example opened as a user opens it: tiles 3 1 2, coloured as the picture's bars.
