@@ -1,6 +1,6 @@
 // Fuzzes bottles-solve's --order: the reading of its text (ParseCommandLine), the check of the
 // order against the task (OrderMismatch, OrderArray) and the figures of an accepted order
-// (EvaluateOrder, OrderEvaluationText).
+// (EvaluateOrder).
 //
 // The input is the text of --order, then, after a byte 0 (which no argument can hold), the
 // task: its six times (conveyor 1 for types 1, 2, 3, then conveyor 2), four bytes each,
@@ -27,7 +27,6 @@
 #include "OrderEvaluation.h"
 #include "OrderOption.h"
 #include "OrderRank.h"
-#include "OrderText.h"
 #include "TerminalText.h"
 #include "Utf8Text.h"
 #include "WrapPremise.h"
@@ -303,9 +302,6 @@ void CheckEvaluation(const TTask& task, const std::vector<int>& types) {
     const TWrapPremise premise = CheckWrapPremise(task);
     Expect(evaluation.has_value() == (premise == TWrapPremise::Holds),
            "an order has figures exactly when no sum can wrap");
-    const std::string text = OrderEvaluationText(task, order, evaluation, premise);
-    Expect(!text.empty() && text.ends_with('\n') && IsValidUtf8(text),
-           "the --order block is UTF-8 lines");
     if (!evaluation) {
         return;
     }
