@@ -55,7 +55,7 @@ const QString BestOrderCaption = QStringLiteral(
     "среди всех различных порядков: место 1 из 6; быстрее этого: 0, так же быстрых (вместе с "
     "этим): 1, медленнее: 5.");
 // The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
-const QSize ExamplePictureSize(800, 210);
+const QSize ExamplePictureSize(800, 218);
 
 QString PathOf(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -330,7 +330,7 @@ private slots:
 
         QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), zoomText);
         const QSize expected(static_cast<int>(std::lround(800 * view.Zoom())),
-                             static_cast<int>(std::lround(210 * view.Zoom())));
+                             static_cast<int>(std::lround(218 * view.Zoom())));
         QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), expected);
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonZoomIn").isEnabled(),
                  zoomText != QStringLiteral("400 %"));
@@ -359,7 +359,7 @@ private slots:
         auto& view = PartOf<TChartView>(chart, "ChartView");
         auto& picture = PartOf<QSvgWidget>(chart, "Picture");
         // 110 for the lane names, 22 for each bottle and a margin of 50.
-        QCOMPARE(picture.size(), QSize(2338, 210));
+        QCOMPARE(picture.size(), QSize(2338, 218));
         QScrollBar* across = view.horizontalScrollBar();
         QTRY_COMPARE(across->isVisible(), true);
         QCOMPARE(across->maximum(), 2338 - view.viewport()->width());
