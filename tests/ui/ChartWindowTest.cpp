@@ -482,8 +482,8 @@ private slots:
         const bool best = caption == BestOrderCaption;
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), !best);
 
-        // The picture is the shown order's, its first costly bottle framed: saved, it is what
-        // the chart library draws for it.
+        // The picture is the shown order's, its first costly bottle framed and the example's best
+        // time 13 marked: saved, it is what the chart library draws for it.
         TTask task;
         QVERIFY(LoadTask(file.Path(), task));
         TBottleArray shown;
@@ -491,7 +491,8 @@ private slots:
         const TSchedule schedule = ScheduleOf(task, shown);
         const int costly = best ? 0 : caption.section(QStringLiteral("место: "), 1).left(1).toInt();
         const std::string expected =
-            best ? GanttChartSvg(schedule) : GanttChartSvg(schedule, {.costlyPosition = costly});
+            best ? GanttChartSvg(schedule)
+                 : GanttChartSvg(schedule, {.costlyPosition = costly, .bestTime = 13});
         const QString path = PathOf(file.Folder() / "order.svg");
         Save(*chart, path);
         QCOMPARE(FileBytes(path), QByteArray::fromStdString(expected));
