@@ -48,8 +48,9 @@ constexpr double LabelPadding = 2.5;
 constexpr double SeparatedBarWidth = 3;
 
 constexpr std::string_view CompletionColour = "#c0392b";
-// The best time's line differs from the order's own in colour and in its dashes, and is named.
-constexpr std::string_view BestColour = "#1e7b34";
+// The best time's line differs from the order's own in colour and in its dashes, and is named;
+// near black, so that it shows over the bars of every type.
+constexpr std::string_view BestColour = "#222222";
 constexpr double BestLineHalfWidth = 1;
 constexpr std::string_view IdleLabelColour = "#4a5058";
 constexpr std::string_view LaneColour = "#eef1f4";
