@@ -269,7 +269,8 @@ void TChartWindow::ShowOrder() {
         const std::string svg =
             best ? GanttChartSvg(evaluation->schedule)
                  : GanttChartSvg(evaluation->schedule,
-                                 {.costlyPosition = evaluation->firstCostlyPosition});
+                                 {.costlyPosition = evaluation->firstCostlyPosition,
+                                  .bestTime = evaluation->bestTime});
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     ChartView->SetPicture(svg_);

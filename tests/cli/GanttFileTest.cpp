@@ -65,6 +65,8 @@ TEST(GanttFile, ReplacesThePictureAndLeavesNothingElse) {
     const Chart chart = ReadChart(document.get());
     ExpectSvgWithLabelsInsideBars(chart);
     EXPECT_EQ(chart.lanes.size(), 2U);
+    // A saved picture says which order it shows, and its time.
+    EXPECT_TRUE(Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
 
     // Without --best the picture shows the full search's best order: the same one.
     const std::string withBest = FileText(picture);

@@ -55,7 +55,7 @@ const QString BestOrderCaption = QStringLiteral(
     "среди всех различных порядков: место 1 из 6; быстрее этого: 0, так же быстрых (вместе с "
     "этим): 1, медленнее: 5.");
 // The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
-const QSize ExamplePictureSize(800, 210);
+const QSize ExamplePictureSize(800, 218);
 
 QString PathOf(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -330,7 +330,7 @@ private slots:
 
         QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), zoomText);
         const QSize expected(static_cast<int>(std::lround(800 * view.Zoom())),
-                             static_cast<int>(std::lround(210 * view.Zoom())));
+                             static_cast<int>(std::lround(218 * view.Zoom())));
         QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), expected);
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonZoomIn").isEnabled(),
                  zoomText != QStringLiteral("400 %"));
@@ -359,7 +359,7 @@ private slots:
         auto& view = PartOf<TChartView>(chart, "ChartView");
         auto& picture = PartOf<QSvgWidget>(chart, "Picture");
         // 110 for the lane names, 22 for each bottle and a margin of 50.
-        QCOMPARE(picture.size(), QSize(2338, 210));
+        QCOMPARE(picture.size(), QSize(2338, 218));
         QScrollBar* across = view.horizontalScrollBar();
         QTRY_COMPARE(across->isVisible(), true);
         QCOMPARE(across->maximum(), 2338 - view.viewport()->width());
@@ -482,8 +482,8 @@ private slots:
         const bool best = caption == BestOrderCaption;
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), !best);
 
-        // The picture is the shown order's, its first costly bottle framed: saved, it is what
-        // the chart library draws for it.
+        // The picture is the shown order's, its first costly bottle framed and the example's best
+        // time 13 marked: saved, it is what the chart library draws for it.
         TTask task;
         QVERIFY(LoadTask(file.Path(), task));
         TBottleArray shown;
@@ -491,7 +491,8 @@ private slots:
         const TSchedule schedule = ScheduleOf(task, shown);
         const int costly = best ? 0 : caption.section(QStringLiteral("место: "), 1).left(1).toInt();
         const std::string expected =
-            best ? GanttChartSvg(schedule) : GanttChartSvg(schedule, {.costlyPosition = costly});
+            best ? GanttChartSvg(schedule)
+                 : GanttChartSvg(schedule, {.costlyPosition = costly, .bestTime = 13});
         const QString path = PathOf(file.Folder() / "order.svg");
         Save(*chart, path);
         QCOMPARE(FileBytes(path), QByteArray::fromStdString(expected));
