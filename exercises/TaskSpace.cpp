@@ -4,14 +4,22 @@ namespace bottles {
 
 namespace {
 
+// By repeated products: boost's pow builds an expression template that the analyser takes for
+// a dangling reference.
+TBigCount Power(const TBigCount& base, int exponent) {
+    TBigCount power = 1;
+    for (int factor = 0; factor < exponent; ++factor) {
+        power *= base;
+    }
+    return power;
+}
+
 TBigCount TablesOf(TTimeRange times) {
-    const TBigCount values = TBigCount(times.high) - times.low + 1;
-    return boost::multiprecision::pow(values,
-                                      static_cast<unsigned>(ConveyorCount * BottleTypeCount));
+    return Power(TBigCount(times.high) - times.low + 1, ConveyorCount * BottleTypeCount);
 }
 
 TBigCount ListsOf(int n) {
-    return boost::multiprecision::pow(TBigCount(BottleTypeCount), static_cast<unsigned>(n));
+    return Power(BottleTypeCount, n);
 }
 
 } // namespace

@@ -35,9 +35,8 @@ int Finish(int status, TBufferedWriter& out) {
 // answers.txt, answers.json" and the seed.
 std::string WrittenText(const std::string& folder, const std::vector<TSetFile>& files,
                         const TSetRequest& request) {
-    std::string names;
-    const std::size_t tasks = static_cast<std::size_t>(request.count);
-    names = files.front().name;
+    const auto tasks = static_cast<std::size_t>(request.count);
+    std::string names = files.front().name;
     if (tasks > 1) {
         names += " … " + files[tasks - 1].name;
     }

@@ -5,6 +5,7 @@
 #include "FileContents.h"
 #include "FormatTraps.h"
 #include "SetFiles.h"
+#include "SetWriter.h"
 #include "TestName.h"
 #include "ULoad.h"
 
@@ -184,7 +185,7 @@ TEST(ExercisesCommand, WritesTasksThatReadBackAsDrawn) {
         const TExercise& exercise = set.exercises[static_cast<std::size_t>(number - 1)];
         TTask task;
         TFormatTraps traps;
-        ASSERT_TRUE(LoadTask(folder + "/" + name, task, traps)) << name;
+        ASSERT_TRUE(LoadTask(SetFilePath(folder, name), task, traps)) << name;
         EXPECT_EQ(task, exercise.task) << name;
         EXPECT_EQ(traps, TFormatTraps{}) << name;
         const auto& answer = json["tasks"][static_cast<std::size_t>(number - 1)];

@@ -20,6 +20,7 @@ namespace {
 TEST(SeededDraw, SeedGivesPinnedNumbers) {
     TSeededRandom random(2024);
     std::vector<std::int32_t> digits;
+    digits.reserve(12);
     for (int draw = 0; draw < 12; ++draw) {
         digits.push_back(random.Between(1, 9));
     }
