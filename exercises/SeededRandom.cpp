@@ -1,5 +1,7 @@
 #include "SeededRandom.h"
 
+#include <chrono>
+#include <exception>
 #include <stdexcept>
 
 namespace bottles {
@@ -26,8 +28,14 @@ std::int32_t TSeededRandom::Between(std::int32_t low, std::int32_t high) {
 }
 
 std::uint64_t ChosenSeed() {
-    std::random_device device;
-    return device();
+    try {
+        std::random_device device;
+        return device();
+    } catch (const std::exception&) {
+        // No source of entropy: the clock still gives a seed that the key records.
+        return static_cast<std::uint32_t>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+    }
 }
 
 } // namespace bottles

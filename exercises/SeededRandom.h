@@ -25,8 +25,8 @@ private:
     std::mt19937_64 engine_;
 };
 
-// A seed for a set that was given none: 32 bits from std::random_device, short enough to be
-// typed again after --seed.
+// A seed for a set that was given none: 32 bits from std::random_device (from the clock where
+// the system has no source of entropy), short enough to be typed again after --seed.
 std::uint64_t ChosenSeed();
 
 } // namespace bottles
