@@ -169,6 +169,7 @@ Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape
                  {"mean", landscape->mean}};
     if (!landscape->exact) {
         json["samples"] = landscape->samples;
+        json["out_of_memory"] = landscape->outOfMemory;
     }
     return json;
 }

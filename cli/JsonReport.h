@@ -66,8 +66,9 @@ nlohmann::ordered_json ExplanationJson(const TTask& task,
 nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray& order,
                                            const std::optional<TOrderEvaluation>& evaluation);
 // The "landscape" member: exact, orders (a decimal string), times (rising, each with time,
-// orders as a decimal string and share), mean, and samples when estimated; null when there is
-// none (sums that wrap, an empty list).
+// orders as a decimal string and share), mean, and samples and out_of_memory (whether the exact
+// count ran out of memory) when estimated; null when there is none (sums that wrap, an empty
+// list).
 nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
 nlohmann::ordered_json ScheduleJson(const std::optional<TSchedule>& schedule);
 nlohmann::ordered_json CountJson(const TSearchSize& size);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <map>
+#include <new>
 #include <random>
 #include <utility>
 
@@ -55,6 +56,18 @@ void MergeStep(const TLeads& from, std::int64_t a, std::int64_t b, TLeads& into,
         put(into[at].lead, into[at].orders);
     }
     std::swap(into, scratch);
+}
+
+// The exact landscape within the budget and the memory there is; nothing past either, and
+// outOfMemory says which. What the programme held is freed by then, for the fallback.
+std::optional<TLandscape> ExactWithinMemory(const TTask& task, std::size_t stateBudget,
+                                            bool& outOfMemory) {
+    try {
+        return ExactLandscapeOf(task, stateBudget);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+        return std::nullopt;
+    }
 }
 
 double Share(const TBigCount& part, const TBigCount& whole) {
@@ -137,10 +150,15 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
     if (!SumsCannotWrap(task)) {
         return std::nullopt;
     }
-    if (auto exact = ExactLandscapeOf(task, limits.stateBudget)) {
+    bool outOfMemory = false;
+    if (auto exact = ExactWithinMemory(task, limits.stateBudget, outOfMemory)) {
         return exact;
     }
-    return SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed);
+    // The fallback, past the budget and past the memory alike.
+    TLandscape estimate =
+        SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed);
+    estimate.outOfMemory = outOfMemory;
+    return estimate;
 }
 
 } // namespace bottles

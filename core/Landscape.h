@@ -29,6 +29,8 @@ namespace bottles {
 // estimated from distinct orders sampled uniformly (every rearrangement of the bottles equally
 // likely): with LandscapeSamples of them each share is within LandscapeShareMargin of the true
 // one with probability above 1 - 10^-8 (Hoeffding: 2 exp(-2 * samples * margin^2) < 10^-8).
+// A programme that runs out of memory before its budget (a process with an address-space limit
+// well below the 400 MB) falls back the same way, and the landscape says so.
 inline constexpr std::size_t LandscapeStateBudget = 3'000'000;
 inline constexpr std::size_t LandscapeSamples = 100'000;
 inline constexpr double LandscapeShareMargin = 0.01;
@@ -50,6 +52,7 @@ struct TLandscape {
     double mean = 0;                // over all distinct orders (estimated: over the sample)
     std::size_t samples = 0;        // 0 when exact
     std::size_t states = 0;         // the programme's states, 0 when estimated
+    bool outOfMemory = false;       // estimated because the programme ran out of memory
 };
 
 struct TLandscapeLimits {
@@ -59,7 +62,8 @@ struct TLandscapeLimits {
 };
 
 // The landscape of the task's orders, or nothing when !SumsCannotWrap(task). With no bottles
-// there is one (empty) order, finishing at 0.
+// there is one (empty) order, finishing at 0. Throws std::bad_alloc only when even the fallback
+// finds no memory.
 std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits& limits = {});
 
 // The exact landscape, or nothing when it would pass stateBudget states; needs SumsCannotWrap.

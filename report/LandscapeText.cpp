@@ -38,7 +38,9 @@ std::string MeanText(double mean) {
 std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& landscape,
                           TWrapPremise premise) {
     if (!landscape) {
-        return "Всех порядков по времени нет: " + std::string(WrapNotice(premise)) + "\n";
+        const std::string_view why =
+            premise == TWrapPremise::Holds ? LandscapeOutOfMemoryReason : WrapNotice(premise);
+        return "Всех порядков по времени нет: " + std::string(why) + "\n";
     }
     if (task.Count() == 0) {
         return "Всех порядков по времени нет: список бутылок пуст\n";
@@ -49,6 +51,10 @@ std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& la
                                    " случайным порядкам: каждая доля верна с точностью до " +
                                    ShareText(LandscapeShareMargin) + ")";
     text += ", различных порядков: " + GroupedDigits(landscape->orders) + "\n";
+    if (landscape->outOfMemory) {
+        text += LandscapeOutOfMemoryNote;
+        text += '\n';
+    }
 
     // The headers' widths in characters ("Время", "Порядков"; Cyrillic takes two bytes each).
     std::size_t timeWidth = 5;

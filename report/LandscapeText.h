@@ -6,13 +6,25 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace bottles {
 
+// Where the exact count ran out of memory and the landscape is the estimate instead: the line
+// under the block's head here, and on the chart window's page.
+inline constexpr std::string_view LandscapeOutOfMemoryNote =
+    "Точно сосчитать не удалось: не хватило памяти.";
+
+// Why there is no landscape of a task whose sums cannot wrap: not even the estimate found memory.
+// The block then reads "Всех порядков по времени нет: не хватило памяти", as the chart window's
+// page does.
+inline constexpr std::string_view LandscapeOutOfMemoryReason = "не хватило памяти";
+
 // The --landscape block of bottles-solve: whether the figures are exact or estimated (and from
-// how many orders), then a row per completion time with the orders that reach it and their
+// how many orders; where the exact count ran out of memory, LandscapeOutOfMemoryNote on a line
+// of its own), then a row per completion time with the orders that reach it and their
 // share, and the mean time; or one line on why there is none (an empty list, or sums that
-// wrap). Lines end with a line break.
+// wrap, or no memory for it). Lines end with a line break.
 std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& landscape,
                           TWrapPremise premise);
 

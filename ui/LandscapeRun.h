@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] bool HasEnded() const { return job_->Finished(); }
     // Once it has ended: the landscape, or nothing for a task whose sums may wrap or a count
-    // that ran out of memory.
+    // that ran out of memory even for the estimate (an exact count that runs out falls back to
+    // it, and the landscape says so).
     [[nodiscard]] std::optional<TLandscape> Landscape() const;
     // Once it has ended: whether the count ran out of memory, which leaves no landscape. Memory
     // is the one thing the count can run out of, so any failure of it reads so.

@@ -3,12 +3,16 @@
 #include "Report.h"
 
 #include "BestOrderWalk.h"
+#include "Landscape.h"
+#include "LandscapeText.h"
 #include "OrderSearch.h"
 #include "SearchLog.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -116,6 +120,24 @@ TEST(ReportTest, EmptyListHasNoScheduleOrLandscape) {
     EXPECT_EQ(report.result, "Список бутылок пуст: перестановок нет\n");
     EXPECT_EQ(report.schedule, "Расписания нет: список бутылок пуст\n");
     EXPECT_EQ(report.landscape, "Всех порядков по времени нет: список бутылок пуст\n");
+}
+
+// Where memory ran out, the landscape block says so in the words of the chart window's page:
+// an estimate made because the exact count found none, and no landscape at all for a task whose
+// sums cannot wrap.
+TEST(ReportTest, LandscapeSaysWhereMemoryRanOut) {
+    const TTask task = MakeTask({1, 2, 3}, ExampleTimes());
+    TLandscape estimate = SampledLandscapeOf(task, 1000, LandscapeSeed);
+    estimate.outOfMemory = true;
+    const std::string text = LandscapeText(task, estimate, TWrapPremise::Holds);
+    EXPECT_TRUE(text.starts_with("Все порядки по времени (оценка по 1 000 случайным порядкам: "
+                                 "каждая доля верна с точностью до 1,00 %), различных порядков: 6\n"
+                                 "Точно сосчитать не удалось: не хватило памяти.\n"
+                                 "  Время  Порядков      Доля\n"))
+        << text;
+
+    const TReport report = ReportOf(task, RunBestOrderWalk(task), std::nullopt);
+    EXPECT_EQ(report.landscape, "Всех порядков по времени нет: не хватило памяти\n");
 }
 
 } // namespace
