@@ -43,6 +43,10 @@ public:
     void Member(const char* key, const nlohmann::ordered_json& value);
     // Closes the object with the warnings.
     void End(const std::vector<TWarning>& warnings);
+    // Ends the answer where it could not be finished: an object begun gets, after the members
+    // written so far, "error": {"code": ..., "message": ...} and the warnings; before that the
+    // answer is the object of WriteError.
+    void EndWithError(int code, const std::string& message, const std::vector<TWarning>& warnings);
 
     // {"error": {"code": ..., "message": ...}, "warnings": [...]}
     static void WriteError(TBufferedWriter& out, int code, const std::string& message,
@@ -52,6 +56,8 @@ private:
     TBufferedWriter& out_;
     int bottleCount_ = 0;
     bool firstLine_ = true;
+    bool begun_ = false; // the object is open
+    bool inLog_ = false; // and its log too
 };
 
 // The "explain" member: critical_position, lower_bound, bound_met, worst_time, worst_order,

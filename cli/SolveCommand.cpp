@@ -10,6 +10,7 @@
 #include "JsonReport.h"
 #include "Landscape.h"
 #include "LandscapeText.h"
+#include "MemoryReserve.h"
 #include "NoTimeTable.h"
 #include "OrderEvaluation.h"
 #include "OrderOption.h"
@@ -24,6 +25,7 @@
 #include "Warnings.h"
 #include "WrapNotice.h"
 
+#include <new>
 #include <optional>
 #include <unistd.h>
 
@@ -75,9 +77,19 @@ class TSolveRun {
 public:
     TSolveRun(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err)
         : options_(options), out_(out), err_(err),
-          subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName) {}
+          subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName),
+          subjectPrefix_(std::string(ProgramName) + ": " + EscapedForTerminal(subject_) + ": ") {}
 
     int Run() {
+        try {
+            return Answer();
+        } catch (const std::bad_alloc&) {
+            return EndOutOfMemory();
+        }
+    }
+
+private:
+    int Answer() {
         bool loaded = false;
         try {
             loaded = Load();
@@ -119,7 +131,25 @@ public:
         return Solve();
     }
 
-private:
+    // What has been written stays, so the answer ends after the last part that was whole; the
+    // message is made without allocating.
+    int EndOutOfMemory() {
+        if (options_.json) {
+            try {
+                json_.EndWithError(ExitCode::OutOfMemory, std::string(OutOfMemoryMessage),
+                                   warnings_);
+            } catch (const std::bad_alloc&) {
+                // The object stays open: the status and the message say why.
+            }
+        }
+        const int status = Finish(ExitCode::OutOfMemory, out_);
+        err_.Write(subjectPrefix_);
+        err_.Write(OutOfMemoryMessage);
+        err_.Put('\n');
+        err_.Flush();
+        return status;
+    }
+
     bool Load() {
         if (options_.ReadsStandardInput()) {
             return LoadTaskFromDescriptor(STDIN_FILENO, task_, traps_);
@@ -193,64 +223,73 @@ private:
         return Finish(status, out_);
     }
 
+    // Part by part, each worked out and then written whole: where memory runs out on the way,
+    // the parts before it are the answer so far. Before each, the memory reserve is held again
+    // where an earlier part found another way past a failure (the landscape's estimate).
     void WriteResult(const TSearchResult& result, TWrapPremise premise) {
-        std::optional<TExplanation> explanation;
-        if (options_.explain) {
-            explanation = Explain(task_);
-        }
-        std::optional<TSchedule> schedule;
-        if (result.found) {
-            schedule = ScheduleOf(task_, result.bestOrder);
-        }
-        std::optional<TOrderEvaluation> evaluation;
-        TBottleArray order{};
-        if (options_.order) {
-            order = OrderArray(task_, *options_.order);
-            evaluation = EvaluateOrder(task_, order);
-        }
-        std::optional<TLandscape> landscape;
-        if (options_.landscape) {
-            landscape = LandscapeOf(task_);
-        }
         if (options_.json) {
-            json_.Result(result);
-            if (options_.explain) {
-                json_.Member("explain", ExplanationJson(task_, explanation));
-            }
-            if (options_.schedule) {
-                json_.Member("schedule", ScheduleJson(schedule));
-            }
-            if (options_.order) {
-                json_.Member("order", OrderEvaluationJson(task_, order, evaluation));
-            }
-            if (options_.landscape) {
-                json_.Member("landscape", LandscapeJson(task_, landscape));
-            }
+            WriteJsonResult(result);
             return;
         }
         out_.Write(result.text);
         out_.Put('\n');
         if (options_.explain) {
-            out_.Put('\n');
-            out_.Write(ExplanationText(task_, explanation, premise));
+            TMemoryReserve::Refill();
+            WritePart(ExplanationText(task_, Explain(task_), premise));
         }
         if (options_.schedule) {
-            out_.Put('\n');
-            if (schedule) {
-                out_.Write(ScheduleTableText(*schedule));
-            } else {
-                out_.Write(NoScheduleText);
-                out_.Put('\n');
-            }
+            TMemoryReserve::Refill();
+            WritePart(result.found ? ScheduleTableText(ScheduleOf(task_, result.bestOrder))
+                                   : std::string(NoScheduleText) + '\n');
         }
         if (options_.order) {
-            out_.Put('\n');
-            out_.Write(OrderEvaluationText(task_, order, evaluation, premise));
+            TMemoryReserve::Refill();
+            const TBottleArray order = OrderArray(task_, *options_.order);
+            WritePart(OrderEvaluationText(task_, order, EvaluateOrder(task_, order), premise));
         }
         if (options_.landscape) {
-            out_.Put('\n');
-            out_.Write(LandscapeText(task_, landscape, premise));
+            const std::optional<TLandscape> landscape = Landscape();
+            WritePart(LandscapeText(task_, landscape, premise));
         }
+    }
+
+    // A part of the plain answer after an empty line.
+    void WritePart(const std::string& text) {
+        out_.Put('\n');
+        out_.Write(text);
+    }
+
+    void WriteJsonResult(const TSearchResult& result) {
+        json_.Result(result);
+        if (options_.explain) {
+            TMemoryReserve::Refill();
+            json_.Member("explain", ExplanationJson(task_, Explain(task_)));
+        }
+        if (options_.schedule) {
+            TMemoryReserve::Refill();
+            std::optional<TSchedule> schedule;
+            if (result.found) {
+                schedule = ScheduleOf(task_, result.bestOrder);
+            }
+            json_.Member("schedule", ScheduleJson(schedule));
+        }
+        if (options_.order) {
+            TMemoryReserve::Refill();
+            const TBottleArray order = OrderArray(task_, *options_.order);
+            json_.Member("order", OrderEvaluationJson(task_, order, EvaluateOrder(task_, order)));
+        }
+        if (options_.landscape) {
+            const std::optional<TLandscape> landscape = Landscape();
+            json_.Member("landscape", LandscapeJson(task_, landscape));
+        }
+    }
+
+    // The landscape, and the reserve again after an exact count that ran out of memory.
+    std::optional<TLandscape> Landscape() {
+        TMemoryReserve::Refill();
+        std::optional<TLandscape> landscape = LandscapeOf(task_);
+        TMemoryReserve::Refill();
+        return landscape;
     }
 
     int Refuse(const TSearchSize& size, TWrapPremise premise) {
@@ -294,6 +333,8 @@ private:
     TBufferedWriter& out_;
     TBufferedWriter& err_;
     std::string subject_;
+    // "bottles-solve: SUBJECT: ", made beforehand for the message that memory ran out.
+    std::string subjectPrefix_;
     TTask task_;
     TFormatTraps traps_;
     std::vector<TWarning> warnings_;
@@ -326,6 +367,15 @@ int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWri
             return ExitCode::Usage;
         }
         return RunSolveCommand(std::get<TSolveOptions>(command), out, err);
+    } catch (const std::bad_alloc&) {
+        // Before the run had its own answer to end (the options, the run's parts): the message
+        // alone, made without allocating.
+        err.Write(ProgramName);
+        err.Write(": ");
+        err.Write(OutOfMemoryMessage);
+        err.Put('\n');
+        err.Flush();
+        return ExitCode::OutOfMemory;
     } catch (const EOutputFailed& failure) {
         try {
             WriteMessage(err, {},

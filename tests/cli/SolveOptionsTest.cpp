@@ -162,7 +162,7 @@ TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     for (const char* status :
          {"0 - решено", "1 - в файле нет таблицы времён", "2 - ошибка чтения файла",
           "3 - рисунок не записан", "4 - перебор не начат", "64 - неверная командная строка",
-          "74 - не удалось записать вывод"}) {
+          "71 - не хватило памяти", "74 - не удалось записать вывод"}) {
         EXPECT_NE(usage.find(status), std::string::npos) << status;
     }
     for (const char* member :
