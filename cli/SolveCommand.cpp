@@ -118,10 +118,15 @@ private:
         }
         if (options_.order) {
             if (const auto mismatch = OrderMismatch(task_, *options_.order)) {
-                // A usage error, though it shows only once the task is read.
-                WriteMessage(err_, {}, *mismatch);
-                err_.Write(UsageHint);
-                err_.Put('\n');
+                // A usage error, though it shows only once the task is read; a JSON caller
+                // gets it as a file that cannot be read.
+                if (options_.json) {
+                    TJsonReport::WriteError(out_, ExitCode::Usage, *mismatch, warnings_);
+                } else {
+                    WriteMessage(err_, {}, *mismatch);
+                    err_.Write(UsageHint);
+                    err_.Put('\n');
+                }
                 return Finish(ExitCode::Usage, out_);
             }
         }
