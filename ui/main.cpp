@@ -21,6 +21,13 @@ int main(int argc, char* argv[]) {
     if (bottles::AsksForVersion(allArguments)) {
         return bottles::PrintWindowVersion();
     }
+    // So is a command line that is wrong whatever Qt takes of it.
+    if (const bottles::TWindowArguments early =
+            bottles::ReadWindowArguments(bottles::WithoutQtOptions(allArguments));
+        !early.error.empty()) {
+        std::fputs(bottles::WindowUsageErrorText(early.error).c_str(), stderr);
+        return bottles::WrongCommandLineStatus;
+    }
     bottles::SetUpHeapForLargeLogs();
     bottles::BestTime = bottles::NoTimeYet;
     // Qt takes its own platform options out of argc and argv; what it leaves is the window's.
