@@ -12,4 +12,12 @@ namespace bottles {
 // machine (bench/README.md). A fixed limit keeps that rule from coming into play.
 void SetUpHeapForLargeLogs();
 
+// Lets every thread but the main one share a single heap. The C library gives each thread that
+// allocates a heap of its own, up to eight per core, and each reserves 64 MiB of address space:
+// with Qt's drawing threads, the search's and the counts', the window would reserve half a
+// gigabyte it never uses, and under an address-space limit (ulimit -v) run out of it long
+// before it runs out of memory. The threads allocate little besides the log, whose blocks have
+// pages of their own (above), so they hardly wait for each other.
+void SetUpHeapForThreads();
+
 } // namespace bottles

@@ -1,4 +1,5 @@
 #include "ApplicationIcon.h"
+#include "DrawingThreads.h"
 #include "HeapSetup.h"
 #include "StandardOutput.h"
 #include "TaskData.h"
@@ -29,9 +30,11 @@ int main(int argc, char* argv[]) {
         return bottles::WrongCommandLineStatus;
     }
     bottles::SetUpHeapForLargeLogs();
+    bottles::SetUpHeapForThreads();
     bottles::BestTime = bottles::NoTimeYet;
     // Qt takes its own platform options out of argc and argv; what it leaves is the window's.
     const QApplication application(argc, argv);
+    bottles::StartDrawingThreads();
     const bottles::TWindowArguments arguments =
         bottles::ReadWindowArguments(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments.error.empty()) {
