@@ -11,7 +11,7 @@ void SetUpHeapForLargeLogs() {
 }
 
 void SetUpHeapForThreads() {
-    constexpr int Heaps = 2; // the main thread's and the one the others share
+    constexpr int Heaps = 1;
     static_cast<void>(mallopt(M_ARENA_MAX, Heaps));
 }
 
