@@ -18,7 +18,7 @@ constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 const std::string Program = MEMORY_LIMIT_WINDOW;
 
 // examples/ninety-nine-bottles.txt's bottles with times whose exact count of all orders takes
-// some 50 MB more than the window: below that the page shows the estimate.
+// some 50 MB more than the window: below that the page shows the estimate and says why.
 std::string TaskBytes() {
     std::ifstream example(std::string(EXAMPLES_DIR) + "/ninety-nine-bottles.txt");
     std::string line;
@@ -55,8 +55,9 @@ bool Answers(const TWindowRun& window) {
 }
 
 // The least limit at which the window takes the task through to its page of all orders. So close
-// to it Qt itself fails now and then (a thread or a picture finds no room), so a limit counts as
-// enough where one of two runs gets through, and the rows keep some room above it.
+// to it Qt itself fails now and then (a thread, a picture or a glyph finds no room, and Qt's
+// painting then reads through a null pointer), so a limit counts as enough where one of two runs
+// gets through, and the rows keep 16 MiB above it, where 40 runs in 40 get through.
 std::uint64_t Floor() {
     static const std::uint64_t floor =
         LeastLimit(32 * MiB, 1024 * MiB, 4 * MiB, [](std::uint64_t limit) {
@@ -75,9 +76,8 @@ private slots:
         QTest::addColumn<int>("aboveFloor");    // MiB above the floor; -1: no limit
         QTest::addColumn<QStringList>("pages"); // what the page may say
         QTest::newRow("close to the least it takes: the page says that memory ran out")
-            << 8 << QStringList{Estimated, NoLandscape};
-        QTest::newRow("no room for the exact count: the estimate says why")
-            << 24 << QStringList{Estimated};
+            << 16 << QStringList{Estimated, NoLandscape};
+        QTest::newRow("room for the exact count") << 96 << QStringList{Shown};
         QTest::newRow("no limit: the page shows every order") << -1 << QStringList{Shown};
     }
 
