@@ -80,16 +80,16 @@ public:
           subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName),
           subjectPrefix_(std::string(ProgramName) + ": " + EscapedForTerminal(subject_) + ": ") {}
 
-    int Run() {
+    // Run, ended where memory runs out.
+    int Answer() {
         try {
-            return Answer();
+            return Run();
         } catch (const std::bad_alloc&) {
             return EndOutOfMemory();
         }
     }
 
-private:
-    int Answer() {
+    int Run() {
         bool loaded = false;
         try {
             loaded = Load();
@@ -136,6 +136,7 @@ private:
         return Solve();
     }
 
+private:
     // What has been written stays, so the answer ends after the last part that was whole; the
     // message is made without allocating.
     int EndOutOfMemory() {
@@ -349,7 +350,7 @@ private:
 } // namespace
 
 int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err) {
-    return TSolveRun(options, out, err).Run();
+    return TSolveRun(options, out, err).Answer();
 }
 
 int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
