@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
 #include "ProjectVersion.h"
+#include "TerminalText.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace bottles {
 
@@ -33,19 +35,32 @@ std::optional<TBigCount> OrderLimit(std::string_view text) {
     return TBigCount(std::string(text));
 }
 
-// The bottle types of an --order value, separated by blanks; nothing when a word is not a type.
+// A bad word of --order is shown up to this many characters, so that its message stays a line
+// or two of a terminal however long the word.
+constexpr std::size_t ShownWordCharacters = 40;
+
+// What separates the types of --order: any byte up to 32 (blanks, tabs, line breaks), as
+// between the times of a task file, so that an order kept one type a line reads too.
+bool SeparatesTypes(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The bottle types of an --order value; nothing when a word is not a type.
 std::optional<std::vector<int>> OrderTypes(std::string_view text, std::string& wrongWord) {
     std::vector<int> types;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (text[at] == ' ' || text[at] == '\t') {
+        if (SeparatesTypes(text[at])) {
             ++at;
             continue;
         }
-        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        std::size_t end = at;
+        while (end < text.size() && !SeparatesTypes(text[end])) {
+            ++end;
+        }
         const std::string_view word = text.substr(at, end - at);
         if (word != "1" && word != "2" && word != "3") {
-            wrongWord = word;
+            wrongWord = ShortenedForTerminal(word, ShownWordCharacters);
             return std::nullopt;
         }
         types.push_back(word[0] - '0');
@@ -181,7 +196,8 @@ std::string UsageText() {
            "\n"
            "Код выхода: 0 - решено; 1 - в файле нет таблицы времён; 2 - ошибка чтения файла;\n"
            "3 - рисунок не записан; 4 - перебор не начат: порядков больше предела\n"
-           "(--max-orders); 64 - неверная командная строка; 74 - не удалось записать вывод.\n";
+           "(--max-orders); 64 - неверная командная строка; 71 - не хватило памяти;\n"
+           "74 - не удалось записать вывод.\n";
 }
 
 } // namespace bottles

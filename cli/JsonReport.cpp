@@ -3,6 +3,9 @@
 #include "DecimalText.h"
 #include "LandscapeFigures.h"
 
+#include <string>
+#include <string_view>
+
 namespace bottles {
 
 namespace {
@@ -58,10 +61,12 @@ Json JohnsonJson(const TTask& task, const TJohnsonRule& rule, int departure) {
             {"same_as_best_order", departure == 0}};
 }
 
-void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
-    out.Write(Dump(Json(key)));
-    out.Put(':');
-    out.Write(Dump(value));
+// "KEY":VALUE after the separator, made whole before any of it is written: a member that runs
+// out of memory on the way is left out, not cut short.
+void WriteMember(TBufferedWriter& out, std::string_view separator, const char* key,
+                 const Json& value) {
+    const std::string member = std::string(separator) + Dump(Json(key)) + ':' + Dump(value);
+    out.Write(member);
 }
 
 } // namespace
@@ -69,8 +74,8 @@ void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
 void TJsonReport::BeginTask(const TTask& task, bool loaded,
                             const std::optional<std::string>& message) {
     bottleCount_ = task.Count();
-    out_.Put('{');
-    WriteMember(out_, "loaded", loaded);
+    WriteMember(out_, "{", "loaded", loaded);
+    begun_ = true;
     Member("bottles", BottleList(task.bottles, bottleCount_));
     Member("times", loaded ? TimeTable(task.times) : Json());
     Member("message", message ? Json(*message) : Json());
@@ -79,6 +84,7 @@ void TJsonReport::BeginTask(const TTask& task, bool loaded,
 void TJsonReport::BeginLog() {
     out_.Write(",\"log\":[");
     firstLine_ = true;
+    inLog_ = true;
 }
 
 void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, std::int32_t time) {
@@ -98,6 +104,7 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
 
 void TJsonReport::EndLog() {
     out_.Put(']');
+    inLog_ = false;
 }
 
 void TJsonReport::Result(const TSearchResult& result) {
@@ -113,13 +120,25 @@ void TJsonReport::NoResult() {
 }
 
 void TJsonReport::Member(const char* key, const Json& value) {
-    out_.Put(',');
-    WriteMember(out_, key, value);
+    WriteMember(out_, ",", key, value);
 }
 
 void TJsonReport::End(const std::vector<TWarning>& warnings) {
     Member("warnings", WarningList(warnings));
     out_.Write("}\n");
+}
+
+void TJsonReport::EndWithError(int code, const std::string& message,
+                               const std::vector<TWarning>& warnings) {
+    if (!begun_) {
+        WriteError(out_, code, message, warnings);
+        return;
+    }
+    if (inLog_) {
+        EndLog();
+    }
+    Member("error", {{"code", code}, {"message", message}});
+    End(warnings);
 }
 
 void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message,
@@ -198,6 +217,9 @@ Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape
         json["mean"] = nullptr;
         json["mean_from"] = landscape->meanFrom;
         json["mean_to"] = landscape->meanTo;
+    }
+    if (landscape->outOfMemory) {
+        json["out_of_memory"] = true;
     }
     return json;
 }

@@ -46,6 +46,10 @@ public:
     void Member(const char* key, const nlohmann::ordered_json& value);
     // Closes the object with the warnings.
     void End(const std::vector<TWarning>& warnings);
+    // Ends the answer where it could not be finished: an object begun gets, after the members
+    // written so far, "error": {"code": ..., "message": ...} and the warnings; before that the
+    // answer is the object of WriteError.
+    void EndWithError(int code, const std::string& message, const std::vector<TWarning>& warnings);
 
     // {"error": {"code": ..., "message": ...}, "warnings": [...]}; an error at a place in the
     // file adds "line" (from 1) and, for a word that is no number, "word" to the error object
@@ -58,6 +62,8 @@ private:
     TBufferedWriter& out_;
     int bottleCount_ = 0;
     bool firstLine_ = true;
+    bool begun_ = false; // the object is open
+    bool inLog_ = false; // and its log too
 };
 
 // The "explain" member: critical_position, lower_bound, bound_met, worst_time, worst_order,
@@ -75,7 +81,8 @@ nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray
 // The "landscape" member: exact (always true), interval (the rows' width, 1 for one row per
 // time), orders (a decimal string), times (rising, each with time, to (the last time of its
 // interval), orders as a decimal string and share), mean, null when the intervals only bound it
-// by mean_from and mean_to; {"message": ...} where memory ran out for the counts; null when there
+// by mean_from and mean_to; out_of_memory (true) where the per-time count ran out of memory and
+// the rows are intervals instead; {"message": ...} where memory ran out for the counts; null when there
 // is none (sums that wrap, an empty list).
 nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
 // The "sensitivity" member: per time, conveyor 1's by type and then conveyor 2's, its conveyor,

@@ -240,16 +240,20 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
     const TTypeCounts counts = CountTypes(task);
     const std::int64_t range =
         WorstOf(task.times, counts).time - BestTimeOf(task.times, counts) + 1;
+    bool outOfMemory = false;
     if (range > static_cast<std::int64_t>(limits.intervals)) {
         try {
             if (auto perTime = ExactLandscapeOf(task, limits.stateBudget)) {
                 return perTime;
             }
-        } catch (const std::bad_alloc&) {
+        } catch (const std::bad_alloc&) { // what the programme held is freed by now
+            outOfMemory = true;
         }
     }
     try {
-        return IntervalLandscapeOf(task, limits.intervals);
+        TLandscape perInterval = IntervalLandscapeOf(task, limits.intervals);
+        perInterval.outOfMemory = outOfMemory;
+        return perInterval;
     } catch (const std::bad_alloc&) {
         TLandscape notCounted;
         notCounted.counted = false;

@@ -64,6 +64,9 @@ struct TLandscape {
     double meanFrom = 0;    // timeSumFrom / orders, rounded
     double meanTo = 0;      // timeSumTo / orders, rounded
     std::size_t states = 0; // the per-time programme's states, 0 per interval
+    // Per interval because the per-time programme ran out of memory, not because it passed its
+    // budget: a process with little address space.
+    bool outOfMemory = false;
 
     [[nodiscard]] bool PerTime() const { return interval == 1; }
     [[nodiscard]] bool MeanExact() const { return timeSumFrom == timeSumTo; }

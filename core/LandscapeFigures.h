@@ -14,6 +14,11 @@ namespace bottles {
 inline constexpr std::string_view LandscapeNotCountedText =
     "Всех порядков по времени нет: не хватило памяти";
 
+// Where the per-time programme ran out of memory and the rows are intervals instead: the line
+// under the landscape's heading, and on the chart window's page.
+inline constexpr std::string_view LandscapeOutOfMemoryNote =
+    "По каждому времени сосчитать не хватило памяти: порядки сосчитаны по интервалам.";
+
 // How the rows go: "по каждому времени", "по интервалам в 8793".
 std::string LandscapeRowsText(const TLandscape& landscape);
 

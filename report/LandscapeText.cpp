@@ -44,6 +44,10 @@ std::string Table(const std::vector<std::vector<std::string>>& rows) {
 std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& landscape,
                           TWrapPremise premise) {
     if (!landscape) {
+        // Sums that cannot wrap always have a landscape: none means there was no memory for it.
+        if (premise == TWrapPremise::Holds) {
+            return std::string(LandscapeNotCountedText) + "\n";
+        }
         return "Всех порядков по времени нет: " + std::string(WrapNotice(premise)) + "\n";
     }
     if (task.Count() == 0) {
@@ -54,6 +58,10 @@ std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& la
     }
     std::string text = "Все порядки по времени (точно, " + LandscapeRowsText(*landscape) +
                        "), различных порядков: " + GroupedDigits(landscape->orders) + "\n";
+    if (landscape->outOfMemory) {
+        text += LandscapeOutOfMemoryNote;
+        text += '\n';
+    }
     std::vector<std::vector<std::string>> rows;
     if (landscape->PerTime()) {
         rows.push_back({"Время", "Порядков", "Доля"});

@@ -56,6 +56,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::vector<std::int32_t> TypesOf(const TBottleArray& order, int count) {
     return {order.items.begin(), order.items.begin() + count};
 }
@@ -110,6 +114,11 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     LabelOrder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ChartView = MakePart<TChartView>(this, "ChartView");
     LabelNoPicture = MakePart<QLabel>(this, "LabelNoPicture");
+    LabelLandscapeNote = MakePart<QLabel>(this, "LabelLandscapeNote");
+    LabelLandscapeNote->setTextFormat(Qt::PlainText);
+    LabelLandscapeNote->setWordWrap(true);
+    LabelLandscapeNote->setText(Utf8(LandscapeOutOfMemoryNote));
+    LabelLandscapeNote->setVisible(false);
     LandscapeView = new TChartView(this, "LandscapePicture");
     LandscapeView->setObjectName(QStringLiteral("LandscapeView"));
     LabelNoLandscape = MakePart<QLabel>(this, "LabelNoLandscape");
@@ -141,16 +150,20 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner)
     order->addWidget(ButtonBestOrder, 0, Qt::AlignTop);
     layout->addLayout(order);
     layout->addWidget(LabelOrder);
-    const auto addPage = [this](QWidget* view, QWidget* instead, const QString& title) {
+    const auto addPage = [this](QWidget* note, QWidget* view, QWidget* instead,
+                                const QString& title) {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (note != nullptr) {
+            pageLayout->addWidget(note);
+        }
         pageLayout->addWidget(view, 1);
         pageLayout->addWidget(instead, 1);
         ChartPages->addTab(page, title);
     };
-    addPage(ChartView, LabelNoPicture, QStringLiteral("Расписание"));
-    addPage(LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
+    addPage(nullptr, ChartView, LabelNoPicture, QStringLiteral("Расписание"));
+    addPage(LabelLandscapeNote, LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
     layout->addWidget(ChartPages, 1);
 
     connect(OrderTiles, &TOrderTiles::OrderChanged, this, &TChartWindow::ShowOrder);
@@ -201,6 +214,7 @@ void TChartWindow::StartLandscape() {
         }
     }
     landscape_.reset();
+    LabelLandscapeNote->setVisible(false);
     // A task whose sums may wrap has no landscape to wait for.
     const bool counted = SumsCannotWrap(solved_.task);
     if (counted) {
@@ -226,10 +240,9 @@ void TChartWindow::LandscapeEnded() {
     LandscapeView->setVisible(counted);
     LabelNoLandscape->setText(
         counted       ? QString()
-        : outOfMemory ? QString::fromUtf8(LandscapeNotCountedText.data(),
-                                          static_cast<qsizetype>(LandscapeNotCountedText.size())) +
-                            QLatin1Char('.')
+        : outOfMemory ? Utf8(LandscapeNotCountedText) + QLatin1Char('.')
                       : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelLandscapeNote->setVisible(counted && landscape_->outOfMemory);
     LabelNoLandscape->setVisible(!counted);
     ShowLandscape();
 }

@@ -39,7 +39,8 @@ class TSaveDialog;
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
 // "ButtonPrint", "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize",
 // "ButtonFitWidth", "OrderTiles", "ButtonBestOrder", "LabelOrder", the pages "ChartPages" with
-// "ChartView" (holding "Picture") and "LabelNoPicture" on the first, "LandscapeView" (holding
+// "ChartView" (holding "Picture") and "LabelNoPicture" on the first, "LabelLandscapeNote" (why
+// the landscape is an estimate, where that is memory), "LandscapeView" (holding
 // "LandscapePicture") and "LabelNoLandscape" on the second, and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
@@ -91,6 +92,7 @@ private:
     QTabWidget* ChartPages;
     TChartView* ChartView;
     QLabel* LabelNoPicture;
+    QLabel* LabelLandscapeNote;
     TChartView* LandscapeView;
     QLabel* LabelNoLandscape;
     TSaveDialog* SD;

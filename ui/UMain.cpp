@@ -1,6 +1,7 @@
 #include "UMain.h"
 
 #include "BestOrderWalk.h"
+#include "BoxStyle.h"
 #include "BusyCursor.h"
 #include "ChartWindow.h"
 #include "CommandShortcut.h"
@@ -80,6 +81,9 @@ QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QStr
 TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget),
       settings_(settings) {
+    // The boxes' icons while memory is there: a question or an error box after a long search
+    // must not need it.
+    PrepareBoxStyle();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Задание 3"));
     setFont(FormFont());
