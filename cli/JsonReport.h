@@ -82,8 +82,8 @@ nlohmann::ordered_json OrderEvaluationJson(const TTask& task, const TBottleArray
 // time), orders (a decimal string), times (rising, each with time, to (the last time of its
 // interval), orders as a decimal string and share), mean, null when the intervals only bound it
 // by mean_from and mean_to; out_of_memory (true) where the per-time count ran out of memory and
-// the rows are intervals instead; {"message": ...} where memory ran out for the counts; null when there
-// is none (sums that wrap, an empty list).
+// the rows are intervals instead; {"message": ...} where memory ran out for the counts; null when
+// there is none (sums that wrap, an empty list).
 nlohmann::ordered_json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape);
 // The "sensitivity" member: per time, conveyor 1's by type and then conveyor 2's, its conveyor,
 // type and current time, in_task (whether the task has bottles of the type: only then does the

@@ -238,10 +238,9 @@ void TChartWindow::LandscapeEnded() {
     const bool outOfMemory = run->OutOfMemory() || (landscape_ && !counted);
     run->deleteLater();
     LandscapeView->setVisible(counted);
-    LabelNoLandscape->setText(
-        counted       ? QString()
-        : outOfMemory ? Utf8(LandscapeNotCountedText) + QLatin1Char('.')
-                      : NoLandscapeText(CheckWrapPremise(solved_.task)));
+    LabelNoLandscape->setText(counted       ? QString()
+                              : outOfMemory ? Utf8(LandscapeNotCountedText) + QLatin1Char('.')
+                                            : NoLandscapeText(CheckWrapPremise(solved_.task)));
     LabelLandscapeNote->setVisible(counted && landscape_->outOfMemory);
     LabelNoLandscape->setVisible(!counted);
     ShowLandscape();
