@@ -61,9 +61,16 @@ double Share(const TBigCount& part, const TBigCount& whole) {
     return whole.is_zero() ? 0 : part.convert_to<double>() / whole.convert_to<double>();
 }
 
+void ThrowIfStopped(const std::stop_token& stop) {
+    if (stop.stop_requested()) {
+        throw ELandscapeStopped();
+    }
+}
+
 } // namespace
 
-std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget) {
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
+                                           const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
     const auto a = [&task](int type) { return std::int64_t{task.times[1][type]}; };
     const auto b = [&task](int type) { return std::int64_t{task.times[2][type]}; };
@@ -76,6 +83,7 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     std::size_t states = 0;
     const bool filled = layers.Fill(TLeads{{NoLeadYet, 1}},
                                     [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
+                                        ThrowIfStopped(stop);
                                         reached.clear();
                                         before([&](const TLeads& earlier, int type) {
                                             MergeStep(earlier, a(type), b(type), reached, scratch);
@@ -107,13 +115,17 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     return landscape;
 }
 
-TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed) {
+TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed,
+                              const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
     std::mt19937_64 engine(seed);
     TBottleArray order = task.bottles;
     std::map<std::int64_t, std::size_t> hits;
     double timeSum = 0;
     for (std::size_t sample = 0; sample < samples; ++sample) {
+        if (sample % LandscapeStopStride == 0) {
+            ThrowIfStopped(stop);
+        }
         std::shuffle(order.items.begin(), order.items.begin() + task.Count(), engine);
         const std::int64_t time = ExactLineTime(task, order);
         ++hits[time];
@@ -137,10 +149,11 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
     if (!SumsCannotWrap(task)) {
         return std::nullopt;
     }
-    if (auto exact = ExactLandscapeOf(task, limits.stateBudget)) {
+    if (auto exact = ExactLandscapeOf(task, limits.stateBudget, limits.stop)) {
         return exact;
     }
-    return SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed);
+    return SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed,
+                              limits.stop);
 }
 
 } // namespace bottles

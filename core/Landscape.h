@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace bottles {
@@ -56,6 +58,21 @@ struct TLandscapeLimits {
     std::size_t stateBudget = LandscapeStateBudget;
     std::size_t samples = LandscapeSamples;
     std::uint64_t seed = LandscapeSeed;
+    // Looked at now and then (every cell of the programme, every LandscapeStopStride samples):
+    // a count that is no longer wanted, such as the window's for a Solve it no longer shows,
+    // ends at once by throwing ELandscapeStopped.
+    std::stop_token stop{};
+};
+
+// How often, in samples, an estimate looks at its stop token.
+inline constexpr std::size_t LandscapeStopStride = 1024;
+
+// What a count whose stop was requested throws.
+class ELandscapeStopped : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override {
+        return "the count of all orders was stopped";
+    }
 };
 
 // The landscape of the task's orders, or nothing when !SumsCannotWrap(task). With no bottles
@@ -63,10 +80,12 @@ struct TLandscapeLimits {
 std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits& limits = {});
 
 // The exact landscape, or nothing when it would pass stateBudget states; needs SumsCannotWrap.
-std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget);
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
+                                           const std::stop_token& stop = {});
 
 // The estimate from samples uniformly drawn distinct orders; needs SumsCannotWrap and at least
 // one sample.
-TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed);
+TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed,
+                              const std::stop_token& stop = {});
 
 } // namespace bottles

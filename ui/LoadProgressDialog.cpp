@@ -2,18 +2,18 @@
 
 #include "ApplicationTitle.h"
 #include "CountText.h"
-#include "LoadRun.h"
 #include "ProgressDialogParts.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace bottles {
 
-TLoadProgressDialog::TLoadProgressDialog(const TLoadRun& run, QWidget* parent)
-    : QDialog(parent), run_(run) {
+TLoadProgressDialog::TLoadProgressDialog(std::function<TLoadProgress()> progress, QWidget* parent)
+    : QDialog(parent), progress_(std::move(progress)) {
     setObjectName(QStringLiteral("LoadProgress"));
     setWindowTitle(ApplicationTitle());
     setWindowModality(Qt::ApplicationModal);
@@ -27,15 +27,16 @@ TLoadProgressDialog::TLoadProgressDialog(const TLoadRun& run, QWidget* parent)
     AddCancelRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&run_, &TLoadRun::RunEnded, this, &QDialog::accept);
     update_.setInterval(UpdateMilliseconds);
     connect(&update_, &QTimer::timeout, this, &TLoadProgressDialog::ShowProgress);
+    // Closed, it no longer asks: what it asked may be gone.
+    connect(this, &QDialog::finished, &update_, &QTimer::stop);
     update_.start();
     ShowProgress();
 }
 
 void TLoadProgressDialog::ShowProgress() {
-    const TLoadProgress progress = run_.Progress();
+    const TLoadProgress progress = progress_();
     bytes_->setText(QString::fromStdString("Прочитано: " + GroupedDigits(progress.bytesRead) +
                                            " из " + GroupedDigits(progress.fileSize) + " байт"));
     // A file that grew since it was opened is read past its size.

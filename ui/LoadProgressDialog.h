@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LoadControl.h"
+
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -9,18 +12,16 @@ class QPushButton;
 
 namespace bottles {
 
-class TLoadRun;
-
 // The modal dialog a long Open shows: the bytes read of the file's size, and a Cancel button.
-// It closes itself, accepted, when the load ends; Cancel, Escape and closing it reject it. Its
-// parts carry object names for the tests: "LabelLoad", "ProgressBar", "LabelBytes" and
-// "ButtonCancel".
+// Whoever runs the load closes it, accepted, when the load ends; Cancel, Escape and closing it
+// reject it. Its parts carry object names for the tests: "LabelLoad", "ProgressBar",
+// "LabelBytes" and "ButtonCancel".
 class TLoadProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // run must not have ended yet: the dialog closes itself as it ends.
-    TLoadProgressDialog(const TLoadRun& run, QWidget* parent);
+    // progress: where the load has come, asked on the dialog's thread.
+    TLoadProgressDialog(std::function<TLoadProgress()> progress, QWidget* parent);
 
     // How often the figures are brought up to date.
     static constexpr int UpdateMilliseconds = 100;
@@ -28,7 +29,7 @@ public:
 private:
     void ShowProgress();
 
-    const TLoadRun& run_;
+    const std::function<TLoadProgress()> progress_;
     QProgressBar* bar_;
     QLabel* bytes_;
     QTimer update_;

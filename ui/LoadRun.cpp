@@ -1,43 +1,23 @@
 #include "LoadRun.h"
 
-#include "SignalWait.h"
 #include "ULoad.h"
 
 #include <utility>
 
 namespace bottles {
 
-namespace {
+TLoadRun::TLoadRun(std::string fileName, const TTask& task)
+    : job_([this, name = std::move(fileName), task](const std::stop_token& stop) {
+          return Load(name, task, stop);
+      }) {}
 
-// A wake lost on its way (its event could not be allocated) is made up for after this long.
-constexpr std::chrono::milliseconds PollTime{200};
-
-} // namespace
-
-TLoadRun::TLoadRun(std::string fileName, const TTask& task) {
-    poll_.setInterval(PollTime);
-    connect(&poll_, &QTimer::timeout, this, &TLoadRun::Poll);
-    poll_.start();
-    connect(this, &TLoadRun::LoadFinished, this, &TLoadRun::End, Qt::QueuedConnection);
-    job_ = std::make_unique<TBackgroundJob<TLoadedFile>>(
-        [this, name = std::move(fileName), task](const std::stop_token& stop) {
-            return Load(name, task, stop);
-        },
-        [this] { emit LoadFinished(); });
-}
-
-TLoadRun::~TLoadRun() {
-    job_->Stop();
-    job_->Wait(); // before the QObject goes: the thread may still emit
-}
-
-TLoadRun::TLoadedFile TLoadRun::Load(const std::string& fileName, const TTask& task,
-                                     const std::stop_token& stop) {
-    TLoadedFile file;
-    file.task = task;
+TLoadEnd TLoadRun::Load(const std::string& fileName, const TTask& task,
+                        const std::stop_token& stop) {
+    TLoadEnd end;
+    end.task = task;
     try {
-        file.outcome = LoadRegularTaskFile(
-            fileName, file.task, file.traps,
+        end.outcome = LoadRegularTaskFile(
+            fileName, end.task, end.traps,
             {.progress =
                  [this](const TLoadProgress& progress) {
                      fileSize_.store(progress.fileSize, std::memory_order_relaxed);
@@ -45,22 +25,9 @@ TLoadRun::TLoadedFile TLoadRun::Load(const std::string& fileName, const TTask& t
                  },
              .stop = stop});
     } catch (...) {
-        file.failure = std::current_exception();
+        end.failure = std::current_exception();
     }
-    return file;
-}
-
-bool TLoadRun::WaitFor(std::chrono::milliseconds timeout) const {
-    if (!ended_) {
-        WaitForSignal(*this, &TLoadRun::RunEnded, timeout);
-    }
-    return ended_;
-}
-
-void TLoadRun::Stop() {
-    stopped_ = true;
-    job_->Stop();
-    End();
+    return end;
 }
 
 TLoadProgress TLoadRun::Progress() const {
@@ -68,39 +35,12 @@ TLoadProgress TLoadRun::Progress() const {
             .fileSize = fileSize_.load(std::memory_order_relaxed)};
 }
 
-TLoadOutcome TLoadRun::Result(TTask& task, TFormatTraps& traps) const {
-    if (!ended_ || stopped_) {
-        return TLoadOutcome::Stopped;
+TLoadEnd TLoadRun::End() const {
+    if (const std::optional<TLoadEnd>& end = job_.Value()) {
+        return *end;
     }
-    const std::optional<TLoadedFile>& file = job_->Value();
-    if (!file) { // not even the copy of the task could be made
-        std::rethrow_exception(job_->Failure());
-    }
-    if (file->failure) {
-        traps = file->traps;
-        std::rethrow_exception(file->failure);
-    }
-    if (file->outcome != TLoadOutcome::Stopped) {
-        task = file->task;
-        traps = file->traps;
-    }
-    return file->outcome;
-}
-
-void TLoadRun::Poll() {
-    if (job_->Finished()) {
-        End();
-    }
-}
-
-void TLoadRun::End() {
-    if (ended_) {
-        return;
-    }
-    job_->Wait();
-    ended_ = true;
-    poll_.stop();
-    emit RunEnded();
+    // Not even the copy of the task could be made.
+    return {.failure = job_.Failure()};
 }
 
 } // namespace bottles

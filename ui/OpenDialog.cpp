@@ -1,8 +1,7 @@
 #include "OpenDialog.h"
 
-#include "ModalDialogHook.h"
+#include "ChosenFile.h"
 
-#include <QFile>
 #include <QFileDialog>
 
 namespace bottles {
@@ -18,19 +17,16 @@ bool TOpenDialog::Execute() {
     if (!fileName_.isEmpty()) {
         dialog.selectFile(fileName_);
     }
-    if (RunModalDialog(dialog) != QDialog::Accepted) {
+    const std::optional<QString> chosen = ChosenFile(dialog);
+    if (!chosen) {
         return false;
     }
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) {
-        return false;
-    }
-    fileName_ = chosen.front();
+    fileName_ = *chosen;
     return true;
 }
 
 std::string TOpenDialog::FileNameBytes() const {
-    return QFile::encodeName(fileName_).toStdString();
+    return FileSystemName(fileName_);
 }
 
 } // namespace bottles

@@ -1,8 +1,8 @@
 #include "SaveDialog.h"
 
-#include "ModalDialogHook.h"
+#include "ChosenFile.h"
+#include "ReplaceQuestion.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -49,23 +49,20 @@ bool TSaveDialog::Execute(const QString& suggested) {
     if (!offered.isEmpty()) {
         dialog.selectFile(offered);
     }
-    if (RunModalDialog(dialog) != QDialog::Accepted) {
+    const std::optional<QString> chosen = ChosenFile(dialog);
+    if (!chosen) {
         return false;
     }
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) {
-        return false;
-    }
-    fileName_ = chosen.front();
+    fileName_ = *chosen;
     // Qt's own dialog adds the suffix only to a name typed into it; a native one may not at all.
     if (QFileInfo(fileName_).suffix().isEmpty()) {
         fileName_ += u'.' + dialog.defaultSuffix();
     }
-    return true;
+    return !QFileInfo::exists(fileName_) || AskToReplace(fileName_);
 }
 
 std::string TSaveDialog::FileNameBytes() const {
-    return QFile::encodeName(fileName_).toStdString();
+    return FileSystemName(fileName_);
 }
 
 } // namespace bottles

@@ -20,7 +20,8 @@ struct TSaveKind {
 // dialog it is built anew for each Execute and keeps only the name chosen last, which it offers
 // again. It lists the kinds it is given, the first one unless the offered name has the extension
 // of another; a name typed without an extension gets the one of the listed kind. Qt's own question
-// before replacing a file is off: the caller asks through the dialog seam instead.
+// before replacing a file is off: the dialog asks its own, through the dialog seam
+// (ReplaceQuestion.h).
 class TSaveDialog : public QObject {
     Q_OBJECT
 
@@ -28,8 +29,9 @@ public:
     // kinds: at least one.
     TSaveDialog(QWidget* owner, QList<TSaveKind> kinds);
 
-    // Runs the dialog, offering the name chosen last or else suggested. True when the user chose
-    // a name (FileName holds it); false when the dialog was cancelled.
+    // Runs the dialog, offering the name chosen last or else suggested, and asks before a file
+    // that exists is replaced. True when the user chose a name (FileName holds it) to write;
+    // false when the dialog or the question was cancelled.
     bool Execute(const QString& suggested);
 
     [[nodiscard]] const QString& FileName() const { return fileName_; }

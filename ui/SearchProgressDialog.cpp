@@ -4,7 +4,6 @@
 #include "CountText.h"
 #include "DurationText.h"
 #include "ProgressDialogParts.h"
-#include "SearchRun.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,9 +21,9 @@ QString Utf8(const std::string& text) {
 
 } // namespace
 
-TSearchProgressDialog::TSearchProgressDialog(const TSearchRun& run, TSearchSize size,
-                                             QWidget* parent)
-    : QDialog(parent), run_(run), size_(std::move(size)) {
+TSearchProgressDialog::TSearchProgressDialog(std::function<TSearchProgress()> progress,
+                                             TSearchSize size, QWidget* parent)
+    : QDialog(parent), progress_(std::move(progress)), size_(std::move(size)) {
     setObjectName(QStringLiteral("SearchProgress"));
     setWindowTitle(ApplicationTitle());
     setWindowModality(Qt::ApplicationModal);
@@ -44,16 +43,18 @@ TSearchProgressDialog::TSearchProgressDialog(const TSearchRun& run, TSearchSize 
     cancel_ = AddCancelRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(&run_, &TSearchRun::RunEnded, this, &QDialog::accept);
     update_.setInterval(UpdateMilliseconds);
     connect(&update_, &QTimer::timeout, this, &TSearchProgressDialog::ShowProgress);
+    // Closed, it no longer asks: what it asked may be gone.
+    connect(this, &QDialog::finished, &update_, &QTimer::stop);
     update_.start();
     ShowProgress();
 }
 
 void TSearchProgressDialog::ShowProgress() {
-    const std::uint64_t done = run_.OrdersProduced();
-    const double elapsed = std::chrono::duration<double>(run_.Elapsed()).count();
+    const TSearchProgress progress = progress_();
+    const std::uint64_t done = progress.orders;
+    const double elapsed = std::chrono::duration<double>(progress.elapsed).count();
     const TBigCount& total = size_.orders.produced;
     orders_->setText(Utf8("Перестановок: " + GroupedDigits(done) + " из " +
                           CountText(total, size_.orders.exact)));

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -11,17 +14,24 @@ class QPushButton;
 
 namespace bottles {
 
-class TSearchRun;
+// How far a full search has come: the orders produced so far, and the time it has taken.
+struct TSearchProgress {
+    std::uint64_t orders = 0;
+    std::chrono::steady_clock::duration elapsed{};
+};
 
 // The modal dialog a long full search shows: the orders produced out of the total, the time
-// taken and an estimate of the time left, and a Cancel button. It closes itself, accepted, when
-// the run ends; Cancel, Escape and closing it reject it. Its parts carry object names for the
-// tests: "LabelSearch", "ProgressBar", "LabelOrders", "LabelTime" and "ButtonCancel".
+// taken and an estimate of the time left, and a Cancel button. Whoever runs the search closes
+// it, accepted, when the search ends; Cancel, Escape and closing it reject it. Its parts carry
+// object names for the tests: "LabelSearch", "ProgressBar", "LabelOrders", "LabelTime" and
+// "ButtonCancel".
 class TSearchProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TSearchProgressDialog(const TSearchRun& run, TSearchSize size, QWidget* parent);
+    // progress: where the search has come, asked on the dialog's thread.
+    TSearchProgressDialog(std::function<TSearchProgress()> progress, TSearchSize size,
+                          QWidget* parent);
 
     // How often the figures are brought up to date.
     static constexpr int UpdateMilliseconds = 100;
@@ -29,7 +39,7 @@ public:
 private:
     void ShowProgress();
 
-    const TSearchRun& run_;
+    const std::function<TSearchProgress()> progress_;
     const TSearchSize size_;
     QLabel* search_;
     QProgressBar* bar_;

@@ -2,6 +2,7 @@
 
 #include "LogBox.h"
 #include "SearchWorker.h"
+#include "ThreadWake.h"
 
 #include <QObject>
 #include <QTimer>
@@ -13,8 +14,9 @@ namespace bottles {
 
 // One full search for the window. The search runs on a thread of its own with its own copy of
 // the task; its log goes into the log box on the window's thread, in slices short enough that
-// the window handles its events in between. The run ends when the whole log is in the box, or
-// when it was stopped, ran out of memory or failed.
+// the window handles its events in between, each after a wake from the search (TThreadWake).
+// The run ends, with RunEnded on the window's thread, when the whole log is in the box, or when
+// it was stopped, ran out of memory or failed.
 //
 // The window's thread is the only one that touches the box and the task variables: the run
 // hands the result back and the window keeps it.
@@ -35,12 +37,8 @@ public:
     TSearchRun(TSearchRun&&) = delete;
     TSearchRun& operator=(TSearchRun&&) = delete;
 
-    // Handles the window's events until the run has ended or timeout has passed; whether it
-    // has ended.
-    [[nodiscard]] bool WaitFor(std::chrono::milliseconds timeout) const;
-
     // Stops the search, which takes no longer than the rest of one log block, and ends the run
-    // as stopped. Nothing more goes into the box.
+    // as stopped (RunEnded comes from within). Nothing more goes into the box.
     void Stop();
 
     [[nodiscard]] bool Ended() const { return ended_; }
@@ -61,15 +59,15 @@ public:
     static constexpr std::chrono::milliseconds SliceTime{30};
 
 signals:
+    // Once, on the window's thread.
     void RunEnded();
-    // Emitted on the search's thread when there is log to take; TakeLog takes it on the
-    // window's.
-    void LogWaiting();
 
 private:
     // Takes log blocks into the box for up to SliceTime.
     void TakeLog();
-    void Poll();
+    // Takes one block into the box; false when there is none yet or the run has ended.
+    bool TakeBlock();
+    [[nodiscard]] bool OverBudget() const;
     void End(TRunOutcome outcome);
 
     TLogBox& box_;
@@ -82,11 +80,11 @@ private:
     std::string failure_;
     std::chrono::steady_clock::time_point lastSlice_;
     std::chrono::steady_clock::duration blockTime_{}; // the last block's time in the box
-    // Looks for log now and then, should a wake from the search's thread have been lost.
-    QTimer poll_;
+    // The search's wakes, when it has pushed log and when it has ended.
+    TThreadWake wake_;
     // The next slice, after the events that came meanwhile.
     QTimer next_;
-    std::unique_ptr<TSearchWorker> worker_; // last: its thread posts to this object
+    std::unique_ptr<TSearchWorker> worker_; // last: its thread posts to wake_
 };
 
 } // namespace bottles

@@ -1,14 +1,13 @@
 #include "TaskEditor.h"
 
 #include "ApplicationTitle.h"
-#include "ReplaceQuestion.h"
+#include "NotWritten.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "SequenceToText.h"
 #include "TaskFileWriter.h"
 
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,12 +45,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text) {
 // The spin box of the time table's entry [conveyor][type].
 template <typename Spins> auto& SpinAt(Spins& spins, int conveyor, int type) {
     return spins.at(static_cast<std::size_t>(conveyor - 1)).at(static_cast<std::size_t>(type - 1));
-}
-
-// "Задание не записано в «/tmp/a.txt»: это папка, а не файл"
-std::runtime_error NotWritten(const QString& fileName, const std::string& reason) {
-    return std::runtime_error(
-        QStringLiteral("Задание не записано в «%1»: ").arg(fileName).toStdString() + reason);
 }
 
 } // namespace
@@ -169,12 +162,8 @@ void TTaskEditor::SaveTask() {
     if (!SD->Execute(saveName_)) {
         return;
     }
-    const QString fileName = SD->FileName();
-    if (QFileInfo::exists(fileName) && !AskToReplace(fileName)) {
-        return;
-    }
     if (const auto failure = SaveTaskFile(SD->FileNameBytes(), Task())) {
-        throw NotWritten(fileName, *failure);
+        throw NotWritten(QStringLiteral("Задание не записано"), SD->FileName(), *failure);
     }
 }
 

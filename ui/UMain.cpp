@@ -1,33 +1,25 @@
 #include "UMain.h"
 
-#include "BestOrderWalk.h"
-#include "BusyCursor.h"
 #include "ChartWindow.h"
 #include "CommandShortcut.h"
 #include "CurrentTask.h"
 #include "ErrorBox.h"
 #include "FileDrop.h"
 #include "FormFont.h"
-#include "InputBlock.h"
-#include "LoadProgressDialog.h"
-#include "LoadRun.h"
-#include "MemoryAvailable.h"
 #include "ModalDialogHook.h"
 #include "NoticeLine.h"
+#include "OpenCommand.h"
 #include "OpenDialog.h"
 #include "RunCommand.h"
 #include "ScreenFit.h"
-#include "SearchProgressDialog.h"
-#include "SearchRun.h"
 #include "SequenceToText.h"
 #include "ShowMessage.h"
-#include "SolveQuestion.h"
-#include "SolveQuestionBox.h"
+#include "SolveCommand.h"
 #include "StringGrid.h"
 #include "TaskEditor.h"
 #include "UDraw.h"
 #include "Warnings.h"
-#include "WindowCosts.h"
+#include "WrapPremise.h"
 
 #include <QFile>
 #include <QLabel>
@@ -35,8 +27,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <exception>
-#include <new>
-#include <utility>
+#include <optional>
+#include <vector>
 
 namespace bottles {
 
@@ -85,8 +77,19 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     move(FormLeft, FormTop);
     resize(FormClientWidth, FormClientHeight);
 
-    // The canvas grows with the window but never below the extent of its components; past that
-    // the scroll area shows scroll bars.
+    PlaceScrollArea();
+    PlaceCommandButtons();
+    PlaceTaskParts();
+    PlaceLogParts();
+    OD = new TOpenDialog(this);
+    OD->setObjectName(QStringLiteral("OD"));
+    UpdateScrollExtent();
+    ConnectCommands();
+}
+
+// The canvas grows with the window but never below the extent of its components; past that the
+// scroll area shows scroll bars.
+void TFormMain::PlaceScrollArea() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
@@ -96,7 +99,9 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(canvas_);
     canvas_->setObjectName(QStringLiteral("Canvas"));
+}
 
+void TFormMain::PlaceCommandButtons() {
     ButtonOpen = PlaceComponent<QPushButton>(canvas_, "ButtonOpen", {32, 8, 75, 25});
     ButtonOpen->setText(QStringLiteral("Открыть"));
 
@@ -111,6 +116,17 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     ButtonEdit = PlaceComponent<QPushButton>(canvas_, "ButtonEdit", {272, 8, 75, 25});
     ButtonEdit->setText(QStringLiteral("Изменить…"));
 
+    GiveShortcut(*ButtonOpen, QKeySequence::Open, QStringLiteral("Открыть файл задания"));
+    GiveShortcut(*ButtonSolve, QKeySequence(Qt::CTRL | Qt::Key_R),
+                 QStringLiteral("Найти лучший порядок бутылок"));
+    GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
+                 QStringLiteral("Показать расписание лучшего порядка"));
+    GiveShortcut(*ButtonEdit, QKeySequence(Qt::CTRL | Qt::Key_E),
+                 QStringLiteral("Составить задание или изменить показанное"));
+}
+
+// The time table and the bottle list, each under its label.
+void TFormMain::PlaceTaskParts() {
     LabelTypes = PlaceLabel(canvas_, "LabelTypes", {8, 40},
                             QStringLiteral("Заданные значения времён для типов бутылок:"));
 
@@ -123,15 +139,21 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     LabelV = PlaceLabel(canvas_, "LabelV", {16, 168},
                         QStringLiteral("Имеются бутылки следующих объемов:"));
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
+}
 
+// The log box and the notice line under it. The log box takes drops of text of its own; a file
+// dropped on it, as on the window, opens.
+void TFormMain::PlaceLogParts() {
     // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
     MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
-
     LabelNotice = new TNoticeLine(canvas_, {16, 408}, MemoMain->width());
 
-    OD = new TOpenDialog(this);
-    OD->setObjectName(QStringLiteral("OD"));
+    auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
+    drop->Watch(*MemoMain);
+    drop->Watch(*MemoMain->viewport());
+}
 
+void TFormMain::ConnectCommands() {
     setTabOrder(ButtonOpen, ButtonSolve);
     setTabOrder(ButtonSolve, ButtonChart);
     setTabOrder(ButtonChart, ButtonEdit);
@@ -139,31 +161,21 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     setTabOrder(SGMain, MemoMain);
     ButtonOpen->setFocus();
 
-    UpdateScrollExtent();
-
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
     connect(ButtonSolve, &QPushButton::clicked, this, &TFormMain::ButtonSolveClick);
     connect(ButtonChart, &QPushButton::clicked, this, &TFormMain::ButtonChartClick);
     connect(ButtonEdit, &QPushButton::clicked, this, &TFormMain::ButtonEditClick);
 
-    GiveShortcut(*ButtonOpen, QKeySequence::Open, QStringLiteral("Открыть файл задания"));
-    GiveShortcut(*ButtonSolve, QKeySequence(Qt::CTRL | Qt::Key_R),
-                 QStringLiteral("Найти лучший порядок бутылок"));
-    GiveShortcut(*ButtonChart, QKeySequence(Qt::CTRL | Qt::Key_G),
-                 QStringLiteral("Показать расписание лучшего порядка"));
-    GiveShortcut(*ButtonEdit, QKeySequence(Qt::CTRL | Qt::Key_E),
-                 QStringLiteral("Составить задание или изменить показанное"));
-
-    // The log box takes drops of text of its own; a dropped file opens there too.
-    auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
-    drop->Watch(*MemoMain);
-    drop->Watch(*MemoMain->viewport());
+    open_ = new TOpenCommand(*this, settings_.loadProgressDelay);
+    connect(open_, &TOpenCommand::Ended, this, &TFormMain::OpenCommandEnded);
+    solve_ = new TSolveCommand(*this, *MemoMain, settings_);
+    connect(solve_, &TSolveCommand::Ended, this, &TFormMain::SolveCommandEnded);
 }
 
 void TFormMain::OpenFile(const QString& fileName) {
-    RunCommand([this, &fileName] {
+    StartOpen([this, &fileName] {
         OD->SetFileName(fileName);
-        LoadChosenFile();
+        return true;
     });
 }
 
@@ -177,11 +189,14 @@ void TFormMain::showEvent(QShowEvent* event) {
 }
 
 void TFormMain::ButtonOpenClick() {
-    RunCommand([this] { OpenTask(); });
+    StartOpen([this] { return OD->Execute(); });
 }
 
 void TFormMain::ButtonSolveClick() {
-    RunCommand([this] { SolveTask(); });
+    if (!CommandRunning()) {
+        // A copy: the search and the walk work on it while the task variables stay as they are.
+        solve_->Start(CurrentTask());
+    }
 }
 
 void TFormMain::ButtonChartClick() {
@@ -192,53 +207,48 @@ void TFormMain::ButtonEditClick() {
     RunCommand([this] { EditTask(); });
 }
 
-void TFormMain::OpenTask() {
-    if (!OD->Execute()) {
-        return;
-    }
-    LoadChosenFile();
+// Only the window's own calls reach a command meanwhile: the user's input goes nowhere.
+bool TFormMain::CommandRunning() const {
+    return open_->Running() || solve_->Running();
 }
 
-void TFormMain::LoadChosenFile() {
+void TFormMain::StartOpen(const std::function<bool()>& chooseFile) {
+    if (CommandRunning()) {
+        return;
+    }
     // The file is read into a task of its own, which becomes the current task only when it has
     // a time table: a load that returns false, fails or is cancelled leaves the task the window
     // shows, so that Solve still works on what the user sees.
-    TTask loaded;
-    TFormatTraps traps;
-    TLoadOutcome outcome = TLoadOutcome::Stopped;
-    try {
-        outcome = LoadInBackground(OD->FileNameBytes(), loaded, traps);
-    } catch (const std::exception&) {
-        // A byte-order mark ends in a read error: the line says what led to it.
-        ShowLoadNotice(false, traps);
-        throw;
+    bool loading = false;
+    RunCommand([&] {
+        if (chooseFile()) {
+            open_->Start(OD->FileNameBytes());
+            loading = true;
+        }
+    });
+    if (!loading) { // cancelled, or the load could not start
+        emit OpenEnded();
     }
-    if (outcome == TLoadOutcome::Stopped) {
-        return;
-    }
-    if (outcome == TLoadOutcome::Loaded) {
-        ShowNewTask(loaded);
-    }
-    ShowLoadNotice(outcome == TLoadOutcome::NoTimeTable, traps);
 }
 
-// No window of the program takes other input meanwhile; a load that ends within the delay shows
-// no dialog.
-TLoadOutcome TFormMain::LoadInBackground(const std::string& fileName, TTask& task,
-                                         TFormatTraps& traps) {
-    const TBusyCursor busy;
-    const TInputBlock block;
-    TLoadRun run(fileName, task);
-    // No delay: the dialog comes up at once, however soon the load would end.
-    const std::chrono::milliseconds delay = settings_.loadProgressDelay;
-    if (delay.count() <= 0 || !run.WaitFor(delay)) {
-        TLoadProgressDialog dialog(run, this);
-        if (RunModalDialog(dialog) != QDialog::Accepted || !run.Ended()) {
-            run.Stop();
-            return TLoadOutcome::Stopped;
-        }
+void TFormMain::OpenCommandEnded() {
+    RunCommand([this] { ShowLoadEnd(open_->End()); });
+    emit OpenEnded();
+}
+
+void TFormMain::ShowLoadEnd(const TLoadEnd& end) {
+    if (end.failure) {
+        // A byte-order mark ends in a read error: the line says what led to it.
+        ShowLoadNotice(false, end.traps);
+        std::rethrow_exception(end.failure); // to the error box
     }
-    return run.Result(task, traps);
+    if (end.outcome == TLoadOutcome::Stopped) {
+        return;
+    }
+    if (end.outcome == TLoadOutcome::Loaded) {
+        ShowNewTask(end.task);
+    }
+    ShowLoadNotice(end.outcome == TLoadOutcome::NoTimeTable, end.traps);
 }
 
 void TFormMain::EditTask() {
@@ -256,7 +266,7 @@ void TFormMain::EditTask() {
 
 void TFormMain::ShowNewTask(const TTask& task) {
     SetCurrentTask(task);
-    ForgetSolvedTask();
+    ForgetAnswer();
     LabelNotice->Clear();
 
     ShowTimeTable(*SGMain, task.times);
@@ -264,105 +274,22 @@ void TFormMain::ShowNewTask(const TTask& task) {
     ShowBottleList(QString::fromStdString(SequenceToText(task.bottles, task.bottleCount)));
 }
 
-void TFormMain::SolveTask() {
-    // A copy: the search and the walk work on it while the task variables stay as they are.
-    const TTask task = CurrentTask();
-    std::optional<TSolveEnd> end = SolveWithPlan(task);
-    if (end) {
-        ShowSolveEnd(task, std::move(*end));
+void TFormMain::SolveCommandEnded() {
+    if (const std::optional<TSolveEnd>& end = solve_->End()) {
+        RunCommand([this, &end] { ShowSolveEnd(solve_->Task(), *end); });
     }
+    emit SolveEnded();
 }
 
-// A search that fits and ends soon enough runs straight away; else the question box asks.
-std::optional<TSolveEnd> TFormMain::SolveWithPlan(const TTask& task) {
-    TSolveChoice choice = TSolveChoice::FullSearch;
-    TSearchSize size;
-    std::uint64_t memoryBudget = 0;
-    try {
-        size = WindowSearchSizeOf(task);
-        const TWrapPremise premise = CheckWrapPremise(task);
-        const std::optional<std::uint64_t> memory = settings_.memoryAvailable;
-        const TSolvePlan plan = PlanSolve(size, premise == TWrapPremise::Holds,
-                                          memory ? *memory : MemoryAvailable(), WindowCosts);
-        memoryBudget = plan.memoryBudget;
-        if (plan.ask) {
-            choice = AskHowToSolve(QString::fromStdString(SolveQuestionText(size, plan, premise)),
-                                   plan.atOnce, plan.fits);
-        }
-    } catch (const std::bad_alloc&) { // the counts and the question's text
-        return TSolveEnd{.outcome = TRunOutcome::OutOfMemory};
-    }
-    switch (choice) {
-    case TSolveChoice::AtOnce:
-        return SolveAtOnce(task);
-    case TSolveChoice::FullSearch:
-        return SolveInFull(task, size, memoryBudget);
-    case TSolveChoice::Cancel:
-        break;
-    }
-    return std::nullopt;
-}
-
-// The best-order walk gives the answer the full search would, with its text; the log box is
-// emptied, so it shows no log of another search.
-TSolveEnd TFormMain::SolveAtOnce(const TTask& task) {
-    ClearLog();
-    try {
-        return {.outcome = TRunOutcome::Done, .result = RunBestOrderWalk(task)};
-    } catch (const std::bad_alloc&) { // the walk's result text
-        return {.outcome = TRunOutcome::OutOfMemory};
-    }
-}
-
-// The search runs on its own thread and its log fills the box in slices. A run that ends within
-// the progress delay shows no dialog; a longer one shows the progress dialog, whose Cancel
-// stops it. No window of the program takes other input meanwhile.
-TSolveEnd TFormMain::SolveInFull(const TTask& task, const TSearchSize& size,
-                                 std::uint64_t memoryBudget) {
-    try {
-        MemoMain->Clear();
-        const TBusyCursor busy;
-        const TInputBlock block;
-        TSearchRun run(task, *MemoMain, memoryBudget, settings_.logMemory, settings_.gate);
-        bool cancelled = false;
-        // No delay: the dialog comes up at once, however soon the search would end.
-        const std::chrono::milliseconds delay = settings_.progressDelay;
-        if (delay.count() <= 0 || !run.WaitFor(delay)) {
-            TSearchProgressDialog dialog(run, size, this);
-            cancelled = RunModalDialog(dialog) != QDialog::Accepted || !run.Ended();
-            if (cancelled) {
-                run.Stop();
-            }
-        }
-        const TRunOutcome outcome = cancelled ? TRunOutcome::Stopped : run.Outcome();
-        switch (outcome) {
-        case TRunOutcome::Done:
-            return {.outcome = outcome, .result = run.Result(), .logWritten = true};
-        case TRunOutcome::Failed:
-            return {.outcome = outcome, .failure = run.FailureMessage()};
-        case TRunOutcome::Stopped:
-        case TRunOutcome::OutOfMemory:
-            break;
-        }
-        return {.outcome = outcome};
-    } catch (const std::bad_alloc&) { // the run's own parts, or the copy of its answer
-        return {.outcome = TRunOutcome::OutOfMemory};
-    } catch (const std::exception& error) { // the search's thread could not be started
-        return {.outcome = TRunOutcome::Failed, .failure = error.what()};
-    }
-}
-
-void TFormMain::ShowSolveEnd(const TTask& task, TSolveEnd end) {
-    if (end.outcome == TRunOutcome::Done) {
-        KeepSearchResult(end.result);
-        try {
-            KeepSolvedTask(task, end.result);
-        } catch (const std::bad_alloc&) { // the chart's copy of the answer
-            end.outcome = TRunOutcome::OutOfMemory;
-        }
-    }
+void TFormMain::ShowSolveEnd(const TTask& task, const TSolveEnd& end) {
     switch (end.outcome) {
     case TRunOutcome::Done:
+        // A search over an empty list found nothing: the chart stays as it was.
+        if (end.result.found) {
+            KeepSearchResult(end.result);
+            answerKept_ = true;
+            ButtonChart->setEnabled(true);
+        }
         ShowSolveNotice(task, end);
         ShowMessage(QString::fromStdString(end.result.text));
         return;
@@ -414,29 +341,23 @@ void TFormMain::UpdateScrollExtent() {
     canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-void TFormMain::ForgetSolvedTask() {
+void TFormMain::ForgetAnswer() {
     shownTaskFile_ = OD->FileNameBytes();
-    solved_.reset();
+    answerKept_ = false;
     ButtonChart->setEnabled(false);
 }
 
-void TFormMain::KeepSolvedTask(const TTask& task, const TSearchResult& result) {
-    if (!result.found) {
-        return;
-    }
-    solved_ = TSolvedTask{task, result, shownTaskFile_};
-    ButtonChart->setEnabled(true);
-}
-
 void TFormMain::ShowChart() {
-    if (!solved_) {
+    if (!answerKept_) {
         return;
     }
     if (chartWindow_ == nullptr) {
         // Saving never replaces the file the open dialog names now either.
         chartWindow_ = new TChartWindow([this] { return std::vector{OD->FileNameBytes()}; }, this);
     }
-    chartWindow_->ShowSolved(*solved_);
+    // The task variables hold the solved task until the next Open that reads a time table,
+    // which forgets the answer; the chart window keeps what it was given, whatever comes later.
+    chartWindow_->ShowSolved({CurrentTask(), KeptSearchResult(), shownTaskFile_});
     chartWindow_->show();
     chartWindow_->raise();
     chartWindow_->activateWindow();

@@ -1,6 +1,7 @@
 #include "Landscape.h"
 
 #include "AllOrders.h"
+#include "ExpectThrow.h"
 #include "OrderCount.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <stop_token>
 #include <vector>
 
 namespace bottles {
@@ -143,6 +145,35 @@ TEST(LandscapeTest, AnEmptyListHasOneOrderAtZero) {
     EXPECT_EQ(landscape->times.front().time, 0);
     EXPECT_EQ(landscape->orders, 1);
 }
+
+// A count that is no longer wanted ends at once, in the programme and in the estimate alike:
+// 99 bottles of unrelated times, whose count would otherwise take its full time.
+struct TStopCase {
+    const char* name;
+    std::size_t stateBudget;
+};
+
+class StoppedLandscapeTest : public ::testing::TestWithParam<TStopCase> {};
+
+TEST_P(StoppedLandscapeTest, EndsWithTheStop) {
+    TTask task = MakeTask(MakeTimes({7, 11, 13}, {5, 17, 3}), {});
+    task.bottleCount = 99;
+    for (int slot = 1; slot <= 99; ++slot) {
+        task.bottles[slot] = (slot - 1) % 3 + 1;
+    }
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW_MSG(
+        LandscapeOf(task, {.stateBudget = GetParam().stateBudget, .stop = stop.get_token()}),
+        ELandscapeStopped, "the count of all orders was stopped");
+}
+
+const TStopCase stopCases[] = {
+    {"Exact", LandscapeStateBudget},
+    {"Estimated", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, StoppedLandscapeTest, ::testing::ValuesIn(stopCases), RowName{});
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "BestOrderWalk.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "HeldCount.h"
 #include "OrderTiles.h"
 #include "Schedule.h"
 #include "TempTaskFile.h"
@@ -126,7 +127,7 @@ private:
     // Opens the task file, solves it and opens the chart.
     [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
         Window().Open(path);
-        if (!Window().Solve()) {
+        if (!Window().Solve() || !Window().SolvedBox()) {
             return nullptr;
         }
         return ClickChart();
@@ -151,13 +152,13 @@ private slots:
         QTest::newRow("disabled at start") << QStringList{} << false;
         QTest::newRow("disabled after an Open alone") << QStringList{"open example.txt"} << false;
         QTest::newRow("enabled after a Solve") << QStringList{"open example.txt", "solve"} << true;
-        QTest::newRow("disabled again after an Open that reads a time table")
+        QTest::newRow("disabled after Open of a time table")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt"} << false;
         QTest::newRow("enabled again after the next Solve")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt", "solve"} << true;
-        QTest::newRow("a Solve of an empty list leaves it disabled")
+        QTest::newRow("empty list Solve leaves it disabled")
             << QStringList{"open example.txt", "solve", "open no-bottles.txt", "solve"} << false;
-        QTest::newRow("still enabled after an Open without a time table")
+        QTest::newRow("enabled after Open without times")
             << QStringList{"open example.txt", "solve", "open no-times.txt"} << true;
         QTest::newRow("still enabled after an Open that fails")
             << QStringList{"open example.txt", "solve", "open bad-number.txt"} << true;
@@ -170,7 +171,7 @@ private slots:
         QFETCH(bool, enabled);
         for (const QString& step : steps) {
             if (step == QStringLiteral("solve")) {
-                (void)Window().Solve();
+                QVERIFY(Window().Solve());
             } else if (step == QStringLiteral("cancel")) {
                 Window().CancelOpen();
             } else {
@@ -209,7 +210,7 @@ private slots:
                "правилу Джонсона: вперёд бутылки, что быстрее на конвейере 1, по росту этого "
                "времени, остальные — в конец по убыванию времени конвейера 2."
             << "Рисунок не построен: в таблице есть отрицательное время.";
-        QTest::newRow("sums that may wrap: neither bound nor picture")
+        QTest::newRow("sums may wrap: no bound, no picture")
             << QByteArray("1 1\r\n2000000000 5 2\r\n1 1 6\r\n")
             << "Минимальное время: 2000000002. Суммы времён могут не уместиться в 32 бита, "
                "поэтому нижней границы нет."
@@ -266,7 +267,7 @@ private slots:
     // chart draws the solved task it kept.
     void chartKeepsTheSolvedTaskAcrossAFailedOpen() {
         Window().Open(Example("example.txt"));
-        (void)Window().Solve();
+        QVERIFY(Window().Solve());
         const TempTaskFile failing("2 2 1 1\r\n7 x 9\r\n");
         Window().Open(QString::fromStdString(failing.Path()));
         QCOMPARE(Window().Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
@@ -288,8 +289,7 @@ private slots:
         QTest::newRow("Ctrl+wheel down zooms out a step") << "wheel down" << 1 << "80 %";
         QTest::newRow("wheel alone does not zoom") << "plain wheel up" << 1 << "100 %";
         QTest::newRow("Ctrl+plus") << "keys Ctrl++" << 1 << "125 %";
-        QTest::newRow("Ctrl+equals, for keyboards with a shifted plus")
-            << "keys Ctrl+=" << 2 << "156 %";
+        QTest::newRow("Ctrl+equals, a shifted plus") << "keys Ctrl+=" << 2 << "156 %";
         QTest::newRow("Ctrl+minus") << "keys Ctrl+-" << 1 << "80 %";
         QTest::newRow("plus button") << "click ButtonZoomIn" << 1 << "125 %";
         QTest::newRow("minus button") << "click ButtonZoomOut" << 1 << "80 %";
@@ -640,6 +640,24 @@ private slots:
                  QStringLiteral("#c0392b"));
     }
 
+    // A count for a Solve no longer shown is dropped and stops at once, as does the count the
+    // window holds when it goes: neither waits for the count to finish.
+    void droppedCountStopsAtOnce() {
+        TTask example;
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        THeldCount held; // never let go
+        auto chart =
+            std::make_unique<TChartWindow>(TChartWindow::TTaskFiles{}, nullptr, held.Count());
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").text(),
+                 QStringLiteral("Все порядки считаются…"));
+        chart.reset();
+        QCOMPARE(chart, nullptr);
+    }
+
     // Names: as the dialog answers; written: the file that appears.
     void saveWritesSvgOrPng_data() {
         QTest::addColumn<QString>("name");
@@ -737,7 +755,9 @@ private slots:
             Gate().Release();
         });
 
-        QVERIFY(Window().Solve().has_value());
+        QVERIFY(Window().Solve());
+
+        QVERIFY(Window().SolvedBox().has_value());
 
         QCOMPARE(solving, true);
         QCOMPARE(dialogsDuringSolve, std::size_t{0});
@@ -791,8 +811,7 @@ private slots:
         const QString taskFile = QStringLiteral("это файл задания, он не заменяется");
         QTest::newRow("the task file") << false << "task" << taskFile;
         QTest::newRow("a link to the task file") << false << "link.svg" << taskFile;
-        QTest::newRow("the solved task's file when the open dialog names another")
-            << true << "task" << taskFile;
+        QTest::newRow("solved task's file, another opened") << true << "task" << taskFile;
         QTest::newRow("the file the open dialog names") << true << "bad.txt" << taskFile;
         QTest::newRow("a FIFO") << false << "fifo.svg"
                                 << "это канал (FIFO), а не файл";
