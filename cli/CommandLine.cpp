@@ -54,6 +54,36 @@ std::optional<std::vector<int>> OrderTypes(std::string_view text, std::string& w
     return types;
 }
 
+// Reads the order --order names into options; why it is none, if it is none.
+std::optional<TUsageError> ReadOrder(std::string_view value, TSolveOptions& options) {
+    std::string wrongWord;
+    auto types = OrderTypes(value, wrongWord);
+    if (!types) {
+        return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" + wrongWord +
+                           "»"};
+    }
+    if (types->empty()) {
+        return TUsageError{"после --order нужен порядок бутылок, например --order \"3 1 2\""};
+    }
+    options.order = std::move(types);
+    return std::nullopt;
+}
+
+// Options that do not go together, if any were given together.
+std::optional<TUsageError> WrongCombination(const TSolveOptions& options) {
+    if (options.count &&
+        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
+            "--gantt"};
+    }
+    if (options.count && (options.order || options.landscape)) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --order и --landscape"};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -95,17 +125,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         } else if (!optionsEnded && argument == "--landscape") {
             options.landscape = true;
         } else if (!optionsEnded && OptionWithValue("--order", next, arguments.end(), value)) {
-            std::string wrongWord;
-            auto types = OrderTypes(value, wrongWord);
-            if (!types) {
-                return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" +
-                                   wrongWord + "»"};
+            if (auto wrong = ReadOrder(value, options)) {
+                return *wrong;
             }
-            if (types->empty()) {
-                return TUsageError{
-                    "после --order нужен порядок бутылок, например --order \"3 1 2\""};
-            }
-            options.order = std::move(types);
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFile) {
@@ -118,15 +140,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (!haveFile) {
         return TUsageError{"не задан файл задания"};
     }
-    if (options.count &&
-        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
-            "--gantt"};
-    }
-    if (options.count && (options.order || options.landscape)) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --order и --landscape"};
+    if (auto wrong = WrongCombination(options)) {
+        return *wrong;
     }
     return options;
 }

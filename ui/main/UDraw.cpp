@@ -2,6 +2,7 @@
 
 #include "DecimalText.h"
 #include "StringGrid.h"
+#include "TimeTableHeaders.h"
 
 #include <QString>
 
@@ -17,10 +18,10 @@ void ShowTimeTable(TStringGrid& grid, const TTimeTable& times) {
     grid.SetColCount(BottleTypeCount + 1);
     grid.SetRowCount(ConveyorCount + 1);
     for (int row = 1; row <= ConveyorCount; ++row) {
-        grid.SetCell(0, row, Decimal(row) + QStringLiteral(" конвейер"));
+        grid.SetCell(0, row, ConveyorHeader(row));
     }
     for (int col = 1; col <= BottleTypeCount; ++col) {
-        grid.SetCell(col, 0, Decimal(col) + QStringLiteral("-литровые"));
+        grid.SetCell(col, 0, TypeHeader(col));
     }
     for (int row = 1; row <= ConveyorCount; ++row) {
         for (int col = 1; col <= BottleTypeCount; ++col) {

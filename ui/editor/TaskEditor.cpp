@@ -6,6 +6,7 @@
 #include "SaveDialog.h"
 #include "SequenceToText.h"
 #include "TaskFileWriter.h"
+#include "TimeTableHeaders.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -28,14 +29,6 @@ namespace {
 // Dark enough to read on the light background of the dialog.
 const QColor MarkColour(0xB0, 0x00, 0x20);
 
-QString ConveyorHeader(int conveyor) {
-    return QStringLiteral("%1 конвейер").arg(conveyor);
-}
-
-QString TypeHeader(int type) {
-    return QStringLiteral("%1-литровые").arg(type);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -54,6 +47,23 @@ TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
     setWindowTitle(ApplicationTitle());
     setSizeGripEnabled(true);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeBottleLine());
+    layout->addWidget(LabelReason);
+    layout->addLayout(MakeTimeTable(task.times));
+    layout->addStretch();
+    layout->addLayout(MakeButtonLine());
+
+    connect(EditBottles, &QLineEdit::textChanged, this, &TTaskEditor::ShowBottleList);
+    connect(ButtonSaveAs, &QPushButton::clicked, this, &TTaskEditor::ButtonSaveAsClick);
+
+    EditBottles->setText(QString::fromStdString(SequenceToText(task.bottles, task.Count())));
+    ShowBottleList(); // also for an empty list, which sets no new text
+    EditBottles->setFocus();
+}
+
+// The bottle list's label, text and count; the reason under it is made here too.
+QHBoxLayout* TTaskEditor::MakeBottleLine() {
     auto* labelBottles = MakeLabel(this, QStringLiteral("Бутылки:"));
     EditBottles = new QLineEdit(this);
     EditBottles->setObjectName(QStringLiteral("EditBottles"));
@@ -69,24 +79,37 @@ TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
     marked.setColor(QPalette::WindowText, MarkColour);
     LabelReason->setPalette(marked);
 
-    auto* times = new QGridLayout;
+    auto* line = new QHBoxLayout;
+    line->addWidget(labelBottles);
+    line->addWidget(EditBottles, 1);
+    line->addWidget(LabelCount);
+    return line;
+}
+
+// The six times in spin boxes, headed as the window's grid is.
+QGridLayout* TTaskEditor::MakeTimeTable(const TTimeTable& times) {
+    auto* table = new QGridLayout;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        times->addWidget(MakeLabel(this, TypeHeader(type)), 0, type, Qt::AlignCenter);
+        table->addWidget(MakeLabel(this, TypeHeader(type)), 0, type, Qt::AlignCenter);
     }
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-        times->addWidget(MakeLabel(this, ConveyorHeader(conveyor)), conveyor, 0);
+        table->addWidget(MakeLabel(this, ConveyorHeader(conveyor)), conveyor, 0);
         for (int type = 1; type <= BottleTypeCount; ++type) {
             auto* spin = new QSpinBox(this);
             spin->setObjectName(QStringLiteral("SpinTime%1%2").arg(conveyor).arg(type));
             spin->setAccessibleName(ConveyorHeader(conveyor) + QStringLiteral(", ") +
                                     TypeHeader(type));
             spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-            spin->setValue(task.times[conveyor][type]);
-            times->addWidget(spin, conveyor, type);
+            spin->setValue(times[conveyor][type]);
+            table->addWidget(spin, conveyor, type);
             SpinAt(SpinTimes, conveyor, type) = spin;
         }
     }
+    return table;
+}
 
+// "Сохранить как…" on the left, OK and "Отмена" on the right; and the save dialog.
+QHBoxLayout* TTaskEditor::MakeButtonLine() {
     ButtonSaveAs = new QPushButton(QStringLiteral("Сохранить как…"), this);
     ButtonSaveAs->setObjectName(QStringLiteral("ButtonSaveAs"));
     ButtonSaveAs->setToolTip(QStringLiteral("Записать задание в файл"));
@@ -98,32 +121,16 @@ TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
     ButtonCancel = buttons->button(QDialogButtonBox::Cancel);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setText(QStringLiteral("Отмена"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     SD = new TSaveDialog(this, {{QStringLiteral("Файл задания (*.txt)"), QStringLiteral("txt")}});
     SD->setObjectName(QStringLiteral("SD"));
 
-    auto* bottleLine = new QHBoxLayout;
-    bottleLine->addWidget(labelBottles);
-    bottleLine->addWidget(EditBottles, 1);
-    bottleLine->addWidget(LabelCount);
-    auto* buttonLine = new QHBoxLayout;
-    buttonLine->addWidget(ButtonSaveAs);
-    buttonLine->addStretch();
-    buttonLine->addWidget(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bottleLine);
-    layout->addWidget(LabelReason);
-    layout->addLayout(times);
-    layout->addStretch();
-    layout->addLayout(buttonLine);
-
-    connect(EditBottles, &QLineEdit::textChanged, this, &TTaskEditor::ShowBottleList);
-    connect(ButtonSaveAs, &QPushButton::clicked, this, &TTaskEditor::ButtonSaveAsClick);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    EditBottles->setText(QString::fromStdString(SequenceToText(task.bottles, task.Count())));
-    ShowBottleList(); // also for an empty list, which sets no new text
-    EditBottles->setFocus();
+    auto* line = new QHBoxLayout;
+    line->addWidget(ButtonSaveAs);
+    line->addStretch();
+    line->addWidget(buttons);
+    return line;
 }
 
 TTask TTaskEditor::Task() const {

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <array>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,11 @@ public:
     [[nodiscard]] QString SaveName() const;
 
 private:
+    // The parts the dialog is built from, in turn.
+    QHBoxLayout* MakeBottleLine();
+    QGridLayout* MakeTimeTable(const TTimeTable& times);
+    QHBoxLayout* MakeButtonLine();
+
     void ShowBottleList();
     void ButtonSaveAsClick();
     void SaveTask();
@@ -46,14 +53,14 @@ private:
     TBottleListText list_;
     QColor plainText_; // of the bottle list, while it is one
 
-    QLineEdit* EditBottles;
-    QLabel* LabelCount;
-    QLabel* LabelReason;
+    QLineEdit* EditBottles = nullptr;
+    QLabel* LabelCount = nullptr;
+    QLabel* LabelReason = nullptr;
     std::array<std::array<QSpinBox*, BottleTypeCount>, ConveyorCount> SpinTimes{};
-    QPushButton* ButtonSaveAs;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    TSaveDialog* SD;
+    QPushButton* ButtonSaveAs = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    TSaveDialog* SD = nullptr;
 };
 
 } // namespace bottles
