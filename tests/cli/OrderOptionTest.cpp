@@ -1,3 +1,4 @@
+#include "ExampleTexts.h"
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -151,15 +152,7 @@ TEST(OrderOption, SumsThatWrapGetNoEvaluation) {
 TEST(LandscapeOption, ListsEveryTimeOfTheExample) {
     const SolveRun run = RunSolveCommandLine({"--best", "--landscape", exampleFile});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, exampleResult + "\n"
-                                       "Все порядки по времени (точно), различных порядков: 6\n"
-                                       "  Время  Порядков      Доля\n"
-                                       "     13         1   16,67 %\n"
-                                       "     14         2   33,33 %\n"
-                                       "     16         1   16,67 %\n"
-                                       "     17         1   16,67 %\n"
-                                       "     18         1   16,67 %\n"
-                                       "Среднее время: 15,33\n");
+    EXPECT_EQ(run.out, exampleResult + "\n" + ExampleLandscapeText);
 }
 
 TEST(LandscapeOption, JsonOfTheExample) {
