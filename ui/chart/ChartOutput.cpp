@@ -84,7 +84,7 @@ bool TChartOutput::WhenReported(std::function<void(const TReport&)> use) {
         use(ReportOf(solved_.task, solved_.result, landscape_.Landscape()));
         return false;
     }
-    waiting_.emplace();
+    waiting_ = std::make_unique<TBusyRun>();
     pending_ = std::move(use);
     return true;
 }

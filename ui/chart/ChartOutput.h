@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BusyCursor.h"
-#include "InputBlock.h"
+#include "BusyRun.h"
 #include "SolvedTask.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,12 +53,6 @@ private:
     [[nodiscard]] QString SuggestedName() const;
     void Write(const QString& fileName, const std::optional<QByteArray>& bytes) const;
 
-    // While a report waits for its count.
-    struct TWaiting {
-        TBusyCursor busy;
-        TInputBlock block;
-    };
-
     QWidget& window_;
     const TSolvedTask& solved_;
     const TShownOrder& order_;
@@ -66,7 +60,7 @@ private:
     TTaskFiles taskFiles_;
     TSaveDialog* SD;
     std::function<void(const TReport&)> pending_;
-    std::optional<TWaiting> waiting_;
+    std::unique_ptr<TBusyRun> waiting_; // while a report waits for its count
 };
 
 } // namespace bottles

@@ -8,8 +8,9 @@
 namespace bottles {
 
 // A Solve that found its answer, kept as a value: the task it worked on, what it found and the
-// file that task was read from. The chart window draws from this, never from the program-wide
-// task variables, so it shows what that Solve answered whatever was opened since.
+// file that task was read from. The main window makes it from the program-wide variables when
+// "График" is clicked; the chart window draws from this copy, never from the variables, so it
+// shows what that Solve answered whatever was opened since.
 struct TSolvedTask {
     TTask task;
     TSearchResult result;

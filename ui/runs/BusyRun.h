@@ -16,11 +16,13 @@ namespace bottles {
 // input to the windows that were up when it began, and, once the run has taken longer than the
 // delay (at once for none), the run's progress dialog, modal and shown without an event loop of
 // its own. Its Cancel (also Escape, or closing it) calls cancel. Ending the wait closes the
-// dialog, accepted, unless it was cancelled.
+// dialog, accepted, unless it was cancelled. A short wait has no dialog at all.
 class TBusyRun : public QObject {
     Q_OBJECT
 
 public:
+    // A wait without a dialog.
+    TBusyRun() = default;
     // makeDialog: the progress dialog, with its parent; called at most once.
     TBusyRun(std::chrono::milliseconds delay, std::function<QDialog*()> makeDialog,
              std::function<void()> cancel);
