@@ -134,6 +134,19 @@ const ParseCase parseCases[] = {
      .arguments = {"t.txt", "--order=  2\t1  3 "},
      .fileName = "t.txt",
      .order = std::vector<int>{2, 1, 3}},
+    {.name = "OrderOneTypeALine",
+     .rule = "an order kept one type a line, as --order \"$(cat order.txt)\" gives it",
+     .arguments = {"--order", "3\n1\n2", "t.txt"},
+     .fileName = "t.txt",
+     .order = std::vector<int>{3, 1, 2}},
+    {.name = "OrderAnyWhiteSpace",
+     .rule = "an order between any white space, as the times of a task file",
+     .arguments = {"--order",
+                   "\r\n3\r\n\v1\f\x01"
+                   "2\r\n",
+                   "t.txt"},
+     .fileName = "t.txt",
+     .order = std::vector<int>{3, 1, 2}},
     {.name = "LandscapeAlone",
      .rule = "landscape alone",
      .arguments = {"--landscape", "t.txt"},
@@ -163,7 +176,7 @@ TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     for (const char* status :
          {"0 - решено", "1 - в файле нет таблицы времён", "2 - ошибка чтения файла",
           "3 - рисунок не записан", "4 - перебор не начат", "64 - неверная командная строка",
-          "74 - не удалось записать вывод"}) {
+          "71 - не хватило памяти", "74 - не удалось записать вывод"}) {
         EXPECT_NE(usage.find(status), std::string::npos) << status;
     }
     for (const char* member :

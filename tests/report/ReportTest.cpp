@@ -4,12 +4,16 @@
 
 #include "BestOrderWalk.h"
 #include "ExampleTexts.h"
+#include "Landscape.h"
+#include "LandscapeText.h"
 #include "OrderSearch.h"
 #include "SearchLog.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +107,24 @@ TEST(ReportTest, EmptyListHasNoScheduleOrLandscape) {
     EXPECT_EQ(report.result, "Список бутылок пуст: перестановок нет\n");
     EXPECT_EQ(report.schedule, "Расписания нет: список бутылок пуст\n");
     EXPECT_EQ(report.landscape, "Всех порядков по времени нет: список бутылок пуст\n");
+}
+
+// Where memory ran out, the landscape block says so in the words of the chart window's page:
+// intervals counted because the per-time count found none, and no landscape at all for a task
+// whose sums cannot wrap.
+TEST(ReportTest, LandscapeSaysWhereMemoryRanOut) {
+    const TTask task = MakeTask({1, 2, 3}, ExampleTimes());
+    TLandscape perInterval = IntervalLandscapeOf(task, 2);
+    perInterval.outOfMemory = true;
+    const std::string text = LandscapeText(task, perInterval, TWrapPremise::Holds);
+    EXPECT_TRUE(text.starts_with("Все порядки по времени (точно, по интервалам в 3), различных "
+                                 "порядков: 6\n"
+                                 "По каждому времени сосчитать не хватило памяти: порядки "
+                                 "сосчитаны по интервалам.\n"))
+        << text;
+
+    const TReport report = ReportOf(task, RunBestOrderWalk(task), std::nullopt);
+    EXPECT_EQ(report.landscape, "Всех порядков по времени нет: не хватило памяти\n");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ inline const std::string ExampleScheduleText =
 
 // Every time with its orders (--landscape, the report's landscape).
 inline const std::string ExampleLandscapeText =
-    "Все порядки по времени (точно), различных порядков: 6\n"
+    "Все порядки по времени (точно, по каждому времени), различных порядков: 6\n"
     "  Время  Порядков      Доля\n"
     "     13         1   16,67 %\n"
     "     14         2   33,33 %\n"

@@ -71,7 +71,9 @@ private slots:
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(RowsOf(Window().Grid()), ExampleGrid);
         QCOMPARE(TaskText(), ExampleTask);
-        QCOMPARE(Window().Label("LabelNotice").text(), QString());
+        // The line names the file, which the box does not.
+        QCOMPARE(Window().Label("LabelNotice").text(),
+                 QString::fromStdString(path.string()) + QStringLiteral(": ") + error.chopped(1));
     }
 
     // Without a delay the dialog comes up for every load and closes itself as it ends; the long

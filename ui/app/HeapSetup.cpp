@@ -10,4 +10,9 @@ void SetUpHeapForLargeLogs() {
     static_cast<void>(mallopt(M_MMAP_THRESHOLD, MappedFrom));
 }
 
+void SetUpHeapForThreads() {
+    constexpr int Heaps = 1;
+    static_cast<void>(mallopt(M_ARENA_MAX, Heaps));
+}
+
 } // namespace bottles

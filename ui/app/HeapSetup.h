@@ -12,4 +12,14 @@ namespace bottles {
 // machine (bench/README.md). A fixed limit keeps that rule from coming into play.
 void SetUpHeapForLargeLogs();
 
+// Lets every thread share the main thread's heap. The C library gives each thread that allocates
+// a heap of its own, up to eight per core, and each reserves 64 MiB of address space, 128 MiB
+// while it is being made: with Qt's drawing threads, the search's and the counts', the window
+// would reserve half a gigabyte it never uses, and under an address-space limit (ulimit -v) run
+// out of it long before it runs out of memory, a thread that starts while another makes its
+// heap finding no room for its stack. The threads allocate little besides the log, whose blocks
+// have pages of their own (above), and the small blocks come from each thread's own cache, so
+// they hardly wait for each other.
+void SetUpHeapForThreads();
+
 } // namespace bottles

@@ -1,6 +1,7 @@
 #include "WindowArguments.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bottles {
 
@@ -42,6 +43,44 @@ TWindowArguments ReadWindowArguments(const std::vector<std::string_view>& argume
         }
     }
     return read;
+}
+
+std::vector<std::string_view> WithoutQtOptions(const std::vector<std::string_view>& arguments) {
+    // As Qt 6.4 reads them: these take the next argument as their value, even where none
+    // follows;
+    static constexpr std::array<std::string_view, 10> TakeNext = {
+        "-platformpluginpath", "-platform",    "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-qwindowtitle",       "-qwindowicon", "-geometry",      "-title",  "-icon"};
+    // these only where one follows, else they stay;
+    static constexpr std::array<std::string_view, 7> WithValue = {
+        "-session", "-style", "-stylesheet", "-qmljsdebugger", "-display", "-name", "-visual"};
+    // these take none, or carry it joined.
+    static constexpr std::array<std::string_view, 7> Alone = {
+        "-reverse", "-testability", "-widgetcount", "-qdevel", "-qdebug", "-nograb", "-dograb"};
+    static constexpr std::array<std::string_view, 3> Joined = {
+        "-style=", "-stylesheet=", "-qmljsdebugger="};
+    const auto among = [](const auto& names, std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<std::string_view> left;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        std::string_view option = *next;
+        if (option.starts_with("--")) {
+            option.remove_prefix(1);
+        }
+        const bool last = std::next(next) == arguments.end();
+        if (among(TakeNext, option) || (among(WithValue, option) && !last)) {
+            if (!last) {
+                ++next;
+            }
+        } else if (!among(Alone, option) &&
+                   std::none_of(Joined.begin(), Joined.end(), [option](std::string_view joined) {
+                       return option.starts_with(joined);
+                   })) {
+            left.push_back(*next);
+        }
+    }
+    return left;
 }
 
 std::string WindowUsageErrorText(const std::string& error) {

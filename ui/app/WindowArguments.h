@@ -1,8 +1,9 @@
 #pragma once
 
 // The window's command line: bottles [--help | --version] [FILE]. --help and --version are
-// answered before the window starts, so that they need no display; Qt then takes its own options
-// (-platform and the like), and what is left names the task file to open at start-up.
+// answered before the window starts, so that they need no display, and so is a command line that
+// is wrong whatever Qt takes of it; Qt then takes its own options (-platform and the like), and
+// what is left names the task file to open at start-up.
 
 #include <optional>
 #include <string>
@@ -26,6 +27,14 @@ struct TWindowArguments {
 };
 
 TWindowArguments ReadWindowArguments(const std::vector<std::string_view>& arguments);
+
+// The arguments without the options Qt 6 takes for itself, wherever they stand ("--" does not
+// end them for Qt): those of QGuiApplication, QApplication and the X11 platform, with a dash or
+// two, and the value after those that take one. The X11 platform's own ("-display", "-geometry"
+// and the like) are left out on every platform, so that what this leaves is never wrong where
+// what Qt leaves is right: read before the application is made, it finds the errors that need
+// no display to be told.
+std::vector<std::string_view> WithoutQtOptions(const std::vector<std::string_view>& arguments);
 
 // "bottles: неизвестный параметр -x" and the hint to the help, for standard error.
 std::string WindowUsageErrorText(const std::string& error);

@@ -1,4 +1,5 @@
 #include "ApplicationIcon.h"
+#include "DrawingThreads.h"
 #include "HeapSetup.h"
 #include "StandardOutput.h"
 #include "TaskData.h"
@@ -21,10 +22,19 @@ int main(int argc, char* argv[]) {
     if (bottles::AsksForVersion(allArguments)) {
         return bottles::PrintWindowVersion();
     }
+    // So is a command line that is wrong whatever Qt takes of it.
+    if (const bottles::TWindowArguments early =
+            bottles::ReadWindowArguments(bottles::WithoutQtOptions(allArguments));
+        !early.error.empty()) {
+        std::fputs(bottles::WindowUsageErrorText(early.error).c_str(), stderr);
+        return bottles::WrongCommandLineStatus;
+    }
     bottles::SetUpHeapForLargeLogs();
+    bottles::SetUpHeapForThreads();
     bottles::BestTime = bottles::NoTimeYet;
     // Qt takes its own platform options out of argc and argv; what it leaves is the window's.
     const QApplication application(argc, argv);
+    bottles::StartDrawingThreads();
     const bottles::TWindowArguments arguments =
         bottles::ReadWindowArguments(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments.error.empty()) {

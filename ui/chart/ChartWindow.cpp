@@ -60,7 +60,9 @@ TChartWindow::TChartWindow(TTaskFiles taskFiles, QWidget* owner, TLandscapePage:
                               .view = *ChartView,
                               .noPicture = *LabelNoPicture},
                              this);
-    landscape_ = new TLandscapePage(*LandscapeView, *LabelNoLandscape, std::move(count), this);
+    landscape_ = new TLandscapePage(
+        {.view = *LandscapeView, .note = *LabelLandscapeNote, .instead = *LabelNoLandscape},
+        std::move(count), this);
     output_ = new TChartOutput(*this, solved_, *order_, *landscape_, std::move(taskFiles));
     connect(order_, &TShownOrder::Shown, this, &TChartWindow::OrderShown);
     connect(ButtonSave, &QPushButton::clicked, output_, &TChartOutput::Save);
@@ -98,6 +100,7 @@ void TChartWindow::MakeParts() {
     LabelOrder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ChartView = MakePart<TChartView>(this, "ChartView");
     LabelNoPicture = MakeLine(this, "LabelNoPicture");
+    LabelLandscapeNote = MakeLine(this, "LabelLandscapeNote");
     LandscapeView = new TChartView(this, "LandscapePicture");
     LandscapeView->setObjectName(QStringLiteral("LandscapeView"));
     LabelNoLandscape = MakeLine(this, "LabelNoLandscape");
@@ -127,16 +130,20 @@ void TChartWindow::LayOut() {
     order->addWidget(ButtonBestOrder, 0, Qt::AlignTop);
     layout->addLayout(order);
     layout->addWidget(LabelOrder);
-    const auto addPage = [this](QWidget* view, QWidget* instead, const QString& title) {
+    const auto addPage = [this](QWidget* note, QWidget* view, QWidget* instead,
+                                const QString& title) {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (note != nullptr) {
+            pageLayout->addWidget(note);
+        }
         pageLayout->addWidget(view, 1);
         pageLayout->addWidget(instead, 1);
         ChartPages->addTab(page, title);
     };
-    addPage(ChartView, LabelNoPicture, QStringLiteral("Расписание"));
-    addPage(LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
+    addPage(nullptr, ChartView, LabelNoPicture, QStringLiteral("Расписание"));
+    addPage(LabelLandscapeNote, LandscapeView, LabelNoLandscape, QStringLiteral("Все порядки"));
     layout->addWidget(ChartPages, 1);
 }
 

@@ -28,8 +28,9 @@ class TShownOrder;
 // Its parts carry object names as the main window's do: "LabelResult", "ButtonSave",
 // "ButtonPrint", "ButtonZoomOut", "LabelZoom", "ButtonZoomIn", "ButtonActualSize",
 // "ButtonFitWidth", "OrderTiles", "ButtonBestOrder", "LabelOrder", the pages "ChartPages" with
-// "ChartView" (holding "Picture") and "LabelNoPicture" on the first, "LandscapeView" (holding
-// "LandscapePicture") and "LabelNoLandscape" on the second, and the save dialog "SD".
+// "ChartView" (holding "Picture") and "LabelNoPicture" on the first, "LabelLandscapeNote" (that
+// the landscape is counted per interval, where memory was short for each time), "LandscapeView"
+// (holding "LandscapePicture") and "LabelNoLandscape" on the second, and the save dialog "SD".
 class TChartWindow : public QWidget {
     Q_OBJECT
 
@@ -77,6 +78,7 @@ private:
     QTabWidget* ChartPages = nullptr;
     TChartView* ChartView = nullptr;
     QLabel* LabelNoPicture = nullptr;
+    QLabel* LabelLandscapeNote = nullptr;
     TChartView* LandscapeView = nullptr;
     QLabel* LabelNoLandscape = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "ChartView.h"
 #include "LandscapeChart.h"
+#include "LandscapeFigures.h"
 #include "OrderCaption.h"
 #include "WrapPremise.h"
 
@@ -9,16 +10,28 @@
 #include <QLabel>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace bottles {
+
+namespace {
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 std::optional<TLandscape> TLandscapePage::CountAllOrders(const TTask& task, std::stop_token stop) {
     return LandscapeOf(task, {.stop = std::move(stop)});
 }
 
-TLandscapePage::TLandscapePage(TChartView& view, QLabel& instead, TCount count, QObject* parent)
-    : QObject(parent), view_(view), instead_(instead), count_(std::move(count)) {}
+TLandscapePage::TLandscapePage(TParts parts, TCount count, QObject* parent)
+    : QObject(parent), parts_(parts), count_(std::move(count)) {
+    parts_.note.setText(Utf8(LandscapeOutOfMemoryNote));
+    parts_.note.setVisible(false);
+}
 
 void TLandscapePage::Count(const TTask& task) {
     job_.reset();
@@ -31,14 +44,16 @@ void TLandscapePage::Count(const TTask& task) {
             [count = count_, task](std::stop_token stop) { return count(task, std::move(stop)); });
         connect(job_.get(), &TJobWatcher::Ended, this, &TLandscapePage::CountEnded);
     }
-    view_.setVisible(false);
-    instead_.setText(counted ? QStringLiteral("Все порядки считаются…")
-                             : NoLandscapeText(CheckWrapPremise(task_)));
-    instead_.setVisible(true);
+    parts_.view.setVisible(false);
+    parts_.note.setVisible(false);
+    parts_.instead.setText(counted ? QStringLiteral("Все порядки считаются…")
+                                   : NoLandscapeText(CheckWrapPremise(task_)));
+    parts_.instead.setVisible(true);
 }
 
 void TLandscapePage::CountEnded() {
-    // Memory is the one thing the count can run out of, so any failure of it reads so.
+    // Memory is the one thing the run can run out of (the copy of the task or of the landscape),
+    // so any failure of it reads so, as does a landscape whose own counts ran out of it.
     bool outOfMemory = job_->Failure() != nullptr;
     try {
         if (const std::optional<std::optional<TLandscape>>& counted = job_->Value()) {
@@ -48,12 +63,14 @@ void TLandscapePage::CountEnded() {
         outOfMemory = true;
     }
     job_.release()->deleteLater(); // it is the sender
-    view_.setVisible(landscape_.has_value());
-    instead_.setText(landscape_ ? QString()
-                     : outOfMemory
-                         ? QStringLiteral("Всех порядков по времени нет: не хватило памяти.")
-                         : NoLandscapeText(CheckWrapPremise(task_)));
-    instead_.setVisible(!landscape_);
+    const bool counted = landscape_ && landscape_->counted;
+    outOfMemory = outOfMemory || (landscape_ && !counted);
+    parts_.view.setVisible(counted);
+    parts_.note.setVisible(counted && landscape_->outOfMemory);
+    parts_.instead.setText(counted       ? QString()
+                           : outOfMemory ? Utf8(LandscapeNotCountedText) + u'.'
+                                         : NoLandscapeText(CheckWrapPremise(task_)));
+    parts_.instead.setVisible(!counted);
     Draw();
     emit Counted();
 }
@@ -64,9 +81,10 @@ void TLandscapePage::MarkTime(std::optional<std::int64_t> time) {
 }
 
 void TLandscapePage::Draw() {
-    if (landscape_ && time_) {
+    if (landscape_ && landscape_->counted && time_) {
         const std::string landscape = LandscapeChartSvg(*landscape_, *time_);
-        view_.SetPicture(QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
+        parts_.view.SetPicture(
+            QByteArray(landscape.data(), static_cast<qsizetype>(landscape.size())));
     }
 }
 

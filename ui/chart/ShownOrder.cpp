@@ -56,7 +56,8 @@ void TShownOrder::Redraw() {
         const std::string svg =
             best ? GanttChartSvg(evaluation->schedule)
                  : GanttChartSvg(evaluation->schedule,
-                                 {.costlyPosition = evaluation->firstCostlyPosition});
+                                 {.costlyPosition = evaluation->firstCostlyPosition,
+                                  .bestTime = evaluation->bestTime});
         svg_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
     }
     parts_.view.SetPicture(svg_);

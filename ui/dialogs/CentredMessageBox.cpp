@@ -1,9 +1,11 @@
 #include "CentredMessageBox.h"
 
 #include "ApplicationTitle.h"
+#include "BoxStyle.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -17,7 +19,18 @@ TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text)
 }
 
 TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text, StandardButtons buttons)
-    : QMessageBox(icon, ApplicationTitle(), text, buttons) {
+    : QMessageBox(NoIcon, ApplicationTitle(), text, NoButton) {
+    // The icon and the buttons' icons come from the box style, made up front, before either is
+    // set: a box after a long search must not need the memory of an icon theme lookup.
+    QStyle& style = BoxStyle();
+    setStyle(&style);
+    if (auto* row = findChild<QDialogButtonBox*>(); row != nullptr) {
+        row->setStyle(&style);
+    }
+    setIcon(icon);
+    if (buttons != NoButton) {
+        setStandardButtons(buttons);
+    }
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
 }

@@ -8,7 +8,7 @@ namespace bottles {
 // title, modal for the whole program and centred on the screen; by default with one OK button
 // that is both the default and the escape button. QMessageBox itself wraps the text at no more
 // than half the screen width. Ctrl+C copies the box as text (QMessageBox does that only on
-// Windows).
+// Windows). Its icons are the box style's (BoxStyle.h), so that it comes up when memory is short.
 class TCentredMessageBox : public QMessageBox {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "BoxStyle.h"
 #include "ChartWindow.h"
 #include "CommandShortcut.h"
 #include "CurrentTask.h"
@@ -70,6 +71,9 @@ QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QStr
 TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget),
       settings_(settings) {
+    // The boxes' icons while memory is there: a question or an error box after a long search
+    // must not need it.
+    PrepareBoxStyle();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Задание 3"));
     setFont(FormFont());
@@ -238,8 +242,9 @@ void TFormMain::OpenCommandEnded() {
 
 void TFormMain::ShowLoadEnd(const TLoadEnd& end) {
     if (end.failure) {
-        // A byte-order mark ends in a read error: the line says what led to it.
-        ShowLoadNotice(false, end.traps);
+        // The error box shows the platform's message; the line adds the file and where in it,
+        // and what led to it (a byte-order mark ends in a read error).
+        ShowLoadNotice(false, end.traps, end.readError);
         std::rethrow_exception(end.failure); // to the error box
     }
     if (end.outcome == TLoadOutcome::Stopped) {
@@ -320,8 +325,9 @@ void TFormMain::ShowBottleList(const QString& text) {
     UpdateScrollExtent();
 }
 
-void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps) {
-    LabelNotice->ShowLoad(noTimeTable, traps);
+void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
+                               std::string_view readError) {
+    LabelNotice->ShowLoad(noTimeTable, traps, readError);
     UpdateScrollExtent();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -106,7 +107,8 @@ private:
     void ShowSolveEnd(const TTask& task, const TSolveEnd& end);
     void ClearLog();
     void ShowBottleList(const QString& text);
-    void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps);
+    void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
+                        std::string_view readError = {});
     void ShowSolveNotice(const TTask& task, const TSolveEnd& end);
     void UpdateScrollExtent();
 

@@ -1,5 +1,7 @@
 #include "LoadRun.h"
 
+#include "EInOutError.h"
+#include "ReadErrorText.h"
 #include "ULoad.h"
 
 #include <utility>
@@ -24,6 +26,9 @@ TLoadEnd TLoadRun::Load(const std::string& fileName, const TTask& task,
                      bytesRead_.store(progress.bytesRead, std::memory_order_relaxed);
                  },
              .stop = stop});
+    } catch (const EInOutError& error) {
+        end.failure = std::current_exception();
+        end.readError = ReadErrorText(fileName, error);
     } catch (...) {
         end.failure = std::current_exception();
     }

@@ -20,6 +20,9 @@ struct TLoadEnd {
     TTask task{};
     TFormatTraps traps{};
     std::exception_ptr failure{};
+    // Where the failure was a read error of the file: it with the file's name and the place in
+    // it (ReadErrorText), for the notice line; the error box shows the failure's own message.
+    std::string readError{};
 };
 
 // One Open's load of a task file for the window (LoadRegularTaskFile). It runs on a thread of
