@@ -4,6 +4,7 @@
 #include "TerminalText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace bottles {
@@ -69,6 +70,64 @@ std::optional<std::vector<int>> OrderTypes(std::string_view text, std::string& w
     return types;
 }
 
+// Reads the order --order names into options; why it is none, if it is none.
+std::optional<TUsageError> ReadOrder(std::string_view value, TSolveOptions& options) {
+    std::string wrongWord;
+    auto types = OrderTypes(value, wrongWord);
+    if (!types) {
+        return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" + wrongWord +
+                           "»"};
+    }
+    if (types->empty()) {
+        return TUsageError{"после --order нужен порядок бутылок, например --order \"3 1 2\""};
+    }
+    options.order = std::move(types);
+    return std::nullopt;
+}
+
+// Options that do not go together, if any were given together.
+std::optional<TUsageError> WrongCombination(const TSolveOptions& options) {
+    if (options.count &&
+        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
+            "--gantt"};
+    }
+    if (options.count && (options.order || options.landscape)) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --order и --landscape"};
+    }
+    if (options.count && options.sensitivity) {
+        return TUsageError{"--count только считает порядки и не сочетается с --sensitivity"};
+    }
+    return std::nullopt;
+}
+
+// The options that take no value, besides --help and --version.
+struct TFlag {
+    std::string_view name;
+    bool TSolveOptions::*option;
+};
+constexpr std::array<TFlag, 7> Flags = {{{"--json", &TSolveOptions::json},
+                                         {"--best", &TSolveOptions::best},
+                                         {"--schedule", &TSolveOptions::schedule},
+                                         {"--explain", &TSolveOptions::explain},
+                                         {"--count", &TSolveOptions::count},
+                                         {"--landscape", &TSolveOptions::landscape},
+                                         {"--sensitivity", &TSolveOptions::sensitivity}}};
+
+// Sets the option that argument names, if it is one of Flags; returns whether it was.
+bool ReadFlag(std::string_view argument, TSolveOptions& options) {
+    const auto* flag = std::find_if(Flags.begin(), Flags.end(), [argument](const TFlag& each) {
+        return each.name == argument;
+    });
+    if (flag == Flags.end()) {
+        return false;
+    }
+    options.*(flag->option) = true;
+    return true;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -84,16 +143,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             return TShowHelp{};
         } else if (!optionsEnded && argument == "--version") {
             return TShowVersion{};
-        } else if (!optionsEnded && argument == "--json") {
-            options.json = true;
-        } else if (!optionsEnded && argument == "--best") {
-            options.best = true;
-        } else if (!optionsEnded && argument == "--schedule") {
-            options.schedule = true;
-        } else if (!optionsEnded && argument == "--explain") {
-            options.explain = true;
-        } else if (!optionsEnded && argument == "--count") {
-            options.count = true;
+        } else if (!optionsEnded && ReadFlag(argument, options)) {
+            continue;
         } else if (!optionsEnded && OptionWithValue("--gantt", next, arguments.end(), value)) {
             if (value.empty()) {
                 return TUsageError{"после --gantt нужно имя файла рисунка"};
@@ -107,22 +158,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             } else {
                 return TUsageError{"после --max-orders нужно число порядков или all"};
             }
-        } else if (!optionsEnded && argument == "--landscape") {
-            options.landscape = true;
-        } else if (!optionsEnded && argument == "--sensitivity") {
-            options.sensitivity = true;
         } else if (!optionsEnded && OptionWithValue("--order", next, arguments.end(), value)) {
-            std::string wrongWord;
-            auto types = OrderTypes(value, wrongWord);
-            if (!types) {
-                return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" +
-                                   wrongWord + "»"};
+            if (auto wrong = ReadOrder(value, options)) {
+                return *wrong;
             }
-            if (types->empty()) {
-                return TUsageError{
-                    "после --order нужен порядок бутылок, например --order \"3 1 2\""};
-            }
-            options.order = std::move(types);
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFile) {
@@ -135,18 +174,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (!haveFile) {
         return TUsageError{"не задан файл задания"};
     }
-    if (options.count &&
-        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
-            "--gantt"};
-    }
-    if (options.count && (options.order || options.landscape)) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --order и --landscape"};
-    }
-    if (options.count && options.sensitivity) {
-        return TUsageError{"--count только считает порядки и не сочетается с --sensitivity"};
+    if (auto wrong = WrongCombination(options)) {
+        return *wrong;
     }
     return options;
 }

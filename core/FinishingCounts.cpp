@@ -86,7 +86,9 @@ inline constexpr std::size_t TimesPerPass = 32;
 
 std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
                                                   const TTypeCounts& counts,
-                                                  std::span<const std::int64_t> limits) {
+                                                  std::span<const std::int64_t> limits,
+                                                  const std::stop_token& stop) {
+    ThrowIfStopped(stop); // before any room is taken
     std::vector<TBigCount> finished(limits.size());
     const auto a = [&times](int type) { return std::int64_t{times[1][type]}; };
     const auto b = [&times](int type) { return std::int64_t{times[2][type]}; };
@@ -119,6 +121,7 @@ std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
         const std::int64_t conveyor2Total = n1 * b(1) + n2 * b(2) + n3 * b(3);
         TStep* step = steps.data();
         for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
+            ThrowIfStopped(stop);
             for (std::int64_t p2 = 0; p2 <= n2; ++p2) {
                 for (std::int64_t p3 = 0; p3 <= n3; ++p3, ++step) {
                     TWord* own = distinct.data() + (static_cast<std::size_t>(p2) * width +
@@ -162,6 +165,7 @@ std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
         std::fill(cells.begin(), cells.end(), TWord{0});
         const TStep* step = steps.data();
         for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
+            ThrowIfStopped(stop);
             for (std::size_t cell = 0; cell < layer; ++cell, ++step) {
                 TWord* own = cells.data() + cell * cellSize;
                 if (p1 == 0 && cell == 0) {

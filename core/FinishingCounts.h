@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CompletionBounds.h"
+#include "LandscapeStop.h"
 #include "OrderCount.h"
 #include "TaskTypes.h"
 
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace bottles {
@@ -25,9 +27,12 @@ namespace bottles {
 // (3^99 < 2^157). About 10 ms and 2 MB at 99 bottles for 200 times (bench/README.md).
 //
 // The times must rise strictly; with no bottles the one (empty) order finishes at 0. Throws
-// std::bad_alloc where memory runs out.
+// std::bad_alloc where memory runs out, ELandscapeStopped when stop is asked, which it looks at
+// as it begins and before every layer of cells of either walk (at 99 bottles about a tenth of a
+// millisecond apart once its room is taken).
 std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
                                                   const TTypeCounts& counts,
-                                                  std::span<const std::int64_t> limits);
+                                                  std::span<const std::int64_t> limits,
+                                                  const std::stop_token& stop = {});
 
 } // namespace bottles

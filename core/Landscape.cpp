@@ -149,7 +149,8 @@ void Complete(TLandscape& landscape) {
 
 } // namespace
 
-std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget) {
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
+                                           const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
     const auto a = [&task](int type) { return std::int64_t{task.times[1][type]}; };
     const auto b = [&task](int type) { return std::int64_t{task.times[2][type]}; };
@@ -162,6 +163,7 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     std::size_t states = 0;
     const bool filled = layers.Fill(TLeads{{NoLeadYet, TCount(1)}},
                                     [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
+                                        ThrowIfStopped(stop);
                                         std::size_t count = 0;
                                         before([&](const TLeads& earlier, int type) {
                                             stepped[count++] = TStepped(earlier, a(type), b(type));
@@ -194,7 +196,8 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     return landscape;
 }
 
-TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals) {
+TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals,
+                               const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
     TLandscape landscape;
     landscape.orders = DistinctOrderCount(counts);
@@ -212,7 +215,7 @@ TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals) {
         ends.push_back(landscape.best + row * landscape.interval - 1);
     }
     ends.push_back(landscape.worst);
-    const std::vector<TBigCount> byEnd = CountOrdersFinishingByEach(task.times, counts, ends);
+    const std::vector<TBigCount> byEnd = CountOrdersFinishingByEach(task.times, counts, ends, stop);
 
     // No order finishes before the best time, and every one by the worst.
     TBigCount before = 0;
@@ -243,7 +246,7 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
     bool outOfMemory = false;
     if (range > static_cast<std::int64_t>(limits.intervals)) {
         try {
-            if (auto perTime = ExactLandscapeOf(task, limits.stateBudget)) {
+            if (auto perTime = ExactLandscapeOf(task, limits.stateBudget, limits.stop)) {
                 return perTime;
             }
         } catch (const std::bad_alloc&) { // what the programme held is freed by now
@@ -251,7 +254,7 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
         }
     }
     try {
-        TLandscape perInterval = IntervalLandscapeOf(task, limits.intervals);
+        TLandscape perInterval = IntervalLandscapeOf(task, limits.intervals, limits.stop);
         perInterval.outOfMemory = outOfMemory;
         return perInterval;
     } catch (const std::bad_alloc&) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "LandscapeStop.h"
 #include "OrderCount.h"
 #include "Task.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace bottles {
@@ -75,19 +77,25 @@ struct TLandscape {
 struct TLandscapeLimits {
     std::size_t stateBudget = LandscapeStateBudget;
     std::size_t intervals = LandscapeIntervals; // at least 1
+    // Looked at in every cell of the per-time programme and in every layer of the intervals'
+    // count: a count whose stop is asked ends at once by throwing ELandscapeStopped.
+    std::stop_token stop{};
 };
 
-// The landscape of the task's orders, or nothing when !SumsCannotWrap(task). Never throws: where
-// memory runs out for the intervals too, the landscape is there but not counted. With no bottles
-// there is one (empty) order, finishing at 0.
+// The landscape of the task's orders, or nothing when !SumsCannotWrap(task). Throws nothing but
+// ELandscapeStopped when limits.stop is asked: where memory runs out for the intervals too, the
+// landscape is there but not counted. With no bottles there is one (empty) order, finishing at 0.
 std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits& limits = {});
 
 // The landscape per time by the lead programme, or nothing when it would pass stateBudget states;
-// needs SumsCannotWrap. Throws std::bad_alloc where memory runs out.
-std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget);
+// needs SumsCannotWrap. Throws std::bad_alloc where memory runs out, ELandscapeStopped when stop
+// is asked.
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
+                                           const std::stop_token& stop = {});
 
 // The landscape per interval, of at most `intervals` (at least 1); needs SumsCannotWrap. Throws
-// std::bad_alloc where memory runs out.
-TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals);
+// std::bad_alloc where memory runs out, ELandscapeStopped when stop is asked.
+TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals,
+                               const std::stop_token& stop = {});
 
 } // namespace bottles

@@ -190,6 +190,52 @@ std::optional<std::string> KeepOwnerAndMode(int file, const struct stat& old) {
     return std::nullopt;
 }
 
+// Why an existing file may not be replaced, if it may not.
+std::optional<std::string> RefusedReplacement(const TTarget& target,
+                                              const std::vector<std::string>& taskFiles,
+                                              TOpenOutputs outputs) {
+    if (auto kind = NotRegularFileKind(target.status.st_mode)) {
+        return "это " + std::string(*kind);
+    }
+    if (IsOneOf(target.status, taskFiles)) {
+        return "это файл задания, он не заменяется";
+    }
+    // The output written so far, and with >> the file's earlier content, would be lost.
+    if (IsOpenAs(target.status, outputs.standardOutput)) {
+        return "это файл стандартного вывода, он не заменяется";
+    }
+    if (IsOpenAs(target.status, outputs.standardError)) {
+        return "это файл стандартного потока ошибок, он не заменяется";
+    }
+    // The folder's write permission would let the rename replace it all the same.
+    const std::string resolved = target.folder + '/' + target.name;
+    if (SystemCalls().FaccessAt(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Failed("нет права на запись в файл", errno);
+    }
+    return std::nullopt;
+}
+
+// Opens a new file of a name no other file in folder has (temporary), for a file that replaces
+// one that exists or not, guarded by guard from the moment it exists; file is left closed, with
+// errno set, when that failed.
+void CreateTemporary(int folder, bool replaces, TRemoveOnSignal& guard, std::string& temporary,
+                     TDescriptor& file) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
+        temporary = TemporaryName(random);
+        // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
+        // the old file's mode later, so it is private until then.
+        const mode_t mode = replaces ? 0600 : 0666;
+        file.Reset(guard.Create(temporary, [&]() noexcept {
+            return SystemCalls().OpenAt(folder, temporary.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        }));
+        if (!file.IsOpen() && errno != EEXIST) {
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
@@ -200,23 +246,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         return refused;
     }
     if (target.exists) {
-        if (auto kind = NotRegularFileKind(target.status.st_mode)) {
-            return "это " + std::string(*kind);
-        }
-        if (IsOneOf(target.status, taskFiles)) {
-            return "это файл задания, он не заменяется";
-        }
-        // The output written so far, and with >> the file's earlier content, would be lost.
-        if (IsOpenAs(target.status, outputs.standardOutput)) {
-            return "это файл стандартного вывода, он не заменяется";
-        }
-        if (IsOpenAs(target.status, outputs.standardError)) {
-            return "это файл стандартного потока ошибок, он не заменяется";
-        }
-        // The folder's write permission would let the rename replace it all the same.
-        const std::string resolved = target.folder + '/' + target.name;
-        if (SystemCalls().FaccessAt(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) {
-            return Failed("нет права на запись в файл", errno);
+        if (auto refused = RefusedReplacement(target, taskFiles, outputs)) {
+            return refused;
         }
     }
 
@@ -225,25 +256,12 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (!folder.IsOpen()) {
         return Failed("не удалось открыть папку файла", errno);
     }
-    std::mt19937 random(std::random_device{}());
     std::string temporary;
     TDescriptor file;
     // In place before the temporary file exists, so that no signal finds it unguarded.
     std::optional<TRemoveOnSignal> removeOnSignal;
     removeOnSignal.emplace(folder.Get());
-    for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
-        temporary = TemporaryName(random);
-        // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
-        // the old file's mode below, so it is private until then.
-        const mode_t mode = target.exists ? 0600 : 0666;
-        file.Reset(removeOnSignal->Create(temporary, [&]() noexcept {
-            return SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        }));
-        if (!file.IsOpen() && errno != EEXIST) {
-            break;
-        }
-    }
+    CreateTemporary(folder.Get(), target.exists, *removeOnSignal, temporary, file);
     if (!file.IsOpen()) {
         return Failed("не удалось создать файл", errno);
     }

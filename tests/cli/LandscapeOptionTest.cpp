@@ -1,4 +1,5 @@
 // bottles-solve --landscape: per time, per interval, and where there is none.
+#include "ExampleTexts.h"
 #include "JsonReport.h"
 #include "OrderCount.h"
 #include "SolveRun.h"
@@ -20,16 +21,7 @@ const std::string exampleResult = "Минимальное время: 13 дос�
 TEST(LandscapeOption, ListsEveryTimeOfTheExample) {
     const SolveRun run = RunSolveCommandLine({"--best", "--landscape", exampleFile});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, exampleResult + "\n"
-                                       "Все порядки по времени (точно, по каждому времени), "
-                                       "различных порядков: 6\n"
-                                       "  Время  Порядков      Доля\n"
-                                       "     13         1   16,67 %\n"
-                                       "     14         2   33,33 %\n"
-                                       "     16         1   16,67 %\n"
-                                       "     17         1   16,67 %\n"
-                                       "     18         1   16,67 %\n"
-                                       "Среднее время: 15,33\n");
+    EXPECT_EQ(run.out, exampleResult + "\n" + ExampleLandscapeText);
 }
 
 TEST(LandscapeOption, JsonOfTheExample) {

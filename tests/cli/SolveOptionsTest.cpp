@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ExampleTexts.h"
 #include "LineTime.h"
 #include "SolveRun.h"
 #include "TaskMaking.h"
@@ -304,25 +305,16 @@ TEST(SolveOptions, BestWithoutATimeTableIsStatusOne) {
     EXPECT_EQ(run.out, "");
 }
 
-const std::string exampleSchedule = "Расписание (1 и 2 - номера конвейеров):\n"
-                                    "Место  Тип  Начало 1  Конец 1  Начало 2  Конец 2  Ожидание 2\n"
-                                    "    1    3         0        2         2        8           2\n"
-                                    "    2    1         2        5         8       12           0\n"
-                                    "    3    2         5       10        12       13           0\n"
-                                    "Время завершения: 13\n"
-                                    "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
-                                    "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n";
-
 TEST(SolveOptions, ScheduleFollowsTheResult) {
     const SolveRun best = RunSolveCommandLine({"--best", "--schedule", exampleFile});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out,
-              "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + exampleSchedule);
+              "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + ExampleScheduleText);
 
     const SolveRun full = RunSolveCommandLine({"--schedule", exampleFile});
     EXPECT_TRUE(full.out.starts_with("Для перестановки 1 2 3 время = 16\n"))
         << "without --best the log comes first";
-    EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + exampleSchedule));
+    EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + ExampleScheduleText));
 }
 
 TEST(SolveOptions, ScheduleInJson) {

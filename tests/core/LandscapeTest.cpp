@@ -2,6 +2,7 @@
 
 #include "AllOrders.h"
 #include "CompletionBounds.h"
+#include "ExpectThrow.h"
 #include "Explain.h"
 #include "LongTasks.h"
 #include "OrderCount.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <stop_token>
 #include <tuple>
 #include <vector>
 
@@ -268,6 +270,45 @@ TEST(LandscapeTest, AnEmptyListHasOneOrderAtZero) {
         EXPECT_EQ(landscape->times.front().orders, 1);
     }
 }
+
+// A count that is no longer wanted ends at once, per time and per interval alike, and the
+// landscape's own entry passes its limits' stop on: 99 bottles of unrelated times, whose count
+// would otherwise take its full time.
+struct TStopCase {
+    const char* name;
+    void (*count)(const TTask& task, const std::stop_token& stop);
+};
+
+class StoppedLandscapeTest : public ::testing::TestWithParam<TStopCase> {};
+
+TEST_P(StoppedLandscapeTest, EndsWithTheStop) {
+    TTask task = MakeTask(MakeTimes({7, 11, 13}, {5, 17, 3}), {});
+    task.bottleCount = 99;
+    for (int slot = 1; slot <= 99; ++slot) {
+        task.bottles[slot] = (slot - 1) % 3 + 1;
+    }
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW_MSG(GetParam().count(task, stop.get_token()), ELandscapeStopped,
+                     "the count of all orders was stopped");
+}
+
+const TStopCase stopCases[] = {
+    {"PerTime",
+     [](const TTask& task, const std::stop_token& stop) {
+         static_cast<void>(ExactLandscapeOf(task, LandscapeStateBudget, stop));
+     }},
+    {"PerInterval",
+     [](const TTask& task, const std::stop_token& stop) {
+         static_cast<void>(IntervalLandscapeOf(task, LandscapeIntervals, stop));
+     }},
+    {"ThroughLimits",
+     [](const TTask& task, const std::stop_token& stop) {
+         static_cast<void>(LandscapeOf(task, {.stop = stop}));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, StoppedLandscapeTest, ::testing::ValuesIn(stopCases), RowName{});
 
 } // namespace
 

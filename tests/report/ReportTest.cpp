@@ -3,6 +3,7 @@
 #include "Report.h"
 
 #include "BestOrderWalk.h"
+#include "ExampleTexts.h"
 #include "Landscape.h"
 #include "LandscapeText.h"
 #include "OrderSearch.h"
@@ -51,23 +52,8 @@ TEST(ReportTest, ExampleSectionsAreTheCommandLineTexts) {
               "Худшее время: 18, например у порядка 2 1 3; лучший порядок быстрее на 5\n"
               "Порядков с лучшим временем: 1, в порядке перебора:\n"
               "  3 1 2\n");
-    EXPECT_EQ(report.schedule, "Расписание (1 и 2 - номера конвейеров):\n"
-                               "Место  Тип  Начало 1  Конец 1  Начало 2  Конец 2  Ожидание 2\n"
-                               "    1    3         0        2         2        8           2\n"
-                               "    2    1         2        5         8       12           0\n"
-                               "    3    2         5       10        12       13           0\n"
-                               "Время завершения: 13\n"
-                               "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
-                               "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n");
-    EXPECT_EQ(report.landscape,
-              "Все порядки по времени (точно, по каждому времени), различных порядков: 6\n"
-              "  Время  Порядков      Доля\n"
-              "     13         1   16,67 %\n"
-              "     14         2   33,33 %\n"
-              "     16         1   16,67 %\n"
-              "     17         1   16,67 %\n"
-              "     18         1   16,67 %\n"
-              "Среднее время: 15,33\n");
+    EXPECT_EQ(report.schedule, ExampleScheduleText);
+    EXPECT_EQ(report.landscape, ExampleLandscapeText);
     EXPECT_TRUE(report.picture.starts_with("<?xml version='1.0' encoding='UTF-8'?>\n<svg "));
     EXPECT_EQ(report.noPicture, "");
 }

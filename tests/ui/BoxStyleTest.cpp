@@ -4,15 +4,19 @@
 #include "BoxStyle.h"
 
 #include "CentredMessageBox.h"
+#include "LoadProgressDialog.h"
 #include "ModalDialogHook.h"
+#include "SearchProgressDialog.h"
 #include "SolveSettings.h"
 #include "TaskData.h"
 #include "UMain.h"
+#include "WindowProbe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 #include <memory>
@@ -45,10 +49,6 @@ class TNoLogMemory : public TLogMemory {
 public:
     TLogBlock Allocate(std::size_t /*capacity*/) override { throw std::bad_alloc(); }
 };
-
-QString Example(const char* name) {
-    return QStringLiteral(EXAMPLES_DIR "/") + QString::fromLatin1(name);
-}
 
 // What a dialog showed, as the hook found it once it was drawn.
 struct TSeenDialog {
@@ -106,10 +106,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         style_->asked = 0;
 
+        // A progress dialog is shown as its run starts, and the run's end follows on the window's
+        // events; a box is run through the hook.
+        QSignalSpy opened(&window, &TFormMain::OpenEnded);
         window.OpenFile(file);
+        NoteProgressDialogs(seen);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), LongestWait);
         if (step == 1) {
+            QSignalSpy solved(&window, &TFormMain::SolveEnded);
             QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("ButtonSolve")),
                               Qt::LeftButton);
+            NoteProgressDialogs(seen);
+            QTRY_VERIFY_WITH_TIMEOUT(!solved.isEmpty(), LongestWait);
         }
 
         QCOMPARE(style_->asked.load(), 0);
@@ -144,13 +152,28 @@ private slots:
     }
 
 private:
-    // Draws the dialog, notes what it is, and answers as a user would: a progress dialog runs
-    // until its search or load closes it, a box is closed by its escape button.
+    // Draws each progress dialog that is up and notes what it is; it stays up until its search
+    // or load closes it.
+    static void NoteProgressDialogs(std::vector<TSeenDialog>& seen) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog != nullptr && dialog->isVisible() &&
+                (qobject_cast<TSearchProgressDialog*>(dialog) != nullptr ||
+                 qobject_cast<TLoadProgressDialog*>(dialog) != nullptr)) {
+                static_cast<void>(dialog->grab());
+                seen.push_back({QString::fromLatin1(dialog->metaObject()->className())});
+            }
+        }
+    }
+
+    // Draws the box, notes what it is, and answers as a user would: a box is closed by its
+    // escape button. No other dialog is run modally.
     static int Answer(QDialog& dialog, std::vector<TSeenDialog>& seen) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (box == nullptr) {
             seen.push_back({QString::fromLatin1(dialog.metaObject()->className())});
-            return dialog.exec();
+            dialog.reject();
+            return dialog.result();
         }
         box->show();
         QApplication::processEvents();

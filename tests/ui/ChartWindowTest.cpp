@@ -6,6 +6,8 @@
 #include "BestOrderWalk.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "HeldCount.h"
+#include "Landscape.h"
 #include "OrderTiles.h"
 #include "Schedule.h"
 #include "TempTaskFile.h"
@@ -31,12 +33,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stop_token>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bottles {
 
@@ -104,6 +111,24 @@ class ChartWindowTest : public TWindowSuite {
     Q_OBJECT
 
 private:
+    // The counts of landscapePageWhereMemoryRanOut's rows: the real one, per interval as after
+    // the per-time count ran out of memory, counts that ran out of memory, and a failed run.
+    [[nodiscard]] static std::vector<TLandscapePage::TCount> MemoryCounts() {
+        return {TLandscapePage::CountAllOrders,
+                [](const TTask& task, const std::stop_token& stop) {
+                    TLandscape landscape = IntervalLandscapeOf(task, LandscapeIntervals, stop);
+                    landscape.outOfMemory = true;
+                    return std::optional(landscape);
+                },
+                [](const TTask& /*task*/, const std::stop_token& /*stop*/) {
+                    TLandscape notCounted;
+                    notCounted.counted = false;
+                    return std::optional(notCounted);
+                },
+                [](const TTask& /*task*/, const std::stop_token& /*stop*/)
+                    -> std::optional<TLandscape> { throw std::bad_alloc(); }};
+    }
+
     [[nodiscard]] TChartWindow* Chart() const {
         return Window().Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
     }
@@ -130,7 +155,7 @@ private:
     // Opens the task file, solves it and opens the chart.
     [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
         Window().Open(path);
-        if (!Window().Solve()) {
+        if (!Window().Solve() || !Window().SolvedBox()) {
             return nullptr;
         }
         return ClickChart();
@@ -155,13 +180,13 @@ private slots:
         QTest::newRow("disabled at start") << QStringList{} << false;
         QTest::newRow("disabled after an Open alone") << QStringList{"open example.txt"} << false;
         QTest::newRow("enabled after a Solve") << QStringList{"open example.txt", "solve"} << true;
-        QTest::newRow("disabled again after an Open that reads a time table")
+        QTest::newRow("disabled after Open of a time table")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt"} << false;
         QTest::newRow("enabled again after the next Solve")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt", "solve"} << true;
-        QTest::newRow("a Solve of an empty list leaves it disabled")
+        QTest::newRow("empty list Solve leaves it disabled")
             << QStringList{"open example.txt", "solve", "open no-bottles.txt", "solve"} << false;
-        QTest::newRow("still enabled after an Open without a time table")
+        QTest::newRow("enabled after Open without times")
             << QStringList{"open example.txt", "solve", "open no-times.txt"} << true;
         QTest::newRow("still enabled after an Open that fails")
             << QStringList{"open example.txt", "solve", "open bad-number.txt"} << true;
@@ -174,7 +199,7 @@ private slots:
         QFETCH(bool, enabled);
         for (const QString& step : steps) {
             if (step == QStringLiteral("solve")) {
-                (void)Window().Solve();
+                QVERIFY(Window().Solve());
             } else if (step == QStringLiteral("cancel")) {
                 Window().CancelOpen();
             } else {
@@ -213,7 +238,7 @@ private slots:
                "правилу Джонсона: вперёд бутылки, что быстрее на конвейере 1, по росту этого "
                "времени, остальные — в конец по убыванию времени конвейера 2."
             << "Рисунок не построен: в таблице есть отрицательное время.";
-        QTest::newRow("sums that may wrap: neither bound nor picture")
+        QTest::newRow("sums may wrap: no bound, no picture")
             << QByteArray("1 1\r\n2000000000 5 2\r\n1 1 6\r\n")
             << "Минимальное время: 2000000002. Суммы времён могут не уместиться в 32 бита, "
                "поэтому нижней границы нет."
@@ -270,7 +295,7 @@ private slots:
     // chart draws the solved task it kept.
     void chartKeepsTheSolvedTaskAcrossAFailedOpen() {
         Window().Open(Example("example.txt"));
-        (void)Window().Solve();
+        QVERIFY(Window().Solve());
         const TempTaskFile failing("2 2 1 1\r\n7 x 9\r\n");
         Window().Open(QString::fromStdString(failing.Path()));
         QCOMPARE(Window().Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
@@ -292,8 +317,7 @@ private slots:
         QTest::newRow("Ctrl+wheel down zooms out a step") << "wheel down" << 1 << "80 %";
         QTest::newRow("wheel alone does not zoom") << "plain wheel up" << 1 << "100 %";
         QTest::newRow("Ctrl+plus") << "keys Ctrl++" << 1 << "125 %";
-        QTest::newRow("Ctrl+equals, for keyboards with a shifted plus")
-            << "keys Ctrl+=" << 2 << "156 %";
+        QTest::newRow("Ctrl+equals, a shifted plus") << "keys Ctrl+=" << 2 << "156 %";
         QTest::newRow("Ctrl+minus") << "keys Ctrl+-" << 1 << "80 %";
         QTest::newRow("plus button") << "click ButtonZoomIn" << 1 << "125 %";
         QTest::newRow("minus button") << "click ButtonZoomOut" << 1 << "80 %";
@@ -711,6 +735,66 @@ private slots:
                  QStringLiteral("#c0392b"));
     }
 
+    // Where memory was short: a landscape counted per interval because the per-time count ran
+    // out of it has the note above its picture; one whose counts ran out of it altogether, or a
+    // count that failed, has the line instead of the picture.
+    void landscapePageWhereMemoryRanOut_data() {
+        QTest::addColumn<int>("count"); // a row of Counts() below
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("note"); // empty: no note shown
+        QTest::addColumn<QString>("instead");
+        const QString note = QStringLiteral(
+            "По каждому времени сосчитать не хватило памяти: порядки сосчитаны по интервалам.");
+        const QString none = QStringLiteral("Всех порядков по времени нет: не хватило памяти.");
+        QTest::newRow("per time") << 0 << true << QString() << QString();
+        QTest::newRow("per interval for memory") << 1 << true << note << QString();
+        QTest::newRow("not counted") << 2 << false << QString() << none;
+        QTest::newRow("count failed") << 3 << false << QString() << none;
+    }
+
+    void landscapePageWhereMemoryRanOut() {
+        QFETCH(int, count);
+        QFETCH(bool, picture);
+        QFETCH(QString, note);
+        QFETCH(QString, instead);
+        TTask example;
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        TChartWindow chart({}, nullptr, MemoryCounts()[static_cast<std::size_t>(count)]);
+        chart.ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+        PartOf<QTabWidget>(chart, "ChartPages").setCurrentIndex(1);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+        auto& insteadLine = PartOf<QLabel>(chart, "LabelNoLandscape");
+        QTRY_VERIFY(insteadLine.text() != QStringLiteral("Все порядки считаются…"));
+        QCOMPARE(PartOf<TChartView>(chart, "LandscapeView").isVisible(), picture);
+        auto& noteLine = PartOf<QLabel>(chart, "LabelLandscapeNote");
+        QCOMPARE(noteLine.isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(noteLine.text(), note);
+        }
+        QCOMPARE(insteadLine.isVisible(), !instead.isEmpty());
+        QCOMPARE(insteadLine.text(), instead);
+    }
+
+    // A count for a Solve no longer shown is dropped and stops at once, as does the count the
+    // window holds when it goes: neither waits for the count to finish.
+    void droppedCountStopsAtOnce() {
+        TTask example;
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        THeldCount held; // never let go
+        auto chart =
+            std::make_unique<TChartWindow>(TChartWindow::TTaskFiles{}, nullptr, held.Count());
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").text(),
+                 QStringLiteral("Все порядки считаются…"));
+        chart.reset();
+        QCOMPARE(chart, nullptr);
+    }
+
     // Names: as the dialog answers; written: the file that appears.
     void saveWritesSvgOrPng_data() {
         QTest::addColumn<QString>("name");
@@ -808,7 +892,9 @@ private slots:
             Gate().Release();
         });
 
-        QVERIFY(Window().Solve().has_value());
+        QVERIFY(Window().Solve());
+
+        QVERIFY(Window().SolvedBox().has_value());
 
         QCOMPARE(solving, true);
         QCOMPARE(dialogsDuringSolve, std::size_t{0});
@@ -862,8 +948,7 @@ private slots:
         const QString taskFile = QStringLiteral("это файл задания, он не заменяется");
         QTest::newRow("the task file") << false << "task" << taskFile;
         QTest::newRow("a link to the task file") << false << "link.svg" << taskFile;
-        QTest::newRow("the solved task's file when the open dialog names another")
-            << true << "task" << taskFile;
+        QTest::newRow("solved task's file, another opened") << true << "task" << taskFile;
         QTest::newRow("the file the open dialog names") << true << "bad.txt" << taskFile;
         QTest::newRow("a FIFO") << false << "fifo.svg"
                                 << "это канал (FIFO), а не файл";

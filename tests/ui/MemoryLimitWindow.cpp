@@ -35,7 +35,7 @@ TChartWindow* ChartWindow() {
 }
 
 int Run(const QString& task) {
-    const TWindowFixture window;
+    TWindowFixture window;
     window.Open(task);
     window.Script().AnswerQuestion(QStringLiteral("Найти сразу"));
     static_cast<void>(window.Solve());

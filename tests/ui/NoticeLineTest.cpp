@@ -188,7 +188,9 @@ private slots:
         OpenBytes("1\r\n2147483647 0 0\r\n1\r\n");
         QCOMPARE(Notice().text(), MissingTwoTimes);
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: -2147483648 достигается перестановкой 1"));
         QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
@@ -199,7 +201,8 @@ private slots:
 
         Window().Open(Example("example.txt"));
         QCOMPARE(Notice().text(), QString());
-        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+        QVERIFY(Window().Solve());
+        QCOMPARE(Window().SolvedBox().value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
         QCOMPARE(Notice().text(), QString());
     }
@@ -210,7 +213,8 @@ private slots:
         OpenBytes("3 3 1 2");
         QCOMPARE(Notice().text(), NoTimeTable);
         QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
-        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+        QVERIFY(Window().Solve());
+        QCOMPARE(Window().SolvedBox().value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
         QCOMPARE(Notice().text(), NoTimeTable);
     }
