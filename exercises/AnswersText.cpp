@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "SetArguments.h"
 #include "SetFiles.h"
+#include "SheetContent.h"
 
 #include <cstddef>
 
@@ -18,9 +19,10 @@ std::string RangeWords(std::int64_t low, std::int64_t high) {
                        : "от " + std::to_string(low) + " до " + std::to_string(high);
 }
 
-std::string Heading(const TSetRequest& request) {
-    std::string text = "Ответы к набору заданий\n";
-    text += "Заданий: " + std::to_string(request.count) + "\n";
+} // namespace
+
+std::string AnswersHeading(const TSetRequest& request) {
+    std::string text = "Заданий: " + std::to_string(request.count) + "\n";
     text += "Бутылок в задании: " + RangeWords(request.bottles.low, request.bottles.high) + "\n";
     text += "Времена: " + RangeWords(request.times.low, request.times.high) + "\n";
     if (request.rule == TBestRule::UniqueBest) {
@@ -34,19 +36,19 @@ std::string Heading(const TSetRequest& request) {
     return text;
 }
 
-} // namespace
+std::string ExerciseAnswerText(const TExercise& exercise) {
+    return TaskText(exercise.task) + exercise.best.text + "\n" +
+           WorstTimeLine(exercise.task, exercise.explanation) +
+           OptimalOrdersLines(exercise.task, exercise.explanation) +
+           JohnsonText(exercise.task, exercise.explanation);
+}
 
 std::string AnswersText(const TExerciseSet& set) {
-    std::string text = Heading(set.request);
+    std::string text = std::string(AnswersTitle) + "\n" + AnswersHeading(set.request);
     const int count = static_cast<int>(set.exercises.size());
     for (int number = 1; number <= count; ++number) {
         const TExercise& exercise = set.exercises[static_cast<std::size_t>(number - 1)];
-        text += "\nЗадание " + std::to_string(number) + ": " + TaskFileName(number, count) + "\n";
-        text += TaskText(exercise.task);
-        text += exercise.best.text + "\n";
-        text += WorstTimeLine(exercise.task, exercise.explanation);
-        text += OptimalOrdersLines(exercise.task, exercise.explanation);
-        text += JohnsonText(exercise.task, exercise.explanation);
+        text += "\n" + ExerciseHeading(number, count) + "\n" + ExerciseAnswerText(exercise);
     }
     return text;
 }
