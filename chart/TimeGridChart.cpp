@@ -14,9 +14,9 @@ namespace {
 constexpr double PlotLeft = 110;
 constexpr double PlotWidth = 900;
 constexpr double RightMargin = 30;
-constexpr double LaneHeight = 44;
+constexpr double LaneHeight = 72;
 constexpr double FirstLaneTop = 10;
-constexpr double LaneGap = 12;
+constexpr double LaneGap = 16;
 constexpr double TickLength = 5;
 constexpr double LabelOffset = 18;
 constexpr double PictureBottomMargin = 8;
