@@ -9,8 +9,8 @@
 namespace bottles {
 
 // One block of a printed sheet: a heading, lines of text in a monospace font (each ending with a
-// line break), and a picture under them as an SVG document, empty for none. A block is never
-// split across pages; one that starts a page goes onto a new page whatever room is left.
+// line break), and a picture under them as an SVG document, empty for none. One that starts a
+// page goes onto a new page whatever room is left.
 struct TSheetBlock {
     std::string heading;
     std::string text;

@@ -1,22 +1,24 @@
 #include "SheetPdf.h"
 
+#include "PageLayout.h"
+#include "PagePainter.h"
 #include "SvgPicture.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
 #include <QtGlobal>
-#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace bottles {
@@ -25,13 +27,6 @@ namespace {
 
 // The pages are laid out in points, whatever the writer's resolution; painting scales them.
 constexpr double PointsPerMm = 72.0 / 25.4;
-constexpr int HeadingPoints = 12;
-constexpr int TextPoints = 9;
-constexpr double HeadingGap = 4; // under a heading
-constexpr double PictureGap = 4; // between the text and the picture
-constexpr double BlockGap = 18;  // between two blocks of a page
-// One unit of a picture is a pixel at 96 dpi, three quarters of a point.
-constexpr double PointsPerPictureUnit = 0.75;
 
 // The platform the program paints on: the offscreen one, since it never shows a window and may
 // run where there is no display.
@@ -48,119 +43,87 @@ std::array<char*, 3>& GuiArguments() {
 void DropQtMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/,
                    const QString& /*message*/) {}
 
-QFont HeadingFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(HeadingPoints);
-    font.setBold(true);
-    return font;
-}
-
-QFont TextFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(TextPoints);
-    return font;
-}
-
-// A block as it is painted: its lines and its picture, each with the height it takes.
-struct TPlacedBlock {
-    const TSheetBlock* block = nullptr;
-    QStringList lines;
-    std::vector<double> lineHeights;
-    double headingHeight = 0;
-    QSizeF picture; // the picture's width and height on the page; empty for none
-    double height = 0;
+// The sheet's blocks as the report pages' blocks, in runs, each laid out on pages of its own,
+// the runs' pages one after the other: a block that starts a page starts a run, and so does one
+// that would not fit in what is left of its page, so that a task stays with its picture.
+struct TSheetLayout {
+    std::vector<TPageBlocks> runs;
+    std::vector<TPageRecord> records;
+    int pages = 0;
 };
 
-class TSheetPainter {
-public:
-    TSheetPainter(QPagedPaintDevice& device, QPainter& painter, double pageWidth, double pageHeight)
-        : device_(device), painter_(painter), width_(pageWidth), height_(pageHeight) {}
-
-    void Paint(const TSheet& sheet) {
-        bool pageEmpty = true;
-        double y = 0;
-        for (const TSheetBlock& block : sheet.blocks) {
-            const TPlacedBlock placed = Measure(block);
-            const double needed = (pageEmpty ? 0 : BlockGap) + placed.height;
-            if (!pageEmpty && (block.startsPage || y + needed > height_)) {
-                device_.newPage();
-                pageEmpty = true;
-                y = 0;
-            }
-            if (!pageEmpty) {
-                y += BlockGap;
-            }
-            Draw(placed, y);
-            y += placed.height;
-            pageEmpty = false;
-        }
+TPageBlocks PageBlocksOf(const TSheetBlock& block) {
+    TPageBlocks blocks;
+    if (!block.heading.empty()) {
+        blocks.emplace_back(TPageHeading{QString::fromStdString(block.heading)});
     }
-
-private:
-    TPlacedBlock Measure(const TSheetBlock& block) {
-        TPlacedBlock placed;
-        placed.block = &block;
-        const QRectF room(0, 0, width_, height_);
-        if (!block.heading.empty()) {
-            painter_.setFont(HeadingFont());
-            placed.headingHeight =
-                painter_.boundingRect(room, Qt::TextWordWrap, QString::fromStdString(block.heading))
-                    .height() +
-                HeadingGap;
-        }
-        QString text = QString::fromStdString(block.text);
-        if (text.endsWith(u'\n')) {
-            text.chop(1);
-        }
-        painter_.setFont(TextFont());
-        if (!text.isEmpty()) {
-            placed.lines = text.split(u'\n');
-        }
-        double textHeight = 0;
-        for (const QString& line : placed.lines) {
-            // An empty line still takes a line's room.
-            const QString shown = line.isEmpty() ? QStringLiteral(" ") : line;
-            placed.lineHeights.push_back(
-                painter_.boundingRect(room, Qt::TextWordWrap, shown).height());
-            textHeight += placed.lineHeights.back();
-        }
-        const QSizeF natural = SvgPictureSize(block.picture);
-        if (!natural.isEmpty()) {
-            const double width = std::min(width_, natural.width() * PointsPerPictureUnit);
-            placed.picture = QSizeF(width, width * natural.height() / natural.width());
-        }
-        placed.height = placed.headingHeight + textHeight +
-                        (placed.picture.isEmpty() ? 0 : PictureGap + placed.picture.height());
-        return placed;
+    QString text = QString::fromStdString(block.text);
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
     }
-
-    void Draw(const TPlacedBlock& placed, double top) {
-        double y = top;
-        if (placed.headingHeight > 0) {
-            painter_.setFont(HeadingFont());
-            painter_.drawText(QRectF(0, y, width_, placed.headingHeight), Qt::TextWordWrap,
-                              QString::fromStdString(placed.block->heading));
-            y += placed.headingHeight;
-        }
-        painter_.setFont(TextFont());
-        for (std::size_t index = 0; index < static_cast<std::size_t>(placed.lines.size());
-             ++index) {
-            const double lineHeight = placed.lineHeights[index];
-            painter_.drawText(QRectF(0, y, width_, lineHeight), Qt::TextWordWrap,
-                              placed.lines[static_cast<qsizetype>(index)]);
-            y += lineHeight;
-        }
-        if (!placed.picture.isEmpty()) {
-            y += PictureGap;
-            PaintSvgPicture(painter_, placed.block->picture, QRectF(QPointF(0, y), placed.picture));
-        }
+    if (!text.isEmpty()) {
+        blocks.emplace_back(TPageText{text.split(u'\n')});
     }
+    if (!block.picture.empty()) {
+        blocks.emplace_back(TPagePicture{
+            QByteArray(block.picture.data(), static_cast<qsizetype>(block.picture.size()))});
+    }
+    return blocks;
+}
 
-    QPagedPaintDevice& device_;
-    QPainter& painter_;
-    double width_;
-    double height_;
-};
+// How far down an empty page a block reaches, laid out alone; past the page for one that takes
+// more than a page.
+double BlockHeight(const TPageBlocks& blocks, const QSizeF& area) {
+    const TPageRecord record = LayOutPages(blocks, area);
+    if (record.pages != 1 || record.pieces.empty()) {
+        return area.height() + 1;
+    }
+    return record.pieces.back().rect.bottom();
+}
+
+TSheetLayout LayOut(const TSheet& sheet, const QSizeF& area) {
+    // Between two blocks of a page the layout leaves a heading's room above the second and half
+    // a line under the first; a text line more keeps clear of rounding.
+    constexpr double BetweenBlocks = PageHeadingPoints + 1.5 * PageTextPoints;
+    TSheetLayout layout;
+    double filled = 0;
+    for (const TSheetBlock& block : sheet.blocks) {
+        TPageBlocks own = PageBlocksOf(block);
+        const double height = BlockHeight(own, area);
+        if (layout.runs.empty() || block.startsPage ||
+            filled + BetweenBlocks + height > area.height()) {
+            layout.runs.emplace_back();
+            filled = 0;
+        } else {
+            filled += BetweenBlocks;
+        }
+        filled += height;
+        TPageBlocks& run = layout.runs.back();
+        run.insert(run.end(), std::make_move_iterator(own.begin()),
+                   std::make_move_iterator(own.end()));
+    }
+    for (const TPageBlocks& run : layout.runs) {
+        layout.records.push_back(LayOutPages(run, area));
+        layout.pages += layout.records.back().pages;
+    }
+    return layout;
+}
+
+// A piece as the report pages paint it, but a picture's texts as the page's own text
+// (SvgPicture.h).
+void PaintPiece(QPainter& painter, const TPlacedPiece& piece, const TPageBlocks& blocks) {
+    if (piece.kind == TPieceKind::Picture) {
+        const QByteArray& svg =
+            std::get<TPagePicture>(blocks[static_cast<std::size_t>(piece.block)]).svg;
+        PaintSvgPicture(painter, std::string(svg.constData(), static_cast<std::size_t>(svg.size())),
+                        piece.rect);
+        return;
+    }
+    const QFont font = piece.kind == TPieceKind::Heading ? PageHeadingFont() : PageTextFont();
+    painter.setFont(font);
+    painter.drawText(QPointF(piece.rect.left(), piece.rect.top() + QFontMetricsF(font).ascent()),
+                     piece.text);
+}
 
 } // namespace
 
@@ -185,10 +148,10 @@ std::optional<std::string> TSheetPdfPrinter::PdfBytes(const TSheet& sheet) {
         writer.setTitle(QString::fromStdString(sheet.title));
         writer.setCreator(QStringLiteral("bottles-exercises"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+                                         ReportMarginsMm, QPageLayout::Millimeter));
         const QRectF paintMm = writer.pageLayout().paintRect(QPageLayout::Millimeter);
-        const double pageWidth = paintMm.width() * PointsPerMm;
-        const double pageHeight = paintMm.height() * PointsPerMm;
+        const QSizeF area(paintMm.width() * PointsPerMm, paintMm.height() * PointsPerMm);
+        const TSheetLayout layout = LayOut(sheet, area);
         QPainter painter;
         if (!painter.begin(&writer)) {
             return std::nullopt;
@@ -196,9 +159,25 @@ std::optional<std::string> TSheetPdfPrinter::PdfBytes(const TSheet& sheet) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         // Points to the writer's pixels.
-        const double scale = writer.width() / pageWidth;
+        const double scale = writer.width() / area.width();
         painter.scale(scale, scale);
-        TSheetPainter(writer, painter, pageWidth, pageHeight).Paint(sheet);
+        int firstPage = 0;
+        for (std::size_t run = 0; run < layout.runs.size(); ++run) {
+            const TPageRecord& record = layout.records[run];
+            int page = 0;
+            for (const TPlacedPiece& piece : record.pieces) {
+                for (; page < piece.page; ++page) {
+                    if (!writer.newPage()) {
+                        return std::nullopt;
+                    }
+                }
+                PaintPiece(painter, piece, layout.runs[run]);
+            }
+            firstPage += record.pages;
+            if (firstPage < layout.pages && !writer.newPage()) {
+                return std::nullopt;
+            }
+        }
         if (!painter.end()) {
             return std::nullopt;
         }

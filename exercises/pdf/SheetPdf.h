@@ -10,10 +10,10 @@ class QGuiApplication;
 
 namespace bottles {
 
-// Lays sheets on A4 pages as PDF documents in memory: each block's heading in bold, its text in
-// a monospace font, a line wider than the page wrapped, and its picture across the page's
-// width under it; a block goes onto the next page when the rest of the page cannot hold it, or
-// when it starts a page. The program may have no display: the first sheet starts a
+// Lays sheets on A4 pages as PDF documents in memory, by the window's report pages
+// (PageLayout.h): each block's heading, its text in a monospace font and its picture across the
+// page's width; a block that starts a page starts a new one. The pictures' texts are painted as
+// the page's text (SvgPicture.h). The program may have no display: the first sheet starts a
 // QGuiApplication on the offscreen platform where none runs, which lives as long as this
 // object. Not thread-safe; use it on the thread that made it.
 class TSheetPdfPrinter {
