@@ -37,18 +37,27 @@ std::string AnswersHeading(const TSetRequest& request) {
 }
 
 std::string ExerciseAnswerText(const TExercise& exercise) {
-    return TaskText(exercise.task) + exercise.best.text + "\n" +
-           WorstTimeLine(exercise.task, exercise.explanation) +
-           OptimalOrdersLines(exercise.task, exercise.explanation) +
-           JohnsonText(exercise.task, exercise.explanation);
+    std::string text = TaskText(exercise.task);
+    text += exercise.best.text;
+    text += '\n';
+    text += WorstTimeLine(exercise.task, exercise.explanation);
+    text += OptimalOrdersLines(exercise.task, exercise.explanation);
+    text += JohnsonText(exercise.task, exercise.explanation);
+    return text;
 }
 
 std::string AnswersText(const TExerciseSet& set) {
-    std::string text = std::string(AnswersTitle) + "\n" + AnswersHeading(set.request);
+    std::string text(AnswersTitle);
+    text += '\n';
+    text += AnswersHeading(set.request);
     const int count = static_cast<int>(set.exercises.size());
     for (int number = 1; number <= count; ++number) {
         const TExercise& exercise = set.exercises[static_cast<std::size_t>(number - 1)];
-        text += "\n" + ExerciseHeading(number, count) + "\n" + ExerciseAnswerText(exercise);
+        // Appended piece by piece: gcc 12 at -O3 takes "\n" + a string for an overlapping copy.
+        text += '\n';
+        text += ExerciseHeading(number, count);
+        text += '\n';
+        text += ExerciseAnswerText(exercise);
     }
     return text;
 }
