@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "SetArguments.h"
 #include "SetFiles.h"
+#include "SheetContent.h"
 
 #include <cstddef>
 
@@ -18,9 +19,10 @@ std::string RangeWords(std::int64_t low, std::int64_t high) {
                        : "от " + std::to_string(low) + " до " + std::to_string(high);
 }
 
-std::string Heading(const TSetRequest& request) {
-    std::string text = "Ответы к набору заданий\n";
-    text += "Заданий: " + std::to_string(request.count) + "\n";
+} // namespace
+
+std::string AnswersHeading(const TSetRequest& request) {
+    std::string text = "Заданий: " + std::to_string(request.count) + "\n";
     text += "Бутылок в задании: " + RangeWords(request.bottles.low, request.bottles.high) + "\n";
     text += "Времена: " + RangeWords(request.times.low, request.times.high) + "\n";
     if (request.rule == TBestRule::UniqueBest) {
@@ -34,19 +36,28 @@ std::string Heading(const TSetRequest& request) {
     return text;
 }
 
-} // namespace
+std::string ExerciseAnswerText(const TExercise& exercise) {
+    std::string text = TaskText(exercise.task);
+    text += exercise.best.text;
+    text += '\n';
+    text += WorstTimeLine(exercise.task, exercise.explanation);
+    text += OptimalOrdersLines(exercise.task, exercise.explanation);
+    text += JohnsonText(exercise.task, exercise.explanation);
+    return text;
+}
 
 std::string AnswersText(const TExerciseSet& set) {
-    std::string text = Heading(set.request);
+    std::string text(AnswersTitle);
+    text += '\n';
+    text += AnswersHeading(set.request);
     const int count = static_cast<int>(set.exercises.size());
     for (int number = 1; number <= count; ++number) {
         const TExercise& exercise = set.exercises[static_cast<std::size_t>(number - 1)];
-        text += "\nЗадание " + std::to_string(number) + ": " + TaskFileName(number, count) + "\n";
-        text += TaskText(exercise.task);
-        text += exercise.best.text + "\n";
-        text += WorstTimeLine(exercise.task, exercise.explanation);
-        text += OptimalOrdersLines(exercise.task, exercise.explanation);
-        text += JohnsonText(exercise.task, exercise.explanation);
+        // Appended piece by piece: gcc 12 at -O3 takes "\n" + a string for an overlapping copy.
+        text += '\n';
+        text += ExerciseHeading(number, count);
+        text += '\n';
+        text += ExerciseAnswerText(exercise);
     }
     return text;
 }

@@ -3,8 +3,12 @@
 #include "ExerciseSet.h"
 
 #include <string>
+#include <string_view>
 
 namespace bottles {
+
+// The key's title, its first line.
+inline constexpr std::string_view AnswersTitle = "Ответы к набору заданий";
 
 // answers.txt, the key to mark by, in the words of bottles-solve --best --explain: what the set
 // was made from and how to make it again, then for each task its number and file, its list and
@@ -12,5 +16,12 @@ namespace bottles {
 // orders reach the best time (all of them up to ten) and Johnson's rule with its order. UTF-8,
 // LF line ends, a blank line before each task.
 std::string AnswersText(const TExerciseSet& set);
+
+// What the set was made from and how to make it again, the key's lines under its title.
+std::string AnswersHeading(const TSetRequest& request);
+
+// One task's answer as the key gives it: its list and times, the best time with the search's
+// first best order, the worst time, the optimal orders and Johnson's rule.
+std::string ExerciseAnswerText(const TExercise& exercise);
 
 } // namespace bottles

@@ -6,6 +6,7 @@
 #include "SetWriter.h"
 #include "TerminalText.h"
 
+#include <utility>
 #include <variant>
 
 namespace bottles {
@@ -32,7 +33,7 @@ int Finish(int status, TBufferedWriter& out) {
 }
 
 // What went where, for the user: "Набор записан в ПАПКА: task-01.txt … task-30.txt,
-// answers.txt, answers.json" and the seed.
+// answers.txt, answers.json[, worksheet.pdf, answers.pdf]" and the seed.
 std::string WrittenText(const std::string& folder, const std::vector<TSetFile>& files,
                         const TSetRequest& request) {
     const auto tasks = static_cast<std::size_t>(request.count);
@@ -69,7 +70,13 @@ std::string ShortfallText(const TSetRequest& request, const TSetShortfall& short
 }
 
 int RunExercisesCommand(const TExercisesOptions& options, TBufferedWriter& out,
-                        TBufferedWriter& err) {
+                        TBufferedWriter& err, const TSheetPdfMaker& pdf) {
+    if (options.pdf && !pdf) {
+        WriteMessage(err, {}, "--pdf: программа собрана без Qt, PDF ей не составить");
+        err.Write(ExercisesUsageHint);
+        err.Put('\n');
+        return ExercisesExit::Usage;
+    }
     TSetRequest request = options.request;
     request.seed = options.seed ? *options.seed : ChosenSeed();
     const std::variant<TExerciseSet, TSetShortfall> made = MakeExerciseSet(request);
@@ -77,7 +84,20 @@ int RunExercisesCommand(const TExercisesOptions& options, TBufferedWriter& out,
         WriteMessage(err, {}, ShortfallText(request, *shortfall));
         return Finish(ExercisesExit::NoSet, out);
     }
-    const std::vector<TSetFile> files = TaskAndAnswerFiles(std::get<TExerciseSet>(made));
+    const auto& set = std::get<TExerciseSet>(made);
+    std::vector<TSetFile> files = TaskAndAnswerFiles(set);
+    if (options.pdf) {
+        for (const auto& [name, sheet] : {std::pair{WorksheetPdfName, Worksheet(set)},
+                                          std::pair{AnswersPdfName, AnswerSheet(set)}}) {
+            std::optional<std::string> bytes = pdf(sheet);
+            if (!bytes) {
+                WriteMessage(err, SetFilePath(options.folder, std::string(name)),
+                             "не удалось составить PDF; набор не записан");
+                return Finish(ExercisesExit::FilesNotWritten, out);
+            }
+            files.push_back({std::string(name), std::move(*bytes)});
+        }
+    }
     if (const auto failure = CheckSetFolder(options.folder, files, options.force)) {
         WriteMessage(err, failure->path, failure->reason);
         return Finish(ExercisesExit::FilesNotWritten, out);
@@ -95,7 +115,7 @@ int RunExercisesCommand(const TExercisesOptions& options, TBufferedWriter& out,
 }
 
 int RunBottlesExercises(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
-                        TBufferedWriter& err) {
+                        TBufferedWriter& err, const TSheetPdfMaker& pdf) {
     try {
         const TExercisesCommandLine command = ParseExercisesCommandLine(arguments);
         if (std::holds_alternative<TShowHelp>(command)) {
@@ -113,7 +133,7 @@ int RunBottlesExercises(const std::vector<std::string_view>& arguments, TBuffere
             err.Put('\n');
             return ExercisesExit::Usage;
         }
-        return RunExercisesCommand(std::get<TExercisesOptions>(command), out, err);
+        return RunExercisesCommand(std::get<TExercisesOptions>(command), out, err, pdf);
     } catch (const EOutputFailed& failure) {
         try {
             WriteMessage(err, {},

@@ -3,7 +3,10 @@
 #include "BufferedWriter.h"
 #include "ExerciseSet.h"
 #include "ExercisesCommandLine.h"
+#include "SheetContent.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,20 +21,26 @@ inline constexpr int Usage = 64;
 inline constexpr int OutputFailed = 74;
 } // namespace ExercisesExit
 
+// Lays a sheet on PDF pages in memory: the PDF's bytes, nothing when it could not be made.
+// bottles-exercises passes its Qt printer (pdf/); a build without Qt passes none, and --pdf is
+// then refused.
+using TSheetPdfMaker = std::function<std::optional<std::string>(const TSheet&)>;
+
 // Why the draws gave no set (MakeExerciseSet, ExerciseSet.h), as the message says it.
 std::string ShortfallText(const TSetRequest& request, const TSetShortfall& shortfall);
 
 // Makes the set the options ask for and writes its files, in steps: the set is drawn and
-// answered in memory first, then the folder is checked, and only then is anything written, so
-// that a set refused for any reason known before writes nothing. out gets where the set went
+// answered in memory first, with --pdf its sheets made by pdf, then the folder is checked, and
+// only then is anything written, so that a set refused for any reason known before writes
+// nothing. out gets where the set went
 // and its seed; messages go to err. Returns the exit status. A failed write to out throws
 // EOutputFailed.
 int RunExercisesCommand(const TExercisesOptions& options, TBufferedWriter& out,
-                        TBufferedWriter& err);
+                        TBufferedWriter& err, const TSheetPdfMaker& pdf = {});
 
 // The whole program behind bottles-exercises, for the arguments after the program name: out is
 // standard output, err standard error (best made with TWriteFailure::Drop).
 int RunBottlesExercises(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
-                        TBufferedWriter& err);
+                        TBufferedWriter& err, const TSheetPdfMaker& pdf = {});
 
 } // namespace bottles

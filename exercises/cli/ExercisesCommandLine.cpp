@@ -166,6 +166,8 @@ TExercisesCommandLine ParseExercisesCommandLine(const std::vector<std::string_vi
             ties = true;
         } else if (!optionsEnded && argument == "--force") {
             options.force = true;
+        } else if (!optionsEnded && argument == "--pdf") {
+            options.pdf = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFolder) {
@@ -205,7 +207,8 @@ std::string ExercisesVersionText() {
 
 std::string ExercisesUsageText() {
     return "Использование: bottles-exercises --count N --bottles K[..L] --times LO..HI\n"
-           "                         [--seed S] [--unique-best | --ties] [--force] ПАПКА\n"
+           "                         [--seed S] [--unique-best | --ties] [--pdf] [--force]\n"
+           "                         ПАПКА\n"
            "Составляет набор различных заданий для класса и записывает в ПАПКУ (её нет -\n"
            "создаёт) файлы заданий task-01.txt ... и ответы к ним: answers.txt и\n"
            "answers.json (лучшее время, первый лучший порядок перебора, порядок правила\n"
@@ -218,6 +221,9 @@ std::string ExercisesUsageText() {
            "                    без него зерно выбирается, печатается и пишется в ответы\n"
            "  --unique-best     только задания с одним лучшим порядком\n"
            "  --ties            только задания с двумя лучшими порядками и больше\n"
+           "  --pdf             ещё worksheet.pdf (задания с пустой сеткой времени для\n"
+           "                    расписания, по два на странице) и answers.pdf (расписание\n"
+           "                    лучшего порядка и ответ каждого задания)\n"
            "  --force           заменить файлы набора, которые уже есть в ПАПКЕ\n"
            "  --version         показать версию программы\n"
            "  --help            показать эту справку\n"

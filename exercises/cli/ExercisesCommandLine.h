@@ -17,6 +17,7 @@ struct TExercisesOptions {
     TSetRequest request;
     std::optional<std::uint64_t> seed; // nothing: one is chosen
     bool force = false;                // replace the set's files that are there
+    bool pdf = false;                  // also worksheet.pdf and answers.pdf
     std::string folder;
 };
 

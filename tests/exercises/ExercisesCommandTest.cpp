@@ -5,6 +5,7 @@
 #include "FileContents.h"
 #include "FormatTraps.h"
 #include "SetFiles.h"
+#include "SetFolder.h"
 #include "SetWriter.h"
 #include "TestName.h"
 #include "ULoad.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -24,40 +26,6 @@ namespace bottles {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of the test's own, removed with everything in it when the test is done.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bottles-exercises-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] std::string Path(const std::string& name) const {
-        return (path_ / name).string();
-    }
-
-private:
-    fs::path path_;
-};
-
-// Every file of a folder by name, with its bytes.
-std::map<std::string, std::string> FolderFiles(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
-    }
-    return files;
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -151,7 +119,10 @@ const UsageCase usageCases[] = {
     {"BothRules", With({"--count", "5", "--unique-best", "--ties"}),
      "--unique-best и --ties не сочетаются: первый оставляет задания с одним лучшим порядком, "
      "второй - с несколькими"},
-    {"UnknownOption", With({"--count", "5", "--pdf"}), "неизвестный параметр --pdf"},
+    {"UnknownOption", With({"--count", "5", "--key"}), "неизвестный параметр --key"},
+    // A build without Qt has no way to make the sheets.
+    {"PdfWithoutQt", With({"--count", "5", "--pdf"}),
+     "--pdf: программа собрана без Qt, PDF ей не составить"},
     // More different tasks than there are: refused before any is drawn.
     {"MoreTasksThanExist",
      {"--count", "50", "--bottles", "2", "--times", "1..1"},
@@ -265,6 +236,68 @@ TEST(ExercisesCommand, ExistingFileIsReplacedOnlyWithForce) {
     const TempFolder fresh;
     ASSERT_EQ(RunExercisesCommandLine(SmallSet(fresh.Path("set"))).status, ExercisesExit::Written);
     EXPECT_EQ(FolderFiles(fresh.Path("set")), files);
+}
+
+// A stand-in for the Qt printer: the sheet's title and how many blocks it has, so that which
+// sheet went into which file shows.
+std::optional<std::string> FakePdf(const TSheet& sheet) {
+    return sheet.title + ": " + std::to_string(sheet.blocks.size());
+}
+
+std::vector<std::string> SmallPdfSet(const std::string& folder, bool force = false) {
+    std::vector<std::string> arguments = SmallSet(folder, force);
+    arguments.insert(arguments.begin(), "--pdf");
+    return arguments;
+}
+
+// With --pdf the two sheets join the set's files, after the key, and are said where the set went.
+TEST(ExercisesCommand, PdfSheetsJoinTheSet) {
+    const TempFolder temp;
+    const std::string folder = temp.Path("set");
+    const ExercisesRun run = RunExercisesCommandLine(SmallPdfSet(folder), FakePdf);
+    ASSERT_EQ(run.status, ExercisesExit::Written) << run.err;
+    EXPECT_EQ(run.out, "Набор записан в " + folder +
+                           ": task-01.txt … task-03.txt, answers.txt, answers.json, worksheet.pdf, "
+                           "answers.pdf\nЗерно: 5\n");
+    const auto files = FolderFiles(folder);
+    EXPECT_EQ(files.size(), 7U);
+    EXPECT_EQ(files.at("worksheet.pdf"), "Задания набора: 3");
+    EXPECT_EQ(files.at("answers.pdf"), "Ответы к набору заданий: 4");
+}
+
+// The sheets count as the set's files: one that is there is replaced only with --force, and
+// without it nothing at all is written.
+TEST(ExercisesCommand, ExistingPdfIsReplacedOnlyWithForce) {
+    const TempFolder temp;
+    const std::string folder = temp.Path("set");
+    fs::create_directory(folder);
+    WriteFile(folder + "/answers.pdf", "old");
+    const ExercisesRun refused = RunExercisesCommandLine(SmallPdfSet(folder), FakePdf);
+    EXPECT_EQ(refused.status, ExercisesExit::FilesNotWritten);
+    EXPECT_EQ(refused.err, "bottles-exercises: " + folder +
+                               "/answers.pdf: файл уже есть, его заменит только --force\n");
+    EXPECT_EQ(FolderFiles(folder), (std::map<std::string, std::string>{{"answers.pdf", "old"}}));
+    const ExercisesRun forced = RunExercisesCommandLine(SmallPdfSet(folder, true), FakePdf);
+    ASSERT_EQ(forced.status, ExercisesExit::Written) << forced.err;
+    EXPECT_EQ(FolderFiles(folder).at("answers.pdf"), "Ответы к набору заданий: 4");
+}
+
+// A sheet that cannot be made stops the set before anything is written.
+TEST(ExercisesCommand, PdfThatCannotBeMadeWritesNothing) {
+    const TempFolder temp;
+    const std::string folder = temp.Path("set");
+    const ExercisesRun run = RunExercisesCommandLine(
+        SmallPdfSet(folder), [](const TSheet& sheet) -> std::optional<std::string> {
+            if (sheet.title == "Задания набора") {
+                return "worksheet";
+            }
+            return std::nullopt;
+        });
+    EXPECT_EQ(run.status, ExercisesExit::FilesNotWritten);
+    EXPECT_EQ(run.err, "bottles-exercises: " + folder +
+                           "/answers.pdf: не удалось составить PDF; набор не записан\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 struct BlockedCase {

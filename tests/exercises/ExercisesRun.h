@@ -16,8 +16,9 @@ struct ExercisesRun {
 };
 
 // bottles-exercises with these arguments, its standard output and error caught as main() sets
-// them up.
-inline ExercisesRun RunExercisesCommandLine(const std::vector<std::string>& arguments) {
+// them up, its sheets made by pdf (none: --pdf is refused).
+inline ExercisesRun RunExercisesCommandLine(const std::vector<std::string>& arguments,
+                                            const TSheetPdfMaker& pdf = {}) {
     MemoryFile outFile;
     MemoryFile errFile;
     int status = 0;
@@ -25,7 +26,7 @@ inline ExercisesRun RunExercisesCommandLine(const std::vector<std::string>& argu
         TBufferedWriter out(outFile.Fd());
         TBufferedWriter err(errFile.Fd(), TBufferedWriter::DefaultCapacity, TWriteFailure::Drop);
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-        status = RunBottlesExercises(views, out, err);
+        status = RunBottlesExercises(views, out, err, pdf);
     }
     return {status, outFile.Text(), errFile.Text()};
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "PageBlocks.h"
 #include "Report.h"
 
 class QPagedPaintDevice;
 
 namespace bottles {
 
-// Lays the report out on the pages of device (a PDF writer or a printer) and paints every page:
-// a heading per section, the texts in a monospace font so that the tables keep their columns,
-// and the schedule picture across the page's width. Long tables flow onto further pages. The
-// device must not be painted on yet. False when the device could not be painted on.
+// The report as blocks of pages: a heading per section, its texts, tables and pictures.
+TPageBlocks ReportBlocks(const TReport& report);
+
+// Lays the report out on the pages of device (a PDF writer or a printer), with the report's
+// margins, and paints every page. The device must not be painted on yet. False when the device
+// could not be painted on.
 bool PaintReportPages(const TReport& report, QPagedPaintDevice& device);
 
 } // namespace bottles

@@ -3,8 +3,6 @@
 #include "ReportPages.h"
 
 #include <QBuffer>
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -20,8 +18,7 @@ std::optional<QByteArray> ReportPdfBytes(const TReport& report, const QString& t
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(title);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setPageSize(QPageSize(QPageSize::A4));
         if (!PaintReportPages(report, writer)) {
             return std::nullopt;
         }
