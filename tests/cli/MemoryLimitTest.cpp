@@ -425,6 +425,7 @@ TEST(MemoryLimit, EveryLimitEndsOneJsonObject) {
     }
     const std::string task = Task().Path();
     const std::vector<std::string> arguments{"--best", "--json", "--landscape", task};
+    const std::string message = "bottles-solve: " + task + ": " + Message;
     ASSERT_TRUE(Unlimited().is_object());
     nlohmann::json outOfMemory = Unlimited();
     outOfMemory["out_of_memory"] = true;
@@ -446,7 +447,7 @@ TEST(MemoryLimit, EveryLimitEndsOneJsonObject) {
                 << run.out;
         } else {
             EXPECT_EQ(run.status, 71);
-            EXPECT_EQ(run.err, "bottles-solve: " + task + ": " + Message);
+            EXPECT_EQ(run.err, message);
             EXPECT_EQ(json["error"],
                       nlohmann::json::parse(R"({"code":71,"message":"не хватило памяти: )"
                                             R"(ответ выведен не полностью"})"));
