@@ -265,8 +265,8 @@ const MemoryCase memoryCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, MemoryLimitTest, ::testing::ValuesIn(memoryCases), RowName());
 
-// The least limit at which --best --json answers whole: a little above the text's floor, as the
-// JSON object is built before it is written.
+// The least limit at which --best --json answers whole, measured on its own: its answer is made
+// in other steps than the text's (on the builds measured, the floors meet).
 std::uint64_t JsonFloor() {
     static const std::uint64_t floor =
         LeastLimit(Measured().floor, 64 * MiB, Page, [](std::uint64_t limit) {
