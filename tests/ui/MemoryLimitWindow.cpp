@@ -1,9 +1,11 @@
 // The window as a user takes it through a task of 99 bottles, as a program of its own that
 // ui_memory_limit_tests runs under an address-space limit: ui_memory_limit_window TASK opens the
 // task, solves it (the question answered "Найти сразу"), opens the chart and waits for its page
-// of all orders. It prints a line for every box it met ("box: " and its text), then the page's
-// ("landscape: " and the note above the picture, "shown" for a picture without one, or the line
-// that stands instead), and ends with 0 once the page is there.
+// of all orders; ui_memory_limit_window TASK KIB leaves the process KIB KiB more address space
+// than it holds once solved before it opens the chart, so that the limit falls on the count. It
+// prints a line for every box it met ("box: " and its text), then the page's ("landscape: " and
+// the note above the picture, "shown" for a picture without one, or the line that stands
+// instead), and ends with 0 once the page is there.
 #include "ChartWindow.h"
 #include "DrawingThreads.h"
 #include "HeapSetup.h"
@@ -13,7 +15,12 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
 
 namespace bottles {
 
@@ -25,6 +32,27 @@ void PrintLine(const QString& line) {
     std::fputs((line + u'\n').toUtf8().constData(), stdout);
 }
 
+// The address space the process holds now, from the kernel's count (VmSize, in KiB).
+std::uint64_t AddressSpaceBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmSize:") {
+            std::uint64_t kib = 0;
+            status >> kib;
+            return kib << 10U;
+        }
+    }
+    return 0;
+}
+
+// Leaves the process roomBytes of address space beyond what it holds now.
+bool LeaveRoom(std::uint64_t roomBytes) {
+    const std::uint64_t held = AddressSpaceBytes();
+    const rlimit limit{.rlim_cur = held + roomBytes, .rlim_max = held + roomBytes};
+    return held > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
 TChartWindow* ChartWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* chart = qobject_cast<TChartWindow*>(window); chart != nullptr) {
@@ -34,7 +62,7 @@ TChartWindow* ChartWindow() {
     return nullptr;
 }
 
-int Run(const QString& task) {
+int Run(const QString& task, std::optional<std::uint64_t> chartRoom) {
     TWindowFixture window;
     window.Open(task);
     window.Script().AnswerQuestion(QStringLiteral("Найти сразу"));
@@ -44,6 +72,10 @@ int Run(const QString& task) {
     }
     for (const QString& problem : window.Leftovers()) {
         PrintLine(QStringLiteral("problem: ") + problem);
+    }
+    if (chartRoom && !LeaveRoom(*chartRoom)) {
+        PrintLine(QStringLiteral("landscape: no limit set"));
+        return 1;
     }
     QTest::mouseClick(&window.Button("ButtonChart"), Qt::LeftButton);
     TChartWindow* chart = ChartWindow();
@@ -78,9 +110,13 @@ int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     bottles::StartDrawingThreads();
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: ui_memory_limit_window TASK\n", stderr);
+    bool isNumber = true;
+    const std::optional<std::uint64_t> chartRoom =
+        arguments.size() == 3 ? std::optional(arguments[2].toULongLong(&isNumber) << 10U)
+                              : std::nullopt;
+    if (arguments.size() < 2 || arguments.size() > 3 || !isNumber) {
+        std::fputs("usage: ui_memory_limit_window TASK [KIB]\n", stderr);
         return 64;
     }
-    return bottles::Run(arguments[1]);
+    return bottles::Run(arguments[1], chartRoom);
 }

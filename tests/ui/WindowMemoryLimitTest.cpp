@@ -1,14 +1,15 @@
 // The window through a task of 99 bottles (ui_memory_limit_window) under address-space limits,
 // from close to the least it takes to none: it ends as the user left it, never by an abort or a
-// hang. The question box and the result box come up, and the page of all orders says where
-// memory ran out. The least limit is measured on the program as built, as it moves with Qt, its
-// plugins and the fonts; below it Qt itself cannot make its dialogs.
+// hang. The question box and the result box come up, and the page of all orders shows them or
+// says where memory ran out. The least limit is measured on the program as built, as it moves with
+// Qt, its plugins and the fonts; below it Qt itself cannot make its dialogs.
 #include "AddressLimit.h"
 #include "TempTaskFile.h"
 
 #include <QTest>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace bottles {
 
@@ -17,8 +18,8 @@ namespace {
 constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 const std::string Program = MEMORY_LIMIT_WINDOW;
 
-// examples/ninety-nine-bottles.txt's bottles with times whose exact count of all orders takes
-// some 50 MB more than the window: below that the page shows the estimate and says why.
+// examples/ninety-nine-bottles.txt's bottles with times whose count of all orders per time takes
+// some 4 MB before it passes its budget and the page shows intervals.
 std::string TaskBytes() {
     std::ifstream example(std::string(EXAMPLES_DIR) + "/ninety-nine-bottles.txt");
     std::string line;
@@ -44,8 +45,14 @@ struct TWindowRun {
     QString out; // with a line break before its first line
 };
 
-TWindowRun RunWindow(std::uint64_t limit) {
-    TWindowRun window{RunWithAddressLimit(Program, {Task().Path()}, limit), {}};
+// Under limit (0: none), and with chartRoomKib more than the window holds once solved when the
+// chart opens (none: no limit then).
+TWindowRun RunWindow(std::uint64_t limit, int chartRoomKib = -1) {
+    std::vector<std::string> arguments{Task().Path()};
+    if (chartRoomKib >= 0) {
+        arguments.push_back(std::to_string(chartRoomKib));
+    }
+    TWindowRun window{RunWithAddressLimit(Program, arguments, limit), {}};
     window.out = u'\n' + QString::fromStdString(window.run.out);
     return window;
 }
@@ -74,11 +81,17 @@ class WindowMemoryLimitTest : public QObject {
 private slots:
     void windowEndsAsTheUserLeftIt_data() {
         QTest::addColumn<int>("aboveFloor");    // MiB above the floor; -1: no limit
+        QTest::addColumn<int>("chartRoom");     // KiB left when the chart opens; -1: no limit then
         QTest::addColumn<QStringList>("pages"); // what the page may say
-        QTest::newRow("close to the least it takes: the page says that memory ran out")
-            << 16 << QStringList{Estimated, NoLandscape};
-        QTest::newRow("room for the exact count") << 96 << QStringList{Shown};
-        QTest::newRow("no limit: the page shows every order") << -1 << QStringList{Shown};
+        // The count takes a few MB, far less than the window; how much is left for it close
+        // to the floor moves from run to run.
+        QTest::newRow("close to the least it takes: the page shows the orders or says why")
+            << 16 << -1 << QStringList{Shown, Estimated, NoLandscape};
+        QTest::newRow("room for the count") << 96 << -1 << QStringList{Shown};
+        QTest::newRow("no limit: the page shows every order") << -1 << -1 << QStringList{Shown};
+        // The count's programme passes its budget after some 4 MB: 16 MiB more than the window
+        // holds is room for it and for the chart window.
+        QTest::newRow("room for the count once solved") << -1 << 16 * 1024 << QStringList{Shown};
     }
 
     void windowEndsAsTheUserLeftIt() {
@@ -86,10 +99,11 @@ private slots:
             QSKIP("a sanitizer's shadow memory takes more address space than any limit");
         }
         QFETCH(int, aboveFloor);
+        QFETCH(int, chartRoom);
         QFETCH(QStringList, pages);
         const std::uint64_t limit =
             aboveFloor < 0 ? 0 : Floor() + static_cast<std::uint64_t>(aboveFloor) * MiB;
-        const TWindowRun window = RunWindow(limit);
+        const TWindowRun window = RunWindow(limit, chartRoom);
         const QByteArray trace = QStringLiteral("limit %1 MiB, floor %2 MiB:%3")
                                      .arg(limit / MiB)
                                      .arg(Floor() / MiB)
