@@ -21,6 +21,7 @@
 #include "SearchRun.h"
 #include "SequenceToText.h"
 #include "ShowMessage.h"
+#include "SolvePlan.h"
 #include "SolveQuestion.h"
 #include "SolveQuestionBox.h"
 #include "StringGrid.h"

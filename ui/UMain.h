@@ -4,7 +4,6 @@
 #include "LoadControl.h"
 #include "LogBox.h"
 #include "SolveEnd.h"
-#include "SolvePlan.h"
 #include "SolveSettings.h"
 #include "SolvedTask.h"
 #include "Task.h"
@@ -24,6 +23,8 @@ class TChartWindow;
 class TNoticeLine;
 class TOpenDialog;
 class TStringGrid;
+// By reference only: its header brings the big-number library, which most includers never use.
+struct TSearchSize;
 
 // The program's only window. Open loads a task file and shows its time table and bottle list;
 // Solve runs the order search, writes its log and shows the result. The components sit at fixed
