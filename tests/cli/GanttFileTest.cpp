@@ -264,8 +264,9 @@ public:
         const char byte = 1;
         char answer = 0;
         if (::write(ready_, &byte, 1) == 1) {
-            // Until the signal comes: the test never writes into hold.
-            static_cast<void>(::read(hold_, &answer, 1));
+            // Until the signal comes: the test never writes into hold, so what read returns is
+            // never looked at (a fortified build wants it kept).
+            [[maybe_unused]] const ssize_t held = ::read(hold_, &answer, 1);
         }
         return written;
     }
