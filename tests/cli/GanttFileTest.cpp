@@ -24,6 +24,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -265,8 +266,8 @@ public:
         char answer = 0;
         if (::write(ready_, &byte, 1) == 1) {
             // Until the signal comes: the test never writes into hold, so what read returns is
-            // never looked at (a fortified build wants it kept).
-            [[maybe_unused]] const ssize_t held = ::read(hold_, &answer, 1);
+            // never looked at (a fortified build wants it taken all the same).
+            std::ignore = ::read(hold_, &answer, 1);
         }
         return written;
     }
