@@ -1,6 +1,9 @@
 // Every figure of Explain for 99 bottles, on tasks where many orders tie: the goal is under
-// 10 ms each, so that the window can show them right after the answer.
+// 10 ms each, so that the window can show them right after the answer. Johnson's rule on its
+// own (the groups, the free pairs, the order and its time) on the same tasks: under 1 ms, so that
+// a page or an analysis can take it on every change of the times.
 #include "Explain.h"
+#include "JohnsonRule.h"
 
 #include <algorithm>
 #include <array>
@@ -78,12 +81,34 @@ void OneBestOrder(benchmark::State& state) {
     ExplainTask(state, OneBestOrderTask());
 }
 
+// Johnson's rule on the task of a benchmark above.
+void JohnsonRule(benchmark::State& state, const TTask& task) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ApplyJohnsonRule(task));
+    }
+}
+
+void JohnsonAllTimesEqual(benchmark::State& state) {
+    JohnsonRule(state, Task99({3, 3, 3}, {3, 3, 3}));
+}
+
+void JohnsonExampleTimes(benchmark::State& state) {
+    JohnsonRule(state, Task99({3, 5, 2}, {4, 1, 6}));
+}
+
+void JohnsonNegativeTimes(benchmark::State& state) {
+    JohnsonRule(state, Task99({-2, 0, 3}, {1, -1, 0}));
+}
+
 BENCHMARK(AllTimesEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(TwoTypesEqual)->Unit(benchmark::kMillisecond);
 BENCHMARK(Balanced)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExampleTimes)->Unit(benchmark::kMillisecond);
 BENCHMARK(NegativeTimes)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneBestOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(JohnsonAllTimesEqual)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JohnsonExampleTimes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JohnsonNegativeTimes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

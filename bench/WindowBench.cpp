@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -74,30 +76,41 @@ struct TBenchWindow {
     QPushButton* solve = nullptr;
 };
 
-// Stands in for the user: the progress dialog runs until the search closes it (or until
+// Stands in for the user: the progress dialog stays until the search closes it (or until
 // cancelAfter, when set, when it clicks Cancel), the question box gets "Найти сразу", and the
 // result box is noted as shown.
-class TBenchUser {
+class TBenchUser : public QObject {
 public:
     explicit TBenchUser(std::optional<std::chrono::milliseconds> cancelAfter = std::nullopt)
-        : cancelAfter_(cancelAfter), hook_([this](QDialog& dialog) { return Answer(dialog); }) {}
+        : cancelAfter_(cancelAfter), hook_([this](QDialog& dialog) { return Answer(dialog); }) {
+        cancel_.setSingleShot(true);
+        QObject::connect(&cancel_, &QTimer::timeout, [this] { Cancel(); });
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~TBenchUser() override { QApplication::instance()->removeEventFilter(this); }
+    TBenchUser(const TBenchUser&) = delete;
+    TBenchUser& operator=(const TBenchUser&) = delete;
+    TBenchUser(TBenchUser&&) = delete;
+    TBenchUser& operator=(TBenchUser&&) = delete;
 
     Clock::time_point shown;     // the result box came up
     Clock::time_point cancelled; // Cancel was clicked
 
+protected:
+    // The progress dialog is shown, not run: its Cancel is clicked cancelAfter after it came up.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (cancelAfter_ && event->type() == QEvent::Show &&
+            watched->objectName() == QStringLiteral("SearchProgress")) {
+            progress_ = qobject_cast<QDialog*>(watched);
+            cancel_.start(*cancelAfter_);
+        }
+        return false;
+    }
+
 private:
     int Answer(QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (box == nullptr) { // the progress dialog
-            QTimer cancel;
-            if (cancelAfter_) {
-                cancel.setSingleShot(true);
-                QObject::connect(&cancel, &QTimer::timeout, &dialog, [this, &dialog] {
-                    cancelled = Clock::now();
-                    dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
-                });
-                cancel.start(*cancelAfter_);
-            }
+        if (box == nullptr) {
             return dialog.exec();
         }
         for (QAbstractButton* button : box->buttons()) {
@@ -110,9 +123,27 @@ private:
         return int{QDialog::Accepted};
     }
 
+    void Cancel() {
+        if (progress_ != nullptr && progress_->isVisible()) {
+            cancelled = Clock::now();
+            progress_->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+        }
+    }
+
     std::optional<std::chrono::milliseconds> cancelAfter_;
+    QTimer cancel_;
+    QPointer<QDialog> progress_;
     TModalDialogHook hook_;
 };
+
+// Clicks "Решить" and handles the window's events until the Solve has ended.
+void SolveOnce(TBenchWindow& window) {
+    QSignalSpy ended(&window.form, &TFormMain::SolveEnded);
+    window.solve->click();
+    if (ended.isEmpty()) {
+        static_cast<void>(ended.wait(24 * 60 * 60 * 1000));
+    }
+}
 
 // Times each click on "Решить" to the result box, with the longest gap between two handled
 // events through all of them, also as a share of the shortest Solve: the window stays live
@@ -125,7 +156,7 @@ void TimeSolveToResultBox(benchmark::State& state, const TTask& task) {
     for (auto _ : state) {
         probe.Start();
         const auto start = Clock::now();
-        window.solve->click();
+        SolveOnce(window);
         probe.Stop();
         const double solveMs =
             std::chrono::duration<double, std::milli>(user.shown - start).count();
@@ -157,7 +188,7 @@ void CancelSearch(benchmark::State& state) {
     TGapProbe probe;
     for (auto _ : state) {
         probe.Start();
-        window.solve->click();
+        SolveOnce(window);
         probe.Stop();
         state.SetIterationTime(
             std::chrono::duration<double>(Clock::now() - user.cancelled).count());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,21 +15,29 @@ namespace bottles {
 
 namespace {
 
-// The picture grows with the list, so that up to 99 bottles most bars still carry their number.
+// The picture grows with the list, so that up to 99 bottles most bars still carry their number,
+// and with its title line, so that the whole order fits on it.
 constexpr double PlotLeft = 110; // room for the lane names
 constexpr double RightMargin = 50;
+constexpr double TitleRightMargin = 10;
 constexpr double MinPlotWidth = 640;
 constexpr double MaxPlotWidth = 2200;
 constexpr double WidthPerBottle = 22;
 
 constexpr double TitleBaseline = 24;
+constexpr double TitleSize = 15;
 constexpr double LegendTop = 38;
 constexpr double LegendEntryWidth = 120;
+constexpr double LegendTextOffset = 17;
+// Between the legend and the first lane: the label of the best time, beside its line's top.
+constexpr double BestLabelBaseline = 68;
+constexpr double BestLineTop = 57;
+constexpr double BestLabelGap = 4;
 constexpr double LaneHeight = 34;
-constexpr std::array<double, ConveyorCount> LaneTops = {68, 112};
+constexpr std::array<double, ConveyorCount> LaneTops = {76, 120};
 constexpr double BarInset = 3;
-constexpr double AxisY = 158;
-constexpr double PictureHeight = 210;
+constexpr double AxisY = 166;
+constexpr double PictureHeight = 218;
 
 // A digit of a common sans-serif font (DejaVu Sans, Arial) is at most 0.64 em wide: 7.7 pixels
 // at the picture's font size 12. Bar labels are a size smaller, so that more of them fit.
@@ -39,11 +48,68 @@ constexpr double LabelPadding = 2.5;
 constexpr double SeparatedBarWidth = 3;
 
 constexpr std::string_view CompletionColour = "#c0392b";
+// The best time's line differs from the order's own in colour and in its dashes, and is named;
+// near black, so that it shows over the bars of every type.
+constexpr std::string_view BestColour = "#222222";
+constexpr double BestLineHalfWidth = 1;
+constexpr std::string_view IdleLabelColour = "#4a5058";
+constexpr std::string_view LaneColour = "#eef1f4";
 // The frame of the first costly bottle lies just outside its bars, so that their colour shows.
 constexpr double CostlyFrameOutset = 1.5;
 
 double DigitCount(std::int64_t value) {
     return static_cast<double>(std::to_string(value).size());
+}
+
+// At most how wide text is drawn at font size em in a common sans-serif font: a blank 0.35 em, a
+// digit 0.64 em (bold 0.7), any other character 0.8 em (bold 0.88), counted by UTF-8 character.
+double TextWidth(std::string_view text, double em, bool bold = false) {
+    double width = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
+            continue;
+        }
+        if (c == ' ') {
+            width += 0.35;
+        } else if (c >= '0' && c <= '9') {
+            width += bold ? 0.7 : 0.64;
+        } else {
+            width += bold ? 0.88 : 0.8;
+        }
+    }
+    return width * em;
+}
+
+std::string OrderText(const TSchedule& schedule) {
+    std::string text;
+    for (const TScheduledBottle& bottle : schedule.bottles) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(bottle.type);
+    }
+    return text;
+}
+
+// The title line, which names the order, so that a saved picture says what it shows.
+std::string TitleOf(const TSchedule& schedule, const std::optional<TChosenOrderMarks>& marks) {
+    if (schedule.bottles.empty()) {
+        return "Список бутылок пуст: расписания нет";
+    }
+    const std::string time = std::to_string(schedule.completionTime);
+    if (!marks) {
+        return "Лучший порядок " + OrderText(schedule) + ": время " + time;
+    }
+    return "Порядок " + OrderText(schedule) + ": время " + time + ", лучшее " +
+           std::to_string(marks->bestTime);
+}
+
+std::string BestTimeLabel(std::int64_t bestTime) {
+    return "лучшее время " + std::to_string(bestTime);
+}
+
+std::string IdleTotalText(std::int64_t idle) {
+    return "Конвейер 2 простаивает: " + std::to_string(idle);
 }
 
 // The smallest step of 1, 2 or 5 times a power of ten whose ticks lie at least minimumSpacing
@@ -62,11 +128,19 @@ class TChartWriter {
 public:
     TChartWriter(std::string& out, const TSchedule& schedule,
                  const std::optional<TChosenOrderMarks>& marks)
-        : out_(out), schedule_(schedule), marks_(marks),
-          plotWidth_(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
-                                MinPlotWidth, MaxPlotWidth)),
+        : out_(out), schedule_(schedule), marks_(marks), title_(TitleOf(schedule, marks)),
+          plotWidth_(
+              std::max(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
+                                  MinPlotWidth, MaxPlotWidth),
+                       TextWidth(title_, TitleSize, true) + TitleRightMargin - RightMargin)),
           range_(std::max<std::int64_t>(schedule.completionTime, 1)),
-          scale_(plotWidth_ / static_cast<double>(range_)) {}
+          scale_(plotWidth_ / static_cast<double>(range_)) {
+        // Only an order that finishes later than the best one has a gap to show.
+        if (marks_ && !schedule_.bottles.empty() && marks_->bestTime >= 0 &&
+            marks_->bestTime < schedule_.completionTime) {
+            bestX_ = X(marks_->bestTime);
+        }
+    }
 
     void Write() {
         const std::string width = SvgNumber(PlotLeft + plotWidth_ + RightMargin);
@@ -75,24 +149,21 @@ public:
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
             "' viewBox='0 0 " + width + " " + height +
             "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
-        const std::string title =
-            schedule_.bottles.empty()
-                ? std::string("Список бутылок пуст: расписания нет")
-                : std::string(marks_ ? "Расписание выбранного порядка, бутылок: "
-                                     : "Расписание лучшей перестановки, бутылок: ") +
-                      std::to_string(schedule_.bottles.size());
         Raw("<title>");
-        Text(title);
+        Text(title_);
         Raw("</title>\n");
         Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
-        TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
+        TextAt(PlotLeft, TitleBaseline, title_,
+               "font-size='" + SvgNumber(TitleSize) + "' font-weight='bold'");
 
         WriteLegend();
         WriteLanes();
         if (!schedule_.bottles.empty()) {
             WriteAxis();
             WriteBars();
+            WriteIdleGaps();
             WriteCompletion();
+            WriteBestTime();
             WriteCostlyMark();
         }
         Raw("</svg>\n");
@@ -124,7 +195,30 @@ private:
             "' y2='" + SvgNumber(y2) + "' " + std::string(attributes) + "/>\n");
     }
 
-    // Only the types the order holds.
+    // Where a label need pixels wide goes between left and right: in the middle, or where the
+    // best time's line crosses the middle, in the middle of the wider side if it fits there;
+    // nothing where it does not fit.
+    [[nodiscard]] std::optional<double> LabelCentre(double left, double right, double need) const {
+        if (need > right - left) {
+            return std::nullopt;
+        }
+        const double centre = (left + right) / 2;
+        if (!bestX_ || std::abs(*bestX_ - centre) >= need / 2 + BestLineHalfWidth) {
+            return centre;
+        }
+        const double lineLeft = *bestX_ - BestLineHalfWidth;
+        const double lineRight = *bestX_ + BestLineHalfWidth;
+        if (right - lineRight >= lineLeft - left) {
+            if (need <= right - lineRight) {
+                return (lineRight + right) / 2;
+            }
+        } else if (need <= lineLeft - left) {
+            return (left + lineLeft) / 2;
+        }
+        return std::nullopt;
+    }
+
+    // Only the types the order holds, then conveyor 2's idle time in all, by a piece of empty lane.
     void WriteLegend() {
         std::array<bool, BottleTypeCount> present{};
         for (const TScheduledBottle& bottle : schedule_.bottles) {
@@ -136,16 +230,22 @@ private:
             if (present[static_cast<std::size_t>(type - 1)]) {
                 const TTypeStyle& style = StyleOfType(type);
                 Rect(x, LegendTop, 12, 12, style.colour);
-                TextAt(x + 17, LegendTop + 10.5, style.name);
+                TextAt(x + LegendTextOffset, LegendTop + 10.5, style.name);
                 x += LegendEntryWidth;
             }
+        }
+        if (!schedule_.bottles.empty()) {
+            Raw("<rect x='" + SvgNumber(x + 0.5) + "' y='" + SvgNumber(LegendTop + 0.5) +
+                "' width='11' height='11' fill='" + std::string(LaneColour) +
+                "' stroke='#8a9099' stroke-width='1'/>\n");
+            TextAt(x + LegendTextOffset, LegendTop + 10.5, IdleTotalText(schedule_.conveyor2.idle));
         }
     }
 
     void WriteLanes() {
         for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
             const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
-            Rect(PlotLeft, top, plotWidth_, LaneHeight, "#eef1f4");
+            Rect(PlotLeft, top, plotWidth_, LaneHeight, LaneColour);
             TextAt(PlotLeft - 12, top + LaneHeight / 2 + 4.5,
                    std::to_string(conveyor) + " конвейер", "text-anchor='end' font-size='13'");
         }
@@ -190,19 +290,63 @@ private:
         }
         Rect(left, top + BarInset, width >= SeparatedBarWidth ? width - 1 : width,
              LaneHeight - 2 * BarInset, colour);
-        if (DigitCount(position) * LabelDigitWidth + 2 * LabelPadding <= width - 1) {
-            TextAt(left + (width - 1) / 2, top + LaneHeight / 2 + 4, std::to_string(position),
+        if (const auto centre = LabelCentre(
+                left, right - 1, DigitCount(position) * LabelDigitWidth + 2 * LabelPadding)) {
+            TextAt(*centre, top + LaneHeight / 2 + 4, std::to_string(position),
                    "text-anchor='middle' fill='#ffffff' font-size='11'");
         }
+    }
+
+    // How long conveyor 2 stood idle before each bottle, written in the gap where it fits, over a
+    // dimension line from one end of the gap to the other, so that it reads as a length and not
+    // as a position.
+    void WriteIdleGaps() {
+        const double top = LaneTops[ConveyorCount - 1];
+        const double lineY = top + LaneHeight - 9;
+        Raw("<g class='idle' fill='" + std::string(IdleLabelColour) + "'>\n");
+        for (const TScheduledBottle& bottle : schedule_.bottles) {
+            if (bottle.wait2 <= 0) {
+                continue;
+            }
+            const double right = X(bottle.start2);
+            const double left = X(std::int64_t{bottle.start2} - bottle.wait2);
+            if (const auto centre = LabelCentre(
+                    left, right, DigitCount(bottle.wait2) * LabelDigitWidth + 2 * LabelPadding)) {
+                TextAt(*centre, top + LaneHeight / 2 + 1, std::to_string(bottle.wait2),
+                       "text-anchor='middle' font-size='11'");
+                // Down the left end, across, down the right end.
+                Raw("<path d='M" + SvgNumber(left + 1) + " " + SvgNumber(lineY - 3) + "v6m0 -3H" +
+                    SvgNumber(right - 1) + "m0 -3v6' fill='none' stroke='" +
+                    std::string(IdleLabelColour) + "' stroke-width='1'/>\n");
+            }
+        }
+        Raw("</g>\n");
     }
 
     void WriteCompletion() {
         const double x = X(schedule_.completionTime);
         Line(x, LaneTops[0] - 6, x, AxisY + 5,
-             "stroke='" + std::string(CompletionColour) +
+             "class='finish' stroke='" + std::string(CompletionColour) +
                  "' stroke-width='2' stroke-dasharray='6,3'");
         TextAt(x, AxisY + 40, "Время завершения: " + std::to_string(schedule_.completionTime),
                "text-anchor='end' font-weight='bold' fill='" + std::string(CompletionColour) + "'");
+    }
+
+    // A second dashed line at the best time, finer dashed than the order's own, named on its left
+    // above the lanes (on its right where the picture's edge leaves no room).
+    void WriteBestTime() {
+        if (!bestX_) {
+            return;
+        }
+        const double x = *bestX_;
+        Line(x, BestLineTop, x, AxisY + 5,
+             "class='best' stroke='" + std::string(BestColour) + "' stroke-width='" +
+                 SvgNumber(2 * BestLineHalfWidth) + "' stroke-dasharray='2,3'");
+        const std::string label = BestTimeLabel(marks_->bestTime);
+        const bool left = x - BestLabelGap - TextWidth(label, 12, true) >= BestLabelGap;
+        TextAt(left ? x - BestLabelGap : x + BestLabelGap, BestLabelBaseline, label,
+               std::string(left ? "text-anchor='end'" : "text-anchor='start'") +
+                   " font-weight='bold' fill='" + std::string(BestColour) + "'");
     }
 
     // A frame around both bars of the bottle, and its position named under the axis on the left,
@@ -233,9 +377,11 @@ private:
     std::string& out_;
     const TSchedule& schedule_;
     std::optional<TChosenOrderMarks> marks_; // none for the best order
+    std::string title_;
     double plotWidth_;
     std::int64_t range_;
     double scale_;
+    std::optional<double> bestX_; // where the best time's line goes, for a slower order only
 };
 
 } // namespace

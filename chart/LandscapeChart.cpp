@@ -1,11 +1,12 @@
 #include "LandscapeChart.h"
 
 #include "CountText.h"
+#include "FractionText.h"
 #include "GanttChart.h"
+#include "LandscapeFigures.h"
 #include "SvgNumber.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace bottles {
@@ -29,25 +30,20 @@ constexpr std::string_view BarColour = "#8fa8c8";
 constexpr std::string_view ShownColour = "#c0392b"; // as the schedule's completion line
 constexpr std::string_view MeanColour = "#333333";
 
-// value with two decimals and a decimal comma, as the program's texts write shares and means.
-std::string Decimal(double value) {
-    std::string text = SvgNumber(std::round(value * 100) / 100);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+// A mean's band at least this wide, so that a narrow one still shows.
+constexpr double LeastMeanBand = 1.5;
 
 class TLandscapeWriter {
 public:
     TLandscapeWriter(std::string& out, const TLandscape& landscape,
                      std::optional<std::int64_t> shownTime)
-        : out_(out), landscape_(landscape), shownTime_(shownTime) {
-        if (!landscape_.times.empty()) {
-            best_ = landscape_.times.front().time;
-            worst_ = landscape_.times.back().time;
-        }
-        unit_ = PlotWidth / static_cast<double>(worst_ - best_ + 1);
+        : out_(out), landscape_(landscape), shownTime_(shownTime), best_(landscape.best),
+          worst_(landscape.worst),
+          unit_(PlotWidth / static_cast<double>(landscape.worst - landscape.best + 1)) {
         for (const TTimeOrders& row : landscape_.times) {
-            topShare_ = std::max(topShare_, row.share);
+            if (top_ == nullptr || row.orders > top_->orders) {
+                top_ = &row;
+            }
         }
     }
 
@@ -59,23 +55,28 @@ public:
             "' viewBox='0 0 " + width + " " + height +
             "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
         std::string title = "Все порядки по времени завершения";
-        if (!landscape_.exact) {
-            title += " (оценка по " + GroupedDigits(TBigCount(landscape_.samples)) +
-                     " случайным порядкам)";
+        if (landscape_.counted && !landscape_.PerTime()) {
+            title += ", " + LandscapeRowsText(landscape_);
         }
         Raw("<title>" + XmlEscaped(title) + "</title>\n");
         Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
         TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
-        TextAt(PlotLeft, SubtitleBaseline,
-               "Различных порядков: " + ShortCountText(landscape_.orders, true) +
-                   "; высота столбца — их доля с этим временем",
-               "fill='#555555'");
-        Line(PlotLeft, AxisY, PlotLeft + PlotWidth, AxisY, "stroke='#333333' stroke-width='1'");
-        if (landscape_.times.empty()) {
+        if (!landscape_.counted) {
+            TextAt(PlotLeft, SubtitleBaseline, LandscapeNotCountedText, "fill='#555555'");
             Raw("</svg>\n");
             return;
         }
-        TextAt(PlotLeft - 8, PlotTop + 4, Decimal(100 * topShare_) + " %",
+        TextAt(PlotLeft, SubtitleBaseline,
+               "Различных порядков: " + ShortCountText(landscape_.orders, true) +
+                   (landscape_.PerTime() ? "; высота столбца — их доля с этим временем"
+                                         : "; высота столбца — их доля в интервале"),
+               "fill='#555555'");
+        Line(PlotLeft, AxisY, PlotLeft + PlotWidth, AxisY, "stroke='#333333' stroke-width='1'");
+        if (top_ == nullptr) {
+            Raw("</svg>\n");
+            return;
+        }
+        TextAt(PlotLeft - 8, PlotTop + 4, ShareText(top_->orders, landscape_.orders),
                "text-anchor='end' fill='#555555'");
         TextAt(PlotLeft - 8, AxisY + 4, "0 %", "text-anchor='end' fill='#555555'");
         WriteBars();
@@ -91,7 +92,11 @@ private:
     }
     [[nodiscard]] double Centre(std::int64_t time) const { return X(time) + unit_ / 2; }
     [[nodiscard]] double Height(double share) const {
-        return topShare_ > 0 ? share / topShare_ * (AxisY - PlotTop) : 0;
+        return top_->share > 0 ? share / top_->share * (AxisY - PlotTop) : 0;
+    }
+    // The place of a time given as a fraction: a time unit is a bar's width, a time its centre.
+    [[nodiscard]] double At(double time) const {
+        return PlotLeft + (time - static_cast<double>(best_) + 0.5) * unit_;
     }
 
     void Raw(std::string_view text) { out_ += text; }
@@ -104,13 +109,18 @@ private:
             "' y2='" + SvgNumber(y2) + "' " + std::string(attributes) + "/>\n");
     }
 
-    // Every bar at least a pixel high, so that a time few orders reach still shows.
+    // A bar spans its row's times. Every bar at least a pixel high, so that a time or an
+    // interval few orders reach still shows; an interval no order finishes in has none.
     void WriteBars() {
-        const double width = unit_ >= SeparatedBarWidth ? unit_ - 1 : unit_;
         Raw("<g>\n");
         for (const TTimeOrders& row : landscape_.times) {
+            if (row.orders.is_zero()) {
+                continue;
+            }
+            const double span = static_cast<double>(row.to - row.time + 1) * unit_;
+            const double width = span >= SeparatedBarWidth ? span - 1 : span;
             const double height = std::max(Height(row.share), 1.0);
-            const bool shown = shownTime_ == row.time;
+            const bool shown = shownTime_ && row.time <= *shownTime_ && *shownTime_ <= row.to;
             Raw("<rect class='" + std::string(shown ? "bar shown" : "bar") + "' x='" +
                 SvgNumber(X(row.time)) + "' y='" + SvgNumber(AxisY - height) + "' width='" +
                 SvgNumber(width) + "' height='" + SvgNumber(height) + "' fill='" +
@@ -130,13 +140,23 @@ private:
                "text-anchor='middle' fill='#555555'");
     }
 
-    // The mean lies between bars: a time unit is a bar's width, the mean its centre's place.
+    // An exact mean is a dashed line; one the intervals only bound is a band from bound to bound
+    // (narrower than an interval, as every order's time lies in its own).
     void WriteMean() {
-        const double x = PlotLeft + (landscape_.mean - static_cast<double>(best_) + 0.5) * unit_;
-        Line(x, PlotTop - 2, x, AxisY,
-             "class='mean' stroke='" + std::string(MeanColour) +
-                 "' stroke-width='1.5' stroke-dasharray='5,3'");
-        TextAt(x, PlotTop - 6, "среднее: " + Decimal(landscape_.mean),
+        double x = At(landscape_.meanFrom);
+        if (landscape_.MeanExact()) {
+            Line(x, PlotTop - 2, x, AxisY,
+                 "class='mean' stroke='" + std::string(MeanColour) +
+                     "' stroke-width='1.5' stroke-dasharray='5,3'");
+        } else {
+            const double width = std::max(At(landscape_.meanTo) - x, LeastMeanBand);
+            Raw("<rect class='mean' x='" + SvgNumber(x) + "' y='" + SvgNumber(PlotTop - 2) +
+                "' width='" + SvgNumber(width) + "' height='" + SvgNumber(AxisY - PlotTop + 2) +
+                "' fill='" + std::string(MeanColour) + "' fill-opacity='0.35'/>\n");
+            x += width / 2;
+        }
+        TextAt(std::clamp(x, PlotLeft + 80, PlotLeft + PlotWidth - 80), PlotTop - 6,
+               "среднее: " + LandscapeMeanText(landscape_),
                "class='mean' text-anchor='middle' fill='" + std::string(MeanColour) + "'");
     }
 
@@ -157,10 +177,10 @@ private:
     std::string& out_;
     const TLandscape& landscape_;
     std::optional<std::int64_t> shownTime_;
-    std::int64_t best_ = 0;
-    std::int64_t worst_ = 0;
-    double unit_ = 0;
-    double topShare_ = 0;
+    std::int64_t best_;
+    std::int64_t worst_;
+    double unit_;
+    const TTimeOrders* top_ = nullptr; // the row most orders finish in
 };
 
 } // namespace

@@ -9,10 +9,13 @@
 namespace bottles {
 
 // Draws the landscape of all orders as an SVG histogram: a bar per completion time that some
-// order reaches, from the best time on the left to the worst on the right, its height the share
-// of orders that finish then. The best and the worst time are named under the axis, the mean is a
-// dashed line, and the bar of shownTime (the order on show, if any) is red and named above. An
-// estimated landscape says so in its title, with the sample size.
+// order reaches, or per interval of times that some order finishes in (the title then gives the
+// width), from the best time on the left to the worst on the right, its width the times it spans
+// and its height the share of orders that finish in them. The best and the worst time are named
+// under the axis, the mean is a dashed line (a band between its bounds where the intervals only
+// bound it), and the bar holding shownTime (the order on show, if any) is red, with the time
+// named above. A landscape whose counts ran out of memory gets its title and the line that says
+// so.
 std::string LandscapeChartSvg(const TLandscape& landscape, std::optional<std::int64_t> shownTime);
 
 } // namespace bottles

@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
 #include "ProjectVersion.h"
+#include "TerminalText.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace bottles {
 
@@ -33,25 +36,96 @@ std::optional<TBigCount> OrderLimit(std::string_view text) {
     return TBigCount(std::string(text));
 }
 
-// The bottle types of an --order value, separated by blanks; nothing when a word is not a type.
+// A bad word of --order is shown up to this many characters, so that its message stays a line
+// or two of a terminal however long the word.
+constexpr std::size_t ShownWordCharacters = 40;
+
+// What separates the types of --order: any byte up to 32 (blanks, tabs, line breaks), as
+// between the times of a task file, so that an order kept one type a line reads too.
+bool SeparatesTypes(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The bottle types of an --order value; nothing when a word is not a type.
 std::optional<std::vector<int>> OrderTypes(std::string_view text, std::string& wrongWord) {
     std::vector<int> types;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (text[at] == ' ' || text[at] == '\t') {
+        if (SeparatesTypes(text[at])) {
             ++at;
             continue;
         }
-        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        std::size_t end = at;
+        while (end < text.size() && !SeparatesTypes(text[end])) {
+            ++end;
+        }
         const std::string_view word = text.substr(at, end - at);
         if (word != "1" && word != "2" && word != "3") {
-            wrongWord = word;
+            wrongWord = ShortenedForTerminal(word, ShownWordCharacters);
             return std::nullopt;
         }
         types.push_back(word[0] - '0');
         at = end;
     }
     return types;
+}
+
+// Reads the order --order names into options; why it is none, if it is none.
+std::optional<TUsageError> ReadOrder(std::string_view value, TSolveOptions& options) {
+    std::string wrongWord;
+    auto types = OrderTypes(value, wrongWord);
+    if (!types) {
+        return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" + wrongWord +
+                           "»"};
+    }
+    if (types->empty()) {
+        return TUsageError{"после --order нужен порядок бутылок, например --order \"3 1 2\""};
+    }
+    options.order = std::move(types);
+    return std::nullopt;
+}
+
+// Options that do not go together, if any were given together.
+std::optional<TUsageError> WrongCombination(const TSolveOptions& options) {
+    if (options.count &&
+        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
+            "--gantt"};
+    }
+    if (options.count && (options.order || options.landscape)) {
+        return TUsageError{
+            "--count только считает порядки и не сочетается с --order и --landscape"};
+    }
+    if (options.count && options.sensitivity) {
+        return TUsageError{"--count только считает порядки и не сочетается с --sensitivity"};
+    }
+    return std::nullopt;
+}
+
+// The options that take no value, besides --help and --version.
+struct TFlag {
+    std::string_view name;
+    bool TSolveOptions::*option;
+};
+constexpr std::array<TFlag, 7> Flags = {{{"--json", &TSolveOptions::json},
+                                         {"--best", &TSolveOptions::best},
+                                         {"--schedule", &TSolveOptions::schedule},
+                                         {"--explain", &TSolveOptions::explain},
+                                         {"--count", &TSolveOptions::count},
+                                         {"--landscape", &TSolveOptions::landscape},
+                                         {"--sensitivity", &TSolveOptions::sensitivity}}};
+
+// Sets the option that argument names, if it is one of Flags; returns whether it was.
+bool ReadFlag(std::string_view argument, TSolveOptions& options) {
+    const auto* flag = std::find_if(Flags.begin(), Flags.end(), [argument](const TFlag& each) {
+        return each.name == argument;
+    });
+    if (flag == Flags.end()) {
+        return false;
+    }
+    options.*(flag->option) = true;
+    return true;
 }
 
 } // namespace
@@ -69,16 +143,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             return TShowHelp{};
         } else if (!optionsEnded && argument == "--version") {
             return TShowVersion{};
-        } else if (!optionsEnded && argument == "--json") {
-            options.json = true;
-        } else if (!optionsEnded && argument == "--best") {
-            options.best = true;
-        } else if (!optionsEnded && argument == "--schedule") {
-            options.schedule = true;
-        } else if (!optionsEnded && argument == "--explain") {
-            options.explain = true;
-        } else if (!optionsEnded && argument == "--count") {
-            options.count = true;
+        } else if (!optionsEnded && ReadFlag(argument, options)) {
+            continue;
         } else if (!optionsEnded && OptionWithValue("--gantt", next, arguments.end(), value)) {
             if (value.empty()) {
                 return TUsageError{"после --gantt нужно имя файла рисунка"};
@@ -92,20 +158,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
             } else {
                 return TUsageError{"после --max-orders нужно число порядков или all"};
             }
-        } else if (!optionsEnded && argument == "--landscape") {
-            options.landscape = true;
         } else if (!optionsEnded && OptionWithValue("--order", next, arguments.end(), value)) {
-            std::string wrongWord;
-            auto types = OrderTypes(value, wrongWord);
-            if (!types) {
-                return TUsageError{"в порядке --order бывают только типы 1, 2 и 3, а не «" +
-                                   wrongWord + "»"};
+            if (auto wrong = ReadOrder(value, options)) {
+                return *wrong;
             }
-            if (types->empty()) {
-                return TUsageError{
-                    "после --order нужен порядок бутылок, например --order \"3 1 2\""};
-            }
-            options.order = std::move(types);
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return TUsageError{"неизвестный параметр " + std::string(argument)};
         } else if (haveFile) {
@@ -118,15 +174,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (!haveFile) {
         return TUsageError{"не задан файл задания"};
     }
-    if (options.count &&
-        (options.best || options.schedule || options.explain || options.ganttFile.has_value())) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --best, --schedule, --explain и "
-            "--gantt"};
-    }
-    if (options.count && (options.order || options.landscape)) {
-        return TUsageError{
-            "--count только считает порядки и не сочетается с --order и --landscape"};
+    if (auto wrong = WrongCombination(options)) {
+        return *wrong;
     }
     return options;
 }
@@ -146,13 +195,18 @@ std::string UsageText() {
            "  --schedule        после итога - расписание лучшего порядка: начало и конец\n"
            "                    каждой бутылки на обоих конвейерах, простои, загрузка\n"
            "  --explain         после итога - почему быстрее нельзя: критическая бутылка,\n"
-           "                    нижняя граница, худший порядок, число лучших порядков\n"
+           "                    нижняя граница, худший порядок, число лучших порядков,\n"
+           "                    правило Джонсона и его порядок\n"
            "  --gantt РИСУНОК   записать расписание лучшего порядка картинкой SVG\n"
            "  --order \"3 1 2\"  после итога - оценка этого порядка: его время, чего стоил\n"
-           "                    каждый выбор, первое дорогое место, сколько порядков\n"
-           "                    быстрее, столько же быстры и медленнее\n"
+           "                    каждый выбор, первое дорогое место, место среди всех\n"
+           "                    порядков: сколько быстрее, так же быстры и медленнее\n"
            "  --landscape       после итога - все порядки по времени: сколько порядков\n"
-           "                    дают каждое время, их доля и среднее время\n"
+           "                    дают каждое время или интервал времён, их доля и\n"
+           "                    среднее время (точно)\n"
+           "  --sensitivity     после итога - насколько может меняться каждое время,\n"
+           "                    пока найденный порядок остаётся лучшим и пока лучшее\n"
+           "                    время не меняется\n"
            "  --count           только сосчитать порядки полного перебора, различные\n"
            "                    порядки и размер журнала, без перебора\n"
            "  --max-orders=N    не начинать полный перебор, если порядков больше N\n"
@@ -164,14 +218,15 @@ std::string UsageText() {
            "Члены объекта JSON: loaded, bottles, times (null без таблицы времён), message\n"
            "(почему нет итога, иначе null), log (порядки с временами; нет с --best и\n"
            "--count), best_time, best_order, result, explain (с --explain), schedule\n"
-           "(с --schedule), order (с --order), landscape (с --landscape), count (с --count\n"
-           "и при отказе от перебора), warnings (список предупреждений: code и message). При "
-           "ошибке чтения файла:\n"
+           "(с --schedule), order (с --order), landscape (с --landscape), sensitivity\n"
+           "(с --sensitivity), count (с --count и при отказе от перебора), warnings\n"
+           "(список предупреждений: code и message). При ошибке чтения файла:\n"
            "{\"error\": {\"code\": ..., \"message\": ...}, \"warnings\": [...]}.\n"
            "\n"
            "Код выхода: 0 - решено; 1 - в файле нет таблицы времён; 2 - ошибка чтения файла;\n"
            "3 - рисунок не записан; 4 - перебор не начат: порядков больше предела\n"
-           "(--max-orders); 64 - неверная командная строка; 74 - не удалось записать вывод.\n";
+           "(--max-orders); 64 - неверная командная строка; 71 - не хватило памяти;\n"
+           "74 - не удалось записать вывод.\n";
 }
 
 } // namespace bottles

@@ -29,6 +29,7 @@ struct TSolveOptions {
     std::optional<TBigCount> maxOrders = DefaultMaxOrders; // nothing: no limit
     std::optional<std::vector<int>> order; // an order of the bottles to weigh against the best
     bool landscape = false;                // every completion time and how many orders reach it
+    bool sensitivity = false;              // how far each time may move
 
     [[nodiscard]] bool ReadsStandardInput() const { return fileName == StandardInputName; }
 };

@@ -1,6 +1,10 @@
 #include "JsonReport.h"
 
 #include "DecimalText.h"
+#include "LandscapeFigures.h"
+
+#include <string>
+#include <string_view>
 
 namespace bottles {
 
@@ -47,10 +51,22 @@ Json WarningList(const std::vector<TWarning>& warnings) {
     return list;
 }
 
-void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
-    out.Write(Dump(Json(key)));
-    out.Put(':');
-    out.Write(Dump(value));
+// {"first_group", "last_group", "free_pairs", "order", "time", "same_as_best_order"}.
+Json JohnsonJson(const TTask& task, const TJohnsonRule& rule, int departure) {
+    return {{"first_group", rule.firstGroup},
+            {"last_group", rule.lastGroup},
+            {"free_pairs", rule.freePairs},
+            {"order", BottleList(rule.order, task.Count())},
+            {"time", rule.time},
+            {"same_as_best_order", departure == 0}};
+}
+
+// "KEY":VALUE after the separator, made whole before any of it is written: a member that runs
+// out of memory on the way is left out, not cut short.
+void WriteMember(TBufferedWriter& out, std::string_view separator, const char* key,
+                 const Json& value) {
+    const std::string member = std::string(separator) + Dump(Json(key)) + ':' + Dump(value);
+    out.Write(member);
 }
 
 } // namespace
@@ -58,8 +74,8 @@ void WriteMember(TBufferedWriter& out, const char* key, const Json& value) {
 void TJsonReport::BeginTask(const TTask& task, bool loaded,
                             const std::optional<std::string>& message) {
     bottleCount_ = task.Count();
-    out_.Put('{');
-    WriteMember(out_, "loaded", loaded);
+    WriteMember(out_, "{", "loaded", loaded);
+    begun_ = true;
     Member("bottles", BottleList(task.bottles, bottleCount_));
     Member("times", loaded ? TimeTable(task.times) : Json());
     Member("message", message ? Json(*message) : Json());
@@ -68,6 +84,7 @@ void TJsonReport::BeginTask(const TTask& task, bool loaded,
 void TJsonReport::BeginLog() {
     out_.Write(",\"log\":[");
     firstLine_ = true;
+    inLog_ = true;
 }
 
 void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, std::int32_t time) {
@@ -87,6 +104,7 @@ void TJsonReport::AddLine(std::string_view /*text*/, const TBottleArray& order, 
 
 void TJsonReport::EndLog() {
     out_.Put(']');
+    inLog_ = false;
 }
 
 void TJsonReport::Result(const TSearchResult& result) {
@@ -102,8 +120,7 @@ void TJsonReport::NoResult() {
 }
 
 void TJsonReport::Member(const char* key, const Json& value) {
-    out_.Put(',');
-    WriteMember(out_, key, value);
+    WriteMember(out_, ",", key, value);
 }
 
 void TJsonReport::End(const std::vector<TWarning>& warnings) {
@@ -111,11 +128,31 @@ void TJsonReport::End(const std::vector<TWarning>& warnings) {
     out_.Write("}\n");
 }
 
+void TJsonReport::EndWithError(int code, const std::string& message,
+                               const std::vector<TWarning>& warnings) {
+    if (!begun_) {
+        WriteError(out_, code, message, warnings);
+        return;
+    }
+    if (inLog_) {
+        EndLog();
+    }
+    Member("error", {{"code", code}, {"message", message}});
+    End(warnings);
+}
+
 void TJsonReport::WriteError(TBufferedWriter& out, int code, const std::string& message,
-                             const std::vector<TWarning>& warnings) {
-    const Json error = {{"error", {{"code", code}, {"message", message}}},
-                        {"warnings", WarningList(warnings)}};
-    out.Write(Dump(error));
+                             const std::vector<TWarning>& warnings,
+                             const std::optional<TReadPlace>& place) {
+    Json error = {{"code", code}, {"message", message}};
+    if (place) {
+        error["line"] = place->Line();
+        if (!place->Word().empty()) {
+            error["word"] = place->Word();
+        }
+    }
+    const Json answer = {{"error", error}, {"warnings", WarningList(warnings)}};
+    out.Write(Dump(answer));
     out.Put('\n');
 }
 
@@ -134,7 +171,8 @@ Json ExplanationJson(const TTask& task, const std::optional<TExplanation>& expla
             {"worst_time", explanation->worstTime},
             {"worst_order", BottleList(explanation->worstOrder, n)},
             {"optimal_orders", explanation->optimalOrders.str()},
-            {"optimal_examples", examples}};
+            {"optimal_examples", examples},
+            {"johnson", JohnsonJson(task, explanation->johnson, explanation->johnsonDeparture)}};
 }
 
 Json OrderEvaluationJson(const TTask& task, const TBottleArray& order,
@@ -159,18 +197,53 @@ Json LandscapeJson(const TTask& task, const std::optional<TLandscape>& landscape
     if (!landscape || task.Count() == 0) {
         return {};
     }
+    if (!landscape->counted) {
+        return {{"message", LandscapeNotCountedText}};
+    }
     auto times = Json::array();
     for (const TTimeOrders& row : landscape->times) {
-        times.push_back({{"time", row.time}, {"orders", row.orders.str()}, {"share", row.share}});
+        times.push_back({{"time", row.time},
+                         {"to", row.to},
+                         {"orders", row.orders.str()},
+                         {"share", row.share}});
     }
-    Json json = {{"exact", landscape->exact},
+    Json json = {{"exact", true},
+                 {"interval", landscape->interval},
                  {"orders", landscape->orders.str()},
-                 {"times", times},
-                 {"mean", landscape->mean}};
-    if (!landscape->exact) {
-        json["samples"] = landscape->samples;
+                 {"times", times}};
+    if (landscape->MeanExact()) {
+        json["mean"] = landscape->meanFrom;
+    } else {
+        json["mean"] = nullptr;
+        json["mean_from"] = landscape->meanFrom;
+        json["mean_to"] = landscape->meanTo;
+    }
+    if (landscape->outOfMemory) {
+        json["out_of_memory"] = true;
     }
     return json;
+}
+
+Json SensitivityJson(const TTask& task, const std::optional<TSensitivity>& sensitivity) {
+    if (!sensitivity || task.Count() == 0) {
+        return {};
+    }
+    const auto bound = [](const std::optional<std::int32_t>& value) {
+        return value ? Json(*value) : Json();
+    };
+    const auto range = [&bound](const TTimeRange& of) {
+        return Json{{"from", bound(of.from)}, {"to", bound(of.to)}};
+    };
+    auto times = Json::array();
+    for (const TTimeSensitivity& time : sensitivity->times) {
+        times.push_back({{"conveyor", time.conveyor},
+                         {"type", time.type},
+                         {"time", time.time},
+                         {"in_task", time.inTask},
+                         {"order_stays", range(time.orderStays)},
+                         {"best_time_stays", range(time.bestTimeStays)}});
+    }
+    return times;
 }
 
 Json ScheduleJson(const std::optional<TSchedule>& schedule) {

@@ -7,23 +7,29 @@
 #include "Explain.h"
 #include "ExplainText.h"
 #include "GanttChart.h"
+#include "JohnsonText.h"
 #include "JsonReport.h"
 #include "Landscape.h"
 #include "LandscapeText.h"
+#include "MemoryReserve.h"
 #include "NoTimeTable.h"
 #include "OrderEvaluation.h"
 #include "OrderOption.h"
 #include "OrderSearch.h"
 #include "OrderText.h"
+#include "ReadErrorText.h"
 #include "ReplaceFile.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
+#include "Sensitivity.h"
+#include "SensitivityText.h"
 #include "SizeGuard.h"
 #include "TerminalText.h"
 #include "ULoad.h"
 #include "Warnings.h"
 #include "WrapNotice.h"
 
+#include <new>
 #include <optional>
 #include <unistd.h>
 
@@ -75,7 +81,17 @@ class TSolveRun {
 public:
     TSolveRun(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err)
         : options_(options), out_(out), err_(err),
-          subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName) {}
+          subject_(options.ReadsStandardInput() ? StandardInputSubject : options.fileName),
+          subjectPrefix_(std::string(ProgramName) + ": " + EscapedForTerminal(subject_) + ": ") {}
+
+    // Run, ended where memory runs out.
+    int Answer() {
+        try {
+            return Run();
+        } catch (const std::bad_alloc&) {
+            return EndOutOfMemory();
+        }
+    }
 
     int Run() {
         bool loaded = false;
@@ -85,9 +101,9 @@ public:
             warnings_ = FormatTrapWarnings(traps_);
             WriteWarnings(err_, subject_, warnings_);
             if (options_.json) {
-                TJsonReport::WriteError(out_, error.Code(), error.what(), warnings_);
+                TJsonReport::WriteError(out_, error.Code(), error.what(), warnings_, error.Place());
             } else {
-                WriteMessage(err_, subject_, error.what());
+                WriteMessage(err_, {}, ReadErrorText(subject_, error));
             }
             return Finish(ExitCode::ReadError, out_);
         }
@@ -106,10 +122,15 @@ public:
         }
         if (options_.order) {
             if (const auto mismatch = OrderMismatch(task_, *options_.order)) {
-                // A usage error, though it shows only once the task is read.
-                WriteMessage(err_, {}, *mismatch);
-                err_.Write(UsageHint);
-                err_.Put('\n');
+                // A usage error, though it shows only once the task is read; a JSON caller
+                // gets it as a file that cannot be read.
+                if (options_.json) {
+                    TJsonReport::WriteError(out_, ExitCode::Usage, *mismatch, warnings_);
+                } else {
+                    WriteMessage(err_, {}, *mismatch);
+                    err_.Write(UsageHint);
+                    err_.Put('\n');
+                }
                 return Finish(ExitCode::Usage, out_);
             }
         }
@@ -120,6 +141,25 @@ public:
     }
 
 private:
+    // What has been written stays, so the answer ends after the last part that was whole; the
+    // message is made without allocating.
+    int EndOutOfMemory() {
+        if (options_.json) {
+            try {
+                json_.EndWithError(ExitCode::OutOfMemory, std::string(OutOfMemoryMessage),
+                                   warnings_);
+            } catch (const std::bad_alloc&) {
+                // The object stays open: the status and the message say why.
+            }
+        }
+        const int status = Finish(ExitCode::OutOfMemory, out_);
+        err_.Write(subjectPrefix_);
+        err_.Write(OutOfMemoryMessage);
+        err_.Put('\n');
+        err_.Flush();
+        return status;
+    }
+
     bool Load() {
         if (options_.ReadsStandardInput()) {
             return LoadTaskFromDescriptor(STDIN_FILENO, task_, traps_);
@@ -193,64 +233,86 @@ private:
         return Finish(status, out_);
     }
 
+    // Part by part, each worked out and then written whole: where memory runs out on the way,
+    // the parts before it are the answer so far. Before each, the memory reserve is held again
+    // where an earlier part found another way past a failure (the landscape's estimate).
     void WriteResult(const TSearchResult& result, TWrapPremise premise) {
-        std::optional<TExplanation> explanation;
-        if (options_.explain) {
-            explanation = Explain(task_);
-        }
-        std::optional<TSchedule> schedule;
-        if (result.found) {
-            schedule = ScheduleOf(task_, result.bestOrder);
-        }
-        std::optional<TOrderEvaluation> evaluation;
-        TBottleArray order{};
-        if (options_.order) {
-            order = OrderArray(task_, *options_.order);
-            evaluation = EvaluateOrder(task_, order);
-        }
-        std::optional<TLandscape> landscape;
-        if (options_.landscape) {
-            landscape = LandscapeOf(task_);
-        }
         if (options_.json) {
-            json_.Result(result);
-            if (options_.explain) {
-                json_.Member("explain", ExplanationJson(task_, explanation));
-            }
-            if (options_.schedule) {
-                json_.Member("schedule", ScheduleJson(schedule));
-            }
-            if (options_.order) {
-                json_.Member("order", OrderEvaluationJson(task_, order, evaluation));
-            }
-            if (options_.landscape) {
-                json_.Member("landscape", LandscapeJson(task_, landscape));
-            }
+            WriteJsonResult(result);
             return;
         }
         out_.Write(result.text);
         out_.Put('\n');
         if (options_.explain) {
-            out_.Put('\n');
-            out_.Write(ExplanationText(task_, explanation, premise));
-        }
-        if (options_.schedule) {
-            out_.Put('\n');
-            if (schedule) {
-                out_.Write(ScheduleTableText(*schedule));
-            } else {
-                out_.Write(NoScheduleText);
-                out_.Put('\n');
+            TMemoryReserve::Refill();
+            const std::optional<TExplanation> explanation = Explain(task_);
+            WritePart(ExplanationText(task_, explanation, premise));
+            const std::string johnson = JohnsonText(task_, explanation);
+            if (!johnson.empty()) {
+                WritePart(johnson);
             }
         }
+        if (options_.schedule) {
+            TMemoryReserve::Refill();
+            WritePart(result.found ? ScheduleTableText(ScheduleOf(task_, result.bestOrder))
+                                   : std::string(NoScheduleText) + '\n');
+        }
         if (options_.order) {
-            out_.Put('\n');
-            out_.Write(OrderEvaluationText(task_, order, evaluation, premise));
+            TMemoryReserve::Refill();
+            const TBottleArray order = OrderArray(task_, *options_.order);
+            WritePart(OrderEvaluationText(task_, order, EvaluateOrder(task_, order), premise));
         }
         if (options_.landscape) {
-            out_.Put('\n');
-            out_.Write(LandscapeText(task_, landscape, premise));
+            const std::optional<TLandscape> landscape = Landscape();
+            WritePart(LandscapeText(task_, landscape, premise));
         }
+        if (options_.sensitivity) {
+            TMemoryReserve::Refill();
+            WritePart(SensitivityText(task_, SensitivityOf(task_), premise));
+        }
+    }
+
+    // A part of the plain answer after an empty line.
+    void WritePart(const std::string& text) {
+        out_.Put('\n');
+        out_.Write(text);
+    }
+
+    void WriteJsonResult(const TSearchResult& result) {
+        json_.Result(result);
+        if (options_.explain) {
+            TMemoryReserve::Refill();
+            json_.Member("explain", ExplanationJson(task_, Explain(task_)));
+        }
+        if (options_.schedule) {
+            TMemoryReserve::Refill();
+            std::optional<TSchedule> schedule;
+            if (result.found) {
+                schedule = ScheduleOf(task_, result.bestOrder);
+            }
+            json_.Member("schedule", ScheduleJson(schedule));
+        }
+        if (options_.order) {
+            TMemoryReserve::Refill();
+            const TBottleArray order = OrderArray(task_, *options_.order);
+            json_.Member("order", OrderEvaluationJson(task_, order, EvaluateOrder(task_, order)));
+        }
+        if (options_.landscape) {
+            const std::optional<TLandscape> landscape = Landscape();
+            json_.Member("landscape", LandscapeJson(task_, landscape));
+        }
+        if (options_.sensitivity) {
+            TMemoryReserve::Refill();
+            json_.Member("sensitivity", SensitivityJson(task_, SensitivityOf(task_)));
+        }
+    }
+
+    // The landscape, and the reserve again after an exact count that ran out of memory.
+    std::optional<TLandscape> Landscape() {
+        TMemoryReserve::Refill();
+        std::optional<TLandscape> landscape = LandscapeOf(task_);
+        TMemoryReserve::Refill();
+        return landscape;
     }
 
     int Refuse(const TSearchSize& size, TWrapPremise premise) {
@@ -294,6 +356,8 @@ private:
     TBufferedWriter& out_;
     TBufferedWriter& err_;
     std::string subject_;
+    // "bottles-solve: SUBJECT: ", made beforehand for the message that memory ran out.
+    std::string subjectPrefix_;
     TTask task_;
     TFormatTraps traps_;
     std::vector<TWarning> warnings_;
@@ -303,7 +367,7 @@ private:
 } // namespace
 
 int RunSolveCommand(const TSolveOptions& options, TBufferedWriter& out, TBufferedWriter& err) {
-    return TSolveRun(options, out, err).Run();
+    return TSolveRun(options, out, err).Answer();
 }
 
 int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWriter& out,
@@ -326,6 +390,15 @@ int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWri
             return ExitCode::Usage;
         }
         return RunSolveCommand(std::get<TSolveOptions>(command), out, err);
+    } catch (const std::bad_alloc&) {
+        // Before the run had its own answer to end (the options, the run's parts): the message
+        // alone, made without allocating.
+        err.Write(ProgramName);
+        err.Write(": ");
+        err.Write(OutOfMemoryMessage);
+        err.Put('\n');
+        err.Flush();
+        return ExitCode::OutOfMemory;
     } catch (const EOutputFailed& failure) {
         try {
             WriteMessage(err, {},

@@ -1,5 +1,6 @@
 #include "TerminalText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -116,6 +117,17 @@ std::string EscapedForTerminal(std::string_view text) {
         at += sequence.length;
     }
     return out;
+}
+
+std::string ShortenedForTerminal(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; count < characters && end < text.size(); ++count) {
+        end += std::max<std::size_t>(SequenceAt(text, end).length, 1);
+    }
+    if (end >= text.size()) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, end)) + "…";
 }
 
 } // namespace bottles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ namespace bottles {
 // no part of valid UTF-8, and the backslash itself ("\\"), so that an escape cannot be faked.
 // All other UTF-8 text, Cyrillic names among it, stays as it is.
 std::string EscapedForTerminal(std::string_view text);
+
+// text cut after its first characters characters, with an ellipsis ("…") where it was cut, so
+// that a word of the user's shows in a message at a length a terminal holds. A character is a
+// valid UTF-8 sequence, or a byte that is part of none; a cut never falls inside a sequence.
+std::string ShortenedForTerminal(std::string_view text, std::size_t characters);
 
 } // namespace bottles

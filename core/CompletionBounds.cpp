@@ -35,9 +35,14 @@ TLineState PlaceBottle(const TTimeTable& times, TLineState state, int type) {
     return state;
 }
 
+bool InJohnsonFirstGroup(const TTimeTable& times, int type) {
+    return A(times, type) <= B(times, type);
+}
+
 TTypeOrder JohnsonTypeOrder(const TTimeTable& times) {
     TTypeOrder order{1, 2, 3};
-    const auto firstGroup = [&times](int type) { return A(times, type) < B(times, type); };
+    const auto firstGroup = [&times](int type) { return InJohnsonFirstGroup(times, type); };
+    // Stable from 1 2 3, so that types of equal times keep the lower first.
     std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
         if (firstGroup(left) != firstGroup(right)) {
             return firstGroup(left);

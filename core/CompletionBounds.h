@@ -38,8 +38,13 @@ struct TLineState {
 // The state after one more bottle of type.
 TLineState PlaceBottle(const TTimeTable& times, TLineState state, int type);
 
-// The types in Johnson's order: first those faster on conveyor 1, by rising conveyor-1 time,
-// then the others by falling conveyor-2 time.
+// Whether type goes in the first group of Johnson's order: its conveyor-1 time is at most its
+// conveyor-2 time.
+bool InJohnsonFirstGroup(const TTimeTable& times, int type);
+
+// The types in Johnson's order: first those of the first group, by rising conveyor-1 time, then
+// the others by falling conveyor-2 time; of equal times the lower type first. JohnsonRule.h
+// applies it to a task's bottles.
 using TTypeOrder = std::array<int, BottleTypeCount>;
 TTypeOrder JohnsonTypeOrder(const TTimeTable& times);
 

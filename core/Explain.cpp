@@ -208,6 +208,19 @@ void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& expla
     }
 }
 
+// Fills johnson and how the search's first best order stands to the rule's.
+void FillJohnson(const TTask& task, TExplanation& explanation) {
+    explanation.johnson = ApplyJohnsonRule(task);
+    const TBottleArray& first = explanation.optimalExamples.front();
+    for (int slot = 1; slot <= task.Count(); ++slot) {
+        if (first[slot] != explanation.johnson.order[slot]) {
+            explanation.johnsonDeparture = slot;
+            break;
+        }
+    }
+    explanation.firstOptimumFollowsRule = FollowsJohnsonRule(task.times, first, task.Count());
+}
+
 } // namespace
 
 std::optional<TExplanation> Explain(const TTask& task) {
@@ -216,6 +229,7 @@ std::optional<TExplanation> Explain(const TTask& task) {
     }
     TExplanation explanation;
     if (task.Count() == 0) {
+        explanation.johnson = ApplyJohnsonRule(task);
         return explanation;
     }
     const TTypeCounts counts = CountTypes(task);
@@ -227,6 +241,7 @@ std::optional<TExplanation> Explain(const TTask& task) {
     explanation.worstOrder = task.bottles;
     FillWorstOrder(task.times, counts, explanation.worstOrder);
     explanation.optimalOrders = CountOrdersFinishingAt(task, counts, explanation.bestTime);
+    FillJohnson(task, explanation);
     return explanation;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JohnsonRule.h"
 #include "Task.h"
 #include "TaskTypes.h"
 #include "WrapPremise.h"
@@ -65,6 +66,14 @@ struct TExplanation {
     // The first min(10, optimalOrders) distinct orders reaching bestTime, in the order the search
     // first produces them; the first is the order the search's result names.
     std::vector<TBottleArray> optimalExamples;
+
+    // Johnson's rule applied to the task (JohnsonRule.h): its order's time is bestTime.
+    TJohnsonRule johnson;
+    // The first position (1-based) where optimalExamples.front() differs from johnson.order, 0
+    // when it is that order; and whether it too is an order the rule allows, one that only puts
+    // the types of a free pair the other way round.
+    int johnsonDeparture = 0;
+    bool firstOptimumFollowsRule = false;
 };
 
 inline constexpr std::size_t MaxOptimalExamples = 10;

@@ -1,23 +1,53 @@
 #include "Landscape.h"
 
 #include "CompletionBounds.h"
-#include "LineTime.h"
+#include "FinishingCounts.h"
 #include "OrderRank.h"
 #include "PlacedLayers.h"
 #include "WrapPremise.h"
 
 #include <algorithm>
-#include <boost/multiprecision/cpp_int.hpp>
-#include <map>
-#include <random>
+#include <array>
+#include <cstddef>
+#include <new>
 #include <utility>
 
 namespace bottles {
 
 namespace {
 
-// At most 3^100 < 2^159 orders: a fixed 256-bit count needs no allocation.
-using TCount = boost::multiprecision::uint256_t;
+// A lead's orders: at most 3^100 < 2^159, so three 64-bit words, which keep a state at 32 bytes
+// (a fixed 256-bit Boost count made it 64, and the programme about twice as slow where the leads
+// are many).
+class TCount {
+public:
+    explicit TCount(std::uint64_t value) : words_{value, 0, 0} {}
+
+    TCount& operator+=(const TCount& other) {
+        std::uint64_t carry = 0;
+        for (std::size_t w = 0; w < Words; ++w) {
+            const std::uint64_t part = other.words_[w] + carry;
+            const std::uint64_t sum = words_[w] + part;
+            carry =
+                static_cast<std::uint64_t>(part < carry) + static_cast<std::uint64_t>(sum < part);
+            words_[w] = sum;
+        }
+        return *this;
+    }
+
+    [[nodiscard]] TBigCount Big() const {
+        TBigCount value = 0;
+        for (std::size_t w = Words; w-- > 0;) {
+            value <<= 64;
+            value += words_[w];
+        }
+        return value;
+    }
+
+private:
+    static constexpr std::size_t Words = 3;
+    std::array<std::uint64_t, Words> words_;
+};
 
 struct TLead {
     std::int64_t lead = 0;
@@ -31,39 +61,96 @@ using TLeads = std::vector<TLead>;
 // lead is its own conveyor-2 time.
 constexpr std::int64_t NoLeadYet = BeforeFirstBottle;
 
-// into = into merged with from after one more bottle of times a and b. The step
-// L -> max(L - a, 0) + b never falls as L rises, so from stays in rising order through it.
-void MergeStep(const TLeads& from, std::int64_t a, std::int64_t b, TLeads& into, TLeads& scratch) {
-    scratch.clear();
-    std::size_t at = 0;
-    const auto put = [&scratch](std::int64_t lead, const TCount& orders) {
-        if (!scratch.empty() && scratch.back().lead == lead) {
-            scratch.back().orders += orders;
+// The leads of a cell one bottle fewer, each after that bottle of times a and b. The step
+// L -> max(L - a, 0) + b never falls as L rises, so they stay in rising order through it.
+class TStepped {
+public:
+    TStepped() = default;
+    TStepped(const TLeads& from, std::int64_t a, std::int64_t b)
+        : at_(from.data()), end_(from.data() + from.size()), a_(a), b_(b) {
+        Load();
+    }
+
+    [[nodiscard]] bool Done() const { return at_ == end_; }
+    [[nodiscard]] std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+    [[nodiscard]] std::int64_t Lead() const { return lead_; }
+    [[nodiscard]] const TCount& Orders() const { return at_->orders; }
+    void Next() {
+        ++at_;
+        Load();
+    }
+
+private:
+    void Load() {
+        if (at_ != end_) {
+            lead_ = std::max<std::int64_t>(at_->lead - a_, 0) + b_;
+        }
+    }
+
+    const TLead* at_ = nullptr;
+    const TLead* end_ = nullptr;
+    std::int64_t a_ = 0;
+    std::int64_t b_ = 0;
+    std::int64_t lead_ = 0;
+};
+
+void ReserveGrowing(TLeads& leads, std::size_t size) {
+    if (leads.capacity() < size) {
+        TLeads grown;
+        grown.reserve(std::max(size, 2 * leads.capacity()));
+        leads.swap(grown);
+    }
+}
+
+// into = the stepped leads of up to three cells merged in one pass, equal leads added up.
+void MergeSteps(std::array<TStepped, BottleTypeCount>& from, std::size_t count, TLeads& into) {
+    std::size_t room = 0;
+    for (std::size_t source = 0; source < count; ++source) {
+        room += from[source].Left();
+    }
+    into.clear();
+    ReserveGrowing(into, room);
+    for (;;) {
+        TStepped* least = nullptr;
+        for (std::size_t source = 0; source < count; ++source) {
+            TStepped& stepped = from[source];
+            if (!stepped.Done() && (least == nullptr || stepped.Lead() < least->Lead())) {
+                least = &stepped;
+            }
+        }
+        if (least == nullptr) {
+            return;
+        }
+        if (!into.empty() && into.back().lead == least->Lead()) {
+            into.back().orders += least->Orders();
         } else {
-            scratch.push_back({lead, orders});
+            into.push_back({least->Lead(), least->Orders()});
         }
-    };
-    for (const TLead& before : from) {
-        const std::int64_t lead = std::max<std::int64_t>(before.lead - a, 0) + b;
-        while (at < into.size() && into[at].lead < lead) {
-            put(into[at].lead, into[at].orders);
-            ++at;
-        }
-        put(lead, before.orders);
+        least->Next();
     }
-    for (; at < into.size(); ++at) {
-        put(into[at].lead, into[at].orders);
-    }
-    std::swap(into, scratch);
 }
 
 double Share(const TBigCount& part, const TBigCount& whole) {
     return whole.is_zero() ? 0 : part.convert_to<double>() / whole.convert_to<double>();
 }
 
+// The rows' totals: the sums behind the mean, its bounds, and each row's share.
+void Complete(TLandscape& landscape) {
+    landscape.timeSumFrom = 0;
+    landscape.timeSumTo = 0;
+    for (TTimeOrders& row : landscape.times) {
+        landscape.timeSumFrom += row.orders * row.time;
+        landscape.timeSumTo += row.orders * row.to;
+        row.share = Share(row.orders, landscape.orders);
+    }
+    landscape.meanFrom = Share(landscape.timeSumFrom, landscape.orders);
+    landscape.meanTo = Share(landscape.timeSumTo, landscape.orders);
+}
+
 } // namespace
 
-std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget) {
+std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
+                                           const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
     const auto a = [&task](int type) { return std::int64_t{task.times[1][type]}; };
     const auto b = [&task](int type) { return std::int64_t{task.times[2][type]}; };
@@ -72,19 +159,22 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     const std::int64_t n3 = counts[3];
     TPlacedLayers<TLeads> layers(counts);
     TLeads reached;
-    TLeads scratch;
+    std::array<TStepped, BottleTypeCount> stepped;
     std::size_t states = 0;
-    const bool filled = layers.Fill(TLeads{{NoLeadYet, 1}},
+    const bool filled = layers.Fill(TLeads{{NoLeadYet, TCount(1)}},
                                     [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
-                                        reached.clear();
+                                        ThrowIfStopped(stop);
+                                        std::size_t count = 0;
                                         before([&](const TLeads& earlier, int type) {
-                                            MergeStep(earlier, a(type), b(type), reached, scratch);
+                                            stepped[count++] = TStepped(earlier, a(type), b(type));
                                         });
+                                        MergeSteps(stepped, count, reached);
                                         states += reached.size();
                                         if (states > stateBudget) {
                                             return false;
                                         }
-                                        std::swap(cell, reached);
+                                        ReserveGrowing(cell, reached.size());
+                                        cell.assign(reached.begin(), reached.end());
                                         return true;
                                     });
     if (!filled) {
@@ -95,41 +185,51 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     landscape.orders = DistinctOrderCount(counts);
     landscape.states = states;
     const std::int64_t conveyor1Total = n1 * a(1) + n2 * a(2) + n3 * a(3);
-    TBigCount timeSum = 0;
     for (const TLead& last : layers.Last()) {
         // With no bottles the only order is the empty one, finishing at 0.
         const std::int64_t time = last.lead == NoLeadYet ? 0 : conveyor1Total + last.lead;
-        const TBigCount orders(last.orders);
-        timeSum += orders * time;
-        landscape.times.push_back({time, orders, Share(orders, landscape.orders)});
+        landscape.times.push_back({.time = time, .to = time, .orders = last.orders.Big()});
     }
-    landscape.mean = timeSum.convert_to<double>() / landscape.orders.convert_to<double>();
+    landscape.best = landscape.times.front().time;
+    landscape.worst = landscape.times.back().time;
+    Complete(landscape);
     return landscape;
 }
 
-TLandscape SampledLandscapeOf(const TTask& task, std::size_t samples, std::uint64_t seed) {
+TLandscape IntervalLandscapeOf(const TTask& task, std::size_t intervals,
+                               const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
-    std::mt19937_64 engine(seed);
-    TBottleArray order = task.bottles;
-    std::map<std::int64_t, std::size_t> hits;
-    double timeSum = 0;
-    for (std::size_t sample = 0; sample < samples; ++sample) {
-        std::shuffle(order.items.begin(), order.items.begin() + task.Count(), engine);
-        const std::int64_t time = ExactLineTime(task, order);
-        ++hits[time];
-        timeSum += static_cast<double>(time);
-    }
-
     TLandscape landscape;
-    landscape.exact = false;
-    landscape.samples = samples;
     landscape.orders = DistinctOrderCount(counts);
-    for (const auto& [time, count] : hits) {
-        const TBigCount orders = (landscape.orders * count + samples / 2) / samples;
-        landscape.times.push_back(
-            {time, orders, static_cast<double>(count) / static_cast<double>(samples)});
+    landscape.best = BestTimeOf(task.times, counts);
+    landscape.worst = WorstOf(task.times, counts).time;
+    // At most 2 * 99 * 2^32 apart, so that the range and the widths stay far inside 64 bits.
+    const std::int64_t range = landscape.worst - landscape.best + 1;
+    const auto most = static_cast<std::int64_t>(std::max<std::size_t>(intervals, 1));
+    landscape.interval = (range + most - 1) / most;
+    const std::int64_t rows = (range + landscape.interval - 1) / landscape.interval;
+
+    std::vector<std::int64_t> ends;
+    ends.reserve(static_cast<std::size_t>(rows));
+    for (std::int64_t row = 1; row < rows; ++row) {
+        ends.push_back(landscape.best + row * landscape.interval - 1);
     }
-    landscape.mean = timeSum / static_cast<double>(samples);
+    ends.push_back(landscape.worst);
+    const std::vector<TBigCount> byEnd = CountOrdersFinishingByEach(task.times, counts, ends, stop);
+
+    // No order finishes before the best time, and every one by the worst.
+    TBigCount before = 0;
+    std::int64_t from = landscape.best;
+    for (std::size_t row = 0; row < ends.size(); ++row) {
+        TBigCount orders = byEnd[row] - before;
+        // Single times list only those some order reaches, as the per-time programme does.
+        if (!landscape.PerTime() || !orders.is_zero()) {
+            landscape.times.push_back({.time = from, .to = ends[row], .orders = std::move(orders)});
+        }
+        before = byEnd[row];
+        from = ends[row] + 1;
+    }
+    Complete(landscape);
     return landscape;
 }
 
@@ -137,10 +237,31 @@ std::optional<TLandscape> LandscapeOf(const TTask& task, const TLandscapeLimits&
     if (!SumsCannotWrap(task)) {
         return std::nullopt;
     }
-    if (auto exact = ExactLandscapeOf(task, limits.stateBudget)) {
-        return exact;
+    // Where the times span no more than the intervals, the intervals are the single times;
+    // else the per-time programme, and where it passes its budget or runs out of memory, the
+    // intervals, which need far less.
+    const TTypeCounts counts = CountTypes(task);
+    const std::int64_t range =
+        WorstOf(task.times, counts).time - BestTimeOf(task.times, counts) + 1;
+    bool outOfMemory = false;
+    if (range > static_cast<std::int64_t>(limits.intervals)) {
+        try {
+            if (auto perTime = ExactLandscapeOf(task, limits.stateBudget, limits.stop)) {
+                return perTime;
+            }
+        } catch (const std::bad_alloc&) { // what the programme held is freed by now
+            outOfMemory = true;
+        }
     }
-    return SampledLandscapeOf(task, std::max<std::size_t>(limits.samples, 1), limits.seed);
+    try {
+        TLandscape perInterval = IntervalLandscapeOf(task, limits.intervals, limits.stop);
+        perInterval.outOfMemory = outOfMemory;
+        return perInterval;
+    } catch (const std::bad_alloc&) {
+        TLandscape notCounted;
+        notCounted.counted = false;
+        return notCounted;
+    }
 }
 
 } // namespace bottles

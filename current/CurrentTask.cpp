@@ -15,6 +15,10 @@ void SetCurrentTask(const TTask& task) {
     BottleCount = task.bottleCount;
 }
 
+TSearchResult KeptSearchResult() {
+    return FoundResult(BestTime, BestOrder, BottleCount);
+}
+
 void KeepSearchResult(const TSearchResult& result) {
     if (result.found) {
         BestTime = result.bestTime;

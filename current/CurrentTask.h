@@ -15,5 +15,8 @@ void SetCurrentTask(const TTask& task);
 // Keeps the best order and time of a search in BestOrder and BestTime. A search over an empty
 // list found nothing, and they stay as they were.
 void KeepSearchResult(const TSearchResult& result);
+// The result BestOrder and BestTime hold, for the current task's bottle count: the text the
+// search that found them gave. Only meaningful while they hold a result of the current task.
+TSearchResult KeptSearchResult();
 
 } // namespace bottles

@@ -1,6 +1,7 @@
 #include "ReplaceFile.h"
 
 #include "FileKind.h"
+#include "FileSizeLimit.h"
 #include "RemoveOnSignal.h"
 #include "SystemCalls.h"
 
@@ -68,6 +69,29 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks), which it never applies
+// to a link the program reads and follows itself: in a sticky folder that every user may write
+// to, a link is followed only when the user running the program owns it, or the folder's owner
+// does. Else a link that another user planted in /tmp would have root replace whatever file it
+// names.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    constexpr mode_t SharedFolder = S_ISVTX | S_IWOTH;
+    return link.st_uid == ::geteuid() || (folder.st_mode & SharedFolder) != SharedFolder ||
+           link.st_uid == folder.st_uid;
+}
+
+constexpr std::string_view ForeignLink =
+    "другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой папке файл не "
+    "записывается";
+
+// Why the link at path, the link-th one followed (0: path itself), is not followed.
+std::string ForeignLinkRefused(int link, const std::string& path) {
+    if (link == 0) {
+        return "это ссылка " + std::string(ForeignLink);
+    }
+    return "путь ведёт через ссылку «" + path + "» " + std::string(ForeignLink);
+}
+
 // Follows the links from path to the entry to write. Returns the reason when there is none.
 std::optional<std::string> Resolve(std::string path, TTarget& target) {
     for (int link = 0;; ++link) {
@@ -91,6 +115,13 @@ std::optional<std::string> Resolve(std::string path, TTarget& target) {
         }
         if (link == MaxLinks) {
             return Failed("не удалось открыть файл", ELOOP);
+        }
+        struct stat linkFolder {};
+        if (SystemCalls().FstatAt(AT_FDCWD, target.folder.c_str(), &linkFolder, 0) != 0) {
+            return Failed("не удалось открыть папку файла", errno);
+        }
+        if (!MayFollow(target.status, linkFolder)) {
+            return ForeignLinkRefused(link, path);
         }
         std::array<char, PATH_MAX> text{};
         const ssize_t length =
@@ -134,7 +165,7 @@ std::string TemporaryName(std::mt19937& random) {
 
 std::optional<std::string> WriteAll(int file, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = SystemCalls().Write(file, content.data(), content.size());
+        const ssize_t written = WriteWithinFileSizeLimit(file, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -159,6 +190,52 @@ std::optional<std::string> KeepOwnerAndMode(int file, const struct stat& old) {
     return std::nullopt;
 }
 
+// Why an existing file may not be replaced, if it may not.
+std::optional<std::string> RefusedReplacement(const TTarget& target,
+                                              const std::vector<std::string>& taskFiles,
+                                              TOpenOutputs outputs) {
+    if (auto kind = NotRegularFileKind(target.status.st_mode)) {
+        return "это " + std::string(*kind);
+    }
+    if (IsOneOf(target.status, taskFiles)) {
+        return "это файл задания, он не заменяется";
+    }
+    // The output written so far, and with >> the file's earlier content, would be lost.
+    if (IsOpenAs(target.status, outputs.standardOutput)) {
+        return "это файл стандартного вывода, он не заменяется";
+    }
+    if (IsOpenAs(target.status, outputs.standardError)) {
+        return "это файл стандартного потока ошибок, он не заменяется";
+    }
+    // The folder's write permission would let the rename replace it all the same.
+    const std::string resolved = target.folder + '/' + target.name;
+    if (SystemCalls().FaccessAt(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Failed("нет права на запись в файл", errno);
+    }
+    return std::nullopt;
+}
+
+// Opens a new file of a name no other file in folder has (temporary), for a file that replaces
+// one that exists or not, guarded by guard from the moment it exists; file is left closed, with
+// errno set, when that failed.
+void CreateTemporary(int folder, bool replaces, TRemoveOnSignal& guard, std::string& temporary,
+                     TDescriptor& file) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
+        temporary = TemporaryName(random);
+        // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
+        // the old file's mode later, so it is private until then.
+        const mode_t mode = replaces ? 0600 : 0666;
+        file.Reset(guard.Create(temporary, [&]() noexcept {
+            return SystemCalls().OpenAt(folder, temporary.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        }));
+        if (!file.IsOpen() && errno != EEXIST) {
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content,
@@ -169,23 +246,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         return refused;
     }
     if (target.exists) {
-        if (auto kind = NotRegularFileKind(target.status.st_mode)) {
-            return "это " + std::string(*kind);
-        }
-        if (IsOneOf(target.status, taskFiles)) {
-            return "это файл задания, он не заменяется";
-        }
-        // The output written so far, and with >> the file's earlier content, would be lost.
-        if (IsOpenAs(target.status, outputs.standardOutput)) {
-            return "это файл стандартного вывода, он не заменяется";
-        }
-        if (IsOpenAs(target.status, outputs.standardError)) {
-            return "это файл стандартного потока ошибок, он не заменяется";
-        }
-        // The folder's write permission would let the rename replace it all the same.
-        const std::string resolved = target.folder + '/' + target.name;
-        if (SystemCalls().FaccessAt(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) {
-            return Failed("нет права на запись в файл", errno);
+        if (auto refused = RefusedReplacement(target, taskFiles, outputs)) {
+            return refused;
         }
     }
 
@@ -194,26 +256,15 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     if (!folder.IsOpen()) {
         return Failed("не удалось открыть папку файла", errno);
     }
-    std::mt19937 random(std::random_device{}());
     std::string temporary;
     TDescriptor file;
-    for (int attempt = 0; attempt < MaxNameTries && !file.IsOpen(); ++attempt) {
-        temporary = TemporaryName(random);
-        // A new file gets the mode any new file gets (0666 less the umask); a replaced one gets
-        // the old file's mode below, so it is private until then.
-        const mode_t mode = target.exists ? 0600 : 0666;
-        file.Reset(SystemCalls().OpenAt(folder.Get(), temporary.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                        mode));
-        if (!file.IsOpen() && errno != EEXIST) {
-            break;
-        }
-    }
+    // In place before the temporary file exists, so that no signal finds it unguarded.
+    std::optional<TRemoveOnSignal> removeOnSignal;
+    removeOnSignal.emplace(folder.Get());
+    CreateTemporary(folder.Get(), target.exists, *removeOnSignal, temporary, file);
     if (!file.IsOpen()) {
         return Failed("не удалось создать файл", errno);
     }
-    std::optional<TRemoveOnSignal> removeOnSignal;
-    removeOnSignal.emplace(folder.Get(), temporary);
 
     std::optional<std::string> failure = WriteAll(file.Get(), content);
     if (!failure && target.exists) {

@@ -1,13 +1,25 @@
 #include "EInOutError.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace bottles {
+
+TReadPlace::TReadPlace(std::uint64_t line, std::string_view word)
+    : line_(line), wordLength_(std::min(word.size(), MaxWordLength)) {
+    std::copy_n(word.begin(), wordLength_, word_.begin());
+}
 
 EInOutError::EInOutError(int code) : std::runtime_error(MessageFor(code)), code_(code) {}
 
 EInOutError::EInOutError(int code, const std::string& message)
     : std::runtime_error(message), code_(code) {}
+
+EInOutError EInOutError::At(const TReadPlace& place) const {
+    EInOutError placed(*this);
+    placed.place_ = place;
+    return placed;
+}
 
 std::string EInOutError::MessageFor(int code) {
     switch (code) {

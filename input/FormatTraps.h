@@ -8,6 +8,16 @@
 
 namespace bottles {
 
+// A hexadecimal number whose value does not fit a signed 32-bit integer, which the reader takes
+// as the 32-bit pattern it spells: its token, the value it was read as and the value it spells.
+struct TWrappedHexNumber {
+    std::string token;
+    std::int32_t value = 0;
+    std::int64_t spelled = 0;
+
+    friend bool operator==(const TWrappedHexNumber&, const TWrappedHexNumber&) = default;
+};
+
 // What a load met that the format's rules read differently from what the file's author most
 // likely meant. The reader notes these on the way without changing what it reads: the task comes
 // out the same, and a front end only tells the user.
@@ -38,6 +48,16 @@ struct TFormatTraps {
     // How many of the six times the file held, when it held fewer: the file ended (or met the
     // end-of-file mark) before the table did, and the rest read as 0.
     std::optional<int> timesInShortTable;
+    // The first hexadecimal number above 7FFFFFFF (or below -80000000) that was read: it became
+    // the signed value of its 32-bit pattern ("$FFFFFFFF" is -1).
+    std::optional<TWrappedHexNumber> wrappedHex;
+    // The reading stopped at an end-of-file mark 26 (Ctrl-Z) in the bottle line or inside the
+    // time table, and the file holds more than blanks after it, which is never read: the line
+    // the mark stands on.
+    std::optional<std::uint64_t> endMarkLine;
+    // After the sixth time the file holds more than blanks (before or after a mark 26), which is
+    // never read.
+    bool moreAfterTimes = false;
 
     friend bool operator==(const TFormatTraps&, const TFormatTraps&) = default;
 };

@@ -1,6 +1,7 @@
 #include "IntegerToken.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace bottles {
 
@@ -52,6 +53,19 @@ std::optional<std::uint32_t> ParseDecimalDigits(std::string_view digits, std::ui
     return static_cast<std::uint32_t>(value);
 }
 
+// The digits after a hexadecimal prefix (those of ParseIntegerToken), or nothing for a token
+// without one; the sign, if any, is taken off token first. ParseIntegerToken looks for the
+// prefixes itself: it runs once per number of a file, and this would not be inlined there.
+std::optional<std::string_view> HexDigitsOf(std::string_view token) {
+    if (!token.empty() && (token[0] == '$' || token[0] == 'x' || token[0] == 'X')) {
+        return token.substr(1);
+    }
+    if (token.size() >= 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        return token.substr(2);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::int32_t> ParseIntegerToken(std::string_view token) {
@@ -84,6 +98,30 @@ std::optional<std::int32_t> ParseIntegerToken(std::string_view token) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? 0U - *magnitude : *magnitude);
+}
+
+std::optional<std::int64_t> WrappedHexValue(std::string_view token) {
+    if (token.size() < ShortestWrappingHex) {
+        return std::nullopt;
+    }
+    const bool negative = token.front() == '-';
+    if (negative || token.front() == '+') {
+        token.remove_prefix(1);
+    }
+    const std::optional<std::string_view> digits = HexDigitsOf(token);
+    if (!digits) {
+        return std::nullopt;
+    }
+    const auto pattern = ParseHexDigits(*digits);
+    if (!pattern) {
+        return std::nullopt;
+    }
+    const std::int64_t spelled = negative ? -std::int64_t{*pattern} : std::int64_t{*pattern};
+    if (spelled >= std::numeric_limits<std::int32_t>::min() &&
+        spelled <= std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return spelled;
 }
 
 } // namespace bottles

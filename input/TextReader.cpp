@@ -21,6 +21,9 @@ constexpr int Blank = 32;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+static_assert(TTextReader::MaxTokenLength <= TReadPlace::MaxWordLength,
+              "a read error carries the whole token");
+
 } // namespace
 
 TTextReader::TTextReader(const std::string& fileName) {
@@ -65,6 +68,10 @@ void TTextReader::CheckIsNoFolder(bool closeOnFailure) {
 int TTextReader::Refill() {
     if (ended_) {
         return NoByte;
+    }
+    // Before the read replaces it: a line feed at the start of the next buffer looks back at it.
+    if (filled_ > 0) {
+        lastOfPreviousBuffer_ = buffer_[filled_ - 1];
     }
     ssize_t count = 0;
     do {
@@ -115,8 +122,15 @@ template <bool Noting> std::int32_t TTextReader::Read() {
         if constexpr (Noting) {
             if (next == CarriageReturn) {
                 met |= CarriageReturnBit;
+                ++line_;
             } else if (next == LineFeed) {
                 met |= LineFeedBit;
+                // CR LF is one line break, already counted at its CR. Looking back only here
+                // keeps the other bytes free of the bookkeeping.
+                const int before = position_ > 0 ? buffer_[position_ - 1] : lastOfPreviousBuffer_;
+                if (before != CarriageReturn) {
+                    ++line_;
+                }
             }
         }
         Advance();
@@ -147,9 +161,37 @@ template <bool Noting> std::int32_t TTextReader::Read() {
     }
     const auto value = ParseIntegerToken(text);
     if (!value) {
+        if constexpr (Noting) {
+            throw EInOutError(InOutCode::InvalidNumericInput).At(TReadPlace(line_, text));
+        }
         throw EInOutError(InOutCode::InvalidNumericInput);
     }
+    if constexpr (Noting) {
+        // The length first: most tokens are far too short to pass 7FFFFFFF.
+        if (length >= ShortestWrappingHex && !wrappedHex_) {
+            if (const auto spelled = WrappedHexValue(text)) {
+                wrappedHex_ = TWrappedHexNumber{
+                    .token = std::string(text), .value = *value, .spelled = *spelled};
+            }
+        }
+    }
     return *value;
+}
+
+TTextReader::TRest TTextReader::LookPastEnd() {
+    TRest rest;
+    try {
+        int next = Peek();
+        rest.atEndMark = next == EndOfFileMark;
+        while (next != NoByte && next <= Blank) {
+            Advance();
+            next = Peek();
+        }
+        rest.more = next != NoByte;
+    } catch (const EInOutError&) {
+        // What was read stands; past a failed read there is nothing to tell.
+    }
+    return rest;
 }
 
 } // namespace bottles

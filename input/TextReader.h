@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormatTraps.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,9 +16,11 @@ namespace bottles {
 // its bytes run out or at the end-of-file mark 26 (Ctrl-Z). Every failure is an EInOutError.
 // The file is open for exactly the reader's lifetime.
 //
-// On the way it notes a few facts that do not change what it reads, for the warnings of a front
-// end: whether the file starts with a byte-order mark, which line breaks the last ReadInteger
-// skipped, and the first run of bytes that it split into two tokens.
+// On the way it notes a few facts that do not change what it reads, for the warnings and the
+// error messages of a front end: whether the file starts with a byte-order mark, which line
+// breaks the last ReadInteger skipped, the first run of bytes that it split into two tokens, the
+// first hexadecimal number that did not fit 32 bits, the line it has reached, and what the file
+// holds past the point where the reading stopped.
 class TTextReader {
 public:
     static constexpr std::size_t BufferSize = 4096;
@@ -50,9 +54,21 @@ public:
     // 32 bytes above 32 and converts it. At the end of the file the value is 0, without error.
     // A token that is no integer fails with "Invalid numeric input" (code 106).
     std::int32_t ReadInteger();
-    // ReadInteger that also notes what it meets, for the accessors below; ReadInteger itself
-    // notes nothing, so that the plain load pays nothing for them.
+    // ReadInteger that also notes what it meets, for the accessors below, and whose failure on a
+    // token carries its line and the token (EInOutError::Place); ReadInteger itself notes
+    // nothing, so that the plain load pays nothing for them.
     std::int32_t ReadIntegerNoting();
+
+    // What the file holds past the point where the reading stopped, for the warnings: whether
+    // the reader stands at an end-of-file mark 26, and whether a byte above 32 comes after,
+    // before the file's bytes run out. Looks on past blanks, control bytes and further marks
+    // through the same buffer, keeping nothing of what it passes; nothing read before changes.
+    // A read failure on the way ends the look, as if the file ended there.
+    struct TRest {
+        bool atEndMark = false;
+        bool more = false;
+    };
+    TRest LookPastEnd();
 
     // What the last ReadIntegerNoting skipped before its token (or before the end).
     [[nodiscard]] bool SkippedCarriageReturn() const {
@@ -66,6 +82,12 @@ public:
     // The first 32 bytes of the first run of more than 32 bytes above 32 that ReadIntegerNoting
     // split.
     [[nodiscard]] const std::optional<std::string>& FirstSplitToken() const { return splitToken_; }
+    // The first hexadecimal number that ReadIntegerNoting read as another value than it spells.
+    [[nodiscard]] const std::optional<TWrappedHexNumber>& FirstWrappedHex() const {
+        return wrappedHex_;
+    }
+    // The line ReadIntegerNoting has reached (from 1, counting line breaks as TReadPlace does).
+    [[nodiscard]] std::uint64_t Line() const { return line_; }
 
 private:
     static constexpr int NoByte = -1;
@@ -88,6 +110,9 @@ private:
     std::string firstBytes_; // up to three
     unsigned lastRead_ = 0;  // what the last ReadInteger met, by the bits above
     std::optional<std::string> splitToken_;
+    std::optional<TWrappedHexNumber> wrappedHex_;
+    std::uint64_t line_ = 1;
+    int lastOfPreviousBuffer_ = NoByte; // for a CR LF that two reads split
     std::uint64_t bytesRead_ = 0;
     TReadWatch watch_;
     unsigned char buffer_[BufferSize]{};

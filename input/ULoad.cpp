@@ -1,5 +1,6 @@
 #include "ULoad.h"
 
+#include "EInOutError.h"
 #include "RegularFile.h"
 #include "TextReader.h"
 
@@ -10,6 +11,22 @@ namespace bottles {
 namespace {
 
 constexpr int MaxFileBottles = BottleSlots - 1;
+constexpr int TableTimes = ConveyorCount * BottleTypeCount;
+
+// What the file holds past the point where the load stopped: after a whole table, anything more
+// is never read; before it, a mark 26 with more after it cut the reading short.
+void NoteRest(TTextReader& reader, TFormatTraps& traps, bool tableWhole) {
+    const std::uint64_t line = reader.Line();
+    const TTextReader::TRest rest = reader.LookPastEnd();
+    if (!rest.more) {
+        return;
+    }
+    if (tableWhole) {
+        traps.moreAfterTimes = true;
+    } else if (rest.atEndMark) {
+        traps.endMarkLine = line;
+    }
+}
 
 // Without Noting (the plain load) the noting code drops out: the loop runs once per value of a
 // bottle line that may be 50 MB long.
@@ -46,6 +63,9 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
     [[maybe_unused]] const bool bottleLineGoesOn =
         Noting && slot > MaxFileBottles && !reader.Eoln();
     if (reader.Eof()) {
+        if constexpr (Noting) {
+            NoteRest(reader, *traps, false);
+        }
         return false;
     }
     [[maybe_unused]] int timesRead = 0;
@@ -66,9 +86,10 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
         }
     }
     if constexpr (Noting) {
-        if (timesRead < ConveyorCount * BottleTypeCount) {
+        if (timesRead < TableTimes) {
             traps->timesInShortTable = timesRead;
         }
+        NoteRest(reader, *traps, timesRead == TableTimes);
     }
     return true;
 }
@@ -76,16 +97,24 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
 // Thrown from the reader's watch when a stop was requested; it never leaves LoadRegularTaskFile.
 struct TLoadStopped {};
 
-// Runs the load and copies the reader's own notes into traps, also when the load fails.
+// Runs the load and copies the reader's own notes into traps, also when the load fails. A failed
+// read of the file says on which line the reading was.
 bool LoadNoting(TTextReader& reader, TTask& task, TFormatTraps& traps) {
     const auto note = [&] {
         traps.byteOrderMark = reader.StartsWithByteOrderMark();
         traps.splitToken = reader.FirstSplitToken();
+        traps.wrappedHex = reader.FirstWrappedHex();
     };
     try {
         const bool loaded = Load<true>(reader, task, &traps);
         note();
         return loaded;
+    } catch (const EInOutError& error) {
+        note();
+        if (error.Place()) {
+            throw;
+        }
+        throw error.At(TReadPlace(reader.Line()));
     } catch (...) {
         note();
         throw;

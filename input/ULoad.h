@@ -18,7 +18,10 @@ namespace bottles {
 bool LoadTask(const std::string& fileName, TTask& task);
 
 // The same load, noting into traps what the reading met (FormatTraps.h); traps holds what was
-// noted up to a failure too.
+// noted up to a failure too. A failure inside the file carries where it happened
+// (EInOutError::Place): the line, and the word that is no number. After the table, or where the
+// reading stopped short of it, the rest of the file is looked through to the first byte above 32
+// for the traps; what is read and the result stay those of the plain load.
 bool LoadTask(const std::string& fileName, TTask& task, TFormatTraps& traps);
 
 // The same load from an open descriptor (standard input), which stays open.

@@ -30,6 +30,20 @@ std::string MissingTimesText(int timesRead) {
            "26, Ctrl-Z); допишите их";
 }
 
+std::string WrappedHexText(const TWrappedHexNumber& number) {
+    const std::string value = std::to_string(number.value);
+    return "шестнадцатеричное число \"" + number.token + "\" (" + std::to_string(number.spelled) +
+           ") не помещается в 32-битное целое со знаком и прочитано как " + value +
+           "; если нужно именно " + value +
+           ", запишите его так, иначе возьмите число от -$80000000 до $7FFFFFFF";
+}
+
+std::string EndMarkText(std::uint64_t line) {
+    return "в строке " + std::to_string(line) +
+           " стоит знак 26 (Ctrl-Z), а для программы это конец файла: числа за ним не "
+           "прочитаны; видимо, знак попал в файл случайно: уберите его";
+}
+
 } // namespace
 
 std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
@@ -77,8 +91,18 @@ std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
                  "...\") прочитано как два: программа берёт не больше 32 знаков подряд; видимо, в "
                  "числе лишние знаки (например, ведущие нули): сократите его"});
     }
+    if (traps.wrappedHex) {
+        warnings.push_back({"wrapped-hex-number", WrappedHexText(*traps.wrappedHex)});
+    }
     if (traps.timesInShortTable) {
         warnings.push_back({"missing-times", MissingTimesText(*traps.timesInShortTable)});
+    }
+    if (traps.endMarkLine) {
+        warnings.push_back({"end-of-file-mark", EndMarkText(*traps.endMarkLine)});
+    }
+    if (traps.moreAfterTimes) {
+        warnings.push_back({"numbers-after-times",
+                            "после таблицы времён в файле есть ещё числа: они не читаются"});
     }
     return warnings;
 }

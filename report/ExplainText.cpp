@@ -25,9 +25,9 @@ std::string BoundLine(const TExplanation& explanation) {
         text += "Лучшее время выше границы на " +
                 std::to_string(explanation.bestTime - explanation.lowerBound) +
                 ": её не достигает ни один порядок, а быстрее лучшего нельзя по правилу Джонсона "
-                "(сначала бутылки, которые быстрее на конвейере 1, по возрастанию его времени, "
-                "затем остальные по убыванию времени конвейера 2: такой порядок не хуже любого "
-                "другого)\n";
+                "(сначала бутылки, у которых время конвейера 1 не больше времени конвейера 2, по "
+                "возрастанию времени конвейера 1, затем остальные по убыванию времени конвейера "
+                "2: такой порядок не хуже любого другого)\n";
     }
     return text;
 }
@@ -49,17 +49,28 @@ std::string ExplanationText(const TTask& task, const std::optional<TExplanation>
     text += "Критическая бутылка: место " + std::to_string(k) + " (тип " + std::to_string(best[k]) +
             "): до неё темп задаёт конвейер 1, с неё конвейер 2 работает без перерыва до конца\n";
     text += BoundLine(*explanation);
-    const std::int64_t spread = explanation->worstTime - explanation->bestTime;
-    text += "Худшее время: " + std::to_string(explanation->worstTime);
-    text += spread == 0 ? " - такое же, как лучшее: все порядки одинаково быстры\n"
-                        : ", например у порядка " + SequenceToText(explanation->worstOrder, n) +
-                              "; лучший порядок быстрее на " + std::to_string(spread) + "\n";
-    const bool all = explanation->optimalOrders <= explanation->optimalExamples.size();
-    text += "Порядков с лучшим временем: " + GroupedDigits(explanation->optimalOrders) + ", " +
-            (all ? "" : "первые " + std::to_string(explanation->optimalExamples.size()) + " ") +
-            "в порядке перебора:\n";
-    for (const TBottleArray& order : explanation->optimalExamples) {
-        text += "  " + SequenceToText(order, n) + "\n";
+    text += WorstTimeLine(task, *explanation);
+    text += OptimalOrdersLines(task, *explanation);
+    return text;
+}
+
+std::string WorstTimeLine(const TTask& task, const TExplanation& explanation) {
+    const std::int64_t spread = explanation.worstTime - explanation.bestTime;
+    return "Худшее время: " + std::to_string(explanation.worstTime) +
+           (spread == 0
+                ? " - такое же, как лучшее: все порядки одинаково быстры\n"
+                : ", например у порядка " + SequenceToText(explanation.worstOrder, task.Count()) +
+                      "; лучший порядок быстрее на " + std::to_string(spread) + "\n");
+}
+
+std::string OptimalOrdersLines(const TTask& task, const TExplanation& explanation) {
+    const bool all = explanation.optimalOrders <= explanation.optimalExamples.size();
+    std::string text =
+        "Порядков с лучшим временем: " + GroupedDigits(explanation.optimalOrders) + ", " +
+        (all ? "" : "первые " + std::to_string(explanation.optimalExamples.size()) + " ") +
+        "в порядке перебора:\n";
+    for (const TBottleArray& order : explanation.optimalExamples) {
+        text += "  " + SequenceToText(order, task.Count()) + "\n";
     }
     return text;
 }

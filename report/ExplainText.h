@@ -16,4 +16,10 @@ namespace bottles {
 std::string ExplanationText(const TTask& task, const std::optional<TExplanation>& explanation,
                             TWrapPremise premise);
 
+// Two parts of that block, for a task with bottles, each ending with a line break: the worst time
+// ("Худшее время: 18, например у порядка 2 1 3; лучший порядок быстрее на 5"), and how many
+// distinct orders reach the best time, then up to ten of them, one a line after two blanks.
+std::string WorstTimeLine(const TTask& task, const TExplanation& explanation);
+std::string OptimalOrdersLines(const TTask& task, const TExplanation& explanation);
+
 } // namespace bottles

@@ -1,70 +1,84 @@
 #include "LandscapeText.h"
 
 #include "CountText.h"
+#include "FractionText.h"
+#include "LandscapeFigures.h"
 #include "WrapNotice.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
+#include <cstddef>
+#include <vector>
 
 namespace bottles {
 
 namespace {
 
-// value with two decimals and a decimal comma.
-std::string TwoDecimals(double value) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(2) << value;
-    std::string result = text.str();
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result == "-0,00" ? "0,00" : result;
+// The characters of UTF-8 text: the headings are Cyrillic, two bytes a letter.
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-// text right-aligned in width characters; every character of the values is one byte.
-std::string Padded(const std::string& text, std::size_t width) {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+// The rows as a table of right-aligned columns, two blanks before each; the last (the shares) at
+// least as wide as "100,00 %".
+std::string Table(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    widths.back() = 8;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], Characters(row[column]));
+        }
+    }
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            text += std::string(2 + widths[column] - Characters(row[column]), ' ') + row[column];
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace
 
-std::string ShareText(double share) {
-    return TwoDecimals(100 * share) + " %";
-}
-
-std::string MeanText(double mean) {
-    return TwoDecimals(mean);
-}
-
 std::string LandscapeText(const TTask& task, const std::optional<TLandscape>& landscape,
                           TWrapPremise premise) {
     if (!landscape) {
+        // Sums that cannot wrap always have a landscape: none means there was no memory for it.
+        if (premise == TWrapPremise::Holds) {
+            return std::string(LandscapeNotCountedText) + "\n";
+        }
         return "Всех порядков по времени нет: " + std::string(WrapNotice(premise)) + "\n";
     }
     if (task.Count() == 0) {
         return "Всех порядков по времени нет: список бутылок пуст\n";
     }
-    std::string text = "Все порядки по времени";
-    text += landscape->exact ? " (точно)"
-                             : " (оценка по " + GroupedDigits(TBigCount(landscape->samples)) +
-                                   " случайным порядкам: каждая доля верна с точностью до " +
-                                   ShareText(LandscapeShareMargin) + ")";
-    text += ", различных порядков: " + GroupedDigits(landscape->orders) + "\n";
-
-    // The headers' widths in characters ("Время", "Порядков"; Cyrillic takes two bytes each).
-    std::size_t timeWidth = 5;
-    std::size_t ordersWidth = 8;
-    for (const TTimeOrders& row : landscape->times) {
-        timeWidth = std::max(timeWidth, std::to_string(row.time).size());
-        ordersWidth = std::max(ordersWidth, GroupedDigits(row.orders).size());
+    if (!landscape->counted) {
+        return std::string(LandscapeNotCountedText) + "\n";
     }
-    text += "  " + std::string(timeWidth - 5, ' ') + "Время  " + std::string(ordersWidth - 8, ' ') +
-            "Порядков      Доля\n";
-    for (const TTimeOrders& row : landscape->times) {
-        text += "  " + Padded(std::to_string(row.time), timeWidth) + "  " +
-                Padded(GroupedDigits(row.orders), ordersWidth) + "  " +
-                Padded(ShareText(row.share), 8) + "\n";
+    std::string text = "Все порядки по времени (точно, " + LandscapeRowsText(*landscape) +
+                       "), различных порядков: " + GroupedDigits(landscape->orders) + "\n";
+    if (landscape->outOfMemory) {
+        text += LandscapeOutOfMemoryNote;
+        text += '\n';
     }
-    text += "Среднее время: " + MeanText(landscape->mean) + "\n";
+    std::vector<std::vector<std::string>> rows;
+    if (landscape->PerTime()) {
+        rows.push_back({"Время", "Порядков", "Доля"});
+    } else {
+        rows.push_back({"От", "До", "Порядков", "Доля"});
+    }
+    for (const TTimeOrders& row : landscape->times) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        cells.push_back(std::to_string(row.time));
+        if (!landscape->PerTime()) {
+            cells.push_back(std::to_string(row.to));
+        }
+        cells.push_back(GroupedDigits(row.orders));
+        cells.push_back(ShareText(row.orders, landscape->orders));
+    }
+    text += Table(rows);
+    text += "Среднее время: " + LandscapeMeanText(*landscape) + "\n";
     return text;
 }
 

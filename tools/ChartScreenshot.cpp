@@ -7,12 +7,14 @@
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
 #include "EInOutError.h"
+#include "LandscapePage.h"
 #include "OrderTiles.h"
-#include "TaskData.h"
+#include "ScreenshotTool.h"
 #include "ULoad.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -45,30 +47,33 @@ bool DragTile(TChartWindow& chart, int from, int to) {
 } // namespace
 
 int Run(int argc, char* argv[]) {
-    BestTime = NoTimeYet;
     const QApplication application(argc, argv);
-    QStringList arguments = QApplication::arguments();
+    std::optional<QStringList> given = ToolArguments(Usage, 2, 7);
+    if (!given) {
+        return 64;
+    }
+    QStringList& arguments = *given;
     int dragFrom = 0;
     int dragTo = 0;
-    if (arguments.size() > 3 && arguments.at(1) == QStringLiteral("--drag")) {
-        dragFrom = arguments.at(2).toInt();
-        dragTo = arguments.at(3).toInt();
-        arguments.remove(1, 3);
+    if (arguments.size() > 2 && arguments.at(0) == QStringLiteral("--drag")) {
+        dragFrom = arguments.at(1).toInt();
+        dragTo = arguments.at(2).toInt();
+        arguments.remove(0, 3);
     }
-    const bool landscape = arguments.size() > 1 && arguments.at(1) == QStringLiteral("--landscape");
+    const bool landscape = !arguments.empty() && arguments.at(0) == QStringLiteral("--landscape");
     if (landscape) {
-        arguments.remove(1);
+        arguments.remove(0);
     }
     const QRegularExpression sizePattern(QStringLiteral("^(\\d+)x(\\d+)$"));
     const QRegularExpressionMatch size =
-        arguments.size() > 3 ? sizePattern.match(arguments.at(3)) : QRegularExpressionMatch();
-    if (arguments.size() < 3 || arguments.size() > 4 ||
-        (arguments.size() == 4 && !size.hasMatch())) {
+        arguments.size() > 2 ? sizePattern.match(arguments.at(2)) : QRegularExpressionMatch();
+    if (arguments.size() < 2 || arguments.size() > 3 ||
+        (arguments.size() == 3 && !size.hasMatch())) {
         std::fputs(Usage, stderr);
         return 64;
     }
 
-    const std::string taskFile = QFile::encodeName(arguments.at(1)).toStdString();
+    const std::string taskFile = QFile::encodeName(arguments.at(0)).toStdString();
     TTask task;
     try {
         if (!LoadTask(taskFile, task)) {
@@ -89,9 +94,7 @@ int Run(int argc, char* argv[]) {
     if (size.hasMatch()) {
         chart.resize(size.captured(1).toInt(), size.captured(2).toInt());
     }
-    chart.show();
-    if (!QTest::qWaitForWindowExposed(&chart)) {
-        std::fputs("chart_screenshot: the window did not come up\n", stderr);
+    if (!ShowWindow(chart, "chart_screenshot")) {
         return 1;
     }
     if (dragFrom != 0 && !DragTile(chart, dragFrom, dragTo)) {
@@ -102,9 +105,15 @@ int Run(int argc, char* argv[]) {
         if (auto* pages = chart.findChild<QTabWidget*>(QStringLiteral("ChartPages"))) {
             pages->setCurrentIndex(1);
         }
+        // The count of all orders, on a thread of its own since the window showed the Solve.
+        auto* page = chart.findChild<TLandscapePage*>();
+        if (page != nullptr && page->Counting()) {
+            QSignalSpy counted(page, &TLandscapePage::Counted);
+            static_cast<void>(counted.wait(60 * 1000));
+        }
     }
     QApplication::processEvents();
-    if (!chart.grab().save(arguments.at(2))) {
+    if (!chart.grab().save(arguments.at(1))) {
         std::fputs("chart_screenshot: could not make the picture\n", stderr);
         return 1;
     }

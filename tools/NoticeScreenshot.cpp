@@ -4,26 +4,22 @@
 // and says why on the notice line. The window is made tall enough to show the whole line, as a
 // user would drag it. Run it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "ModalDialogHook.h"
-#include "TaskData.h"
+#include "ScreenshotTool.h"
 #include "UMain.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
 
 namespace bottles {
 
 int Run(int argc, char* argv[]) {
-    BestTime = NoTimeYet;
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: notice_screenshot WINDOW.png\n", stderr);
+    const std::optional<QStringList> arguments =
+        ToolArguments("usage: notice_screenshot WINDOW.png\n", 1, 1);
+    if (!arguments) {
         return 64;
     }
     const QTemporaryDir folder;
@@ -34,11 +30,8 @@ int Run(int argc, char* argv[]) {
         std::fputs("notice_screenshot: could not write the task file\n", stderr);
         return 1;
     }
-
     TFormMain FormMain;
-    FormMain.show();
-    if (!QTest::qWaitForWindowExposed(&FormMain)) {
-        std::fputs("notice_screenshot: the window did not come up\n", stderr);
+    if (!ShowWindow(FormMain, "notice_screenshot")) {
         return 1;
     }
 
@@ -46,23 +39,19 @@ int Run(int argc, char* argv[]) {
     QStringList choices = {QStringLiteral(EXAMPLES_DIR "/example.txt"), lineFeeds};
     bool unexpected = false;
     const TModalDialogHook user([&](QDialog& dialog) {
-        if (auto* open = qobject_cast<QFileDialog*>(&dialog); open != nullptr && !choices.empty()) {
-            open->selectFile(choices.takeFirst());
-            dialog.accept(); // QFileDialog::accept, which takes the name as its OK button would
-        } else {
+        if (choices.empty() || !ChooseInOpenDialog(dialog, choices.takeFirst())) {
             unexpected = true;
             dialog.reject();
         }
         return dialog.result();
     });
-    auto* open = FormMain.findChild<QPushButton*>(QStringLiteral("ButtonOpen"));
-    open->click();
-    open->click();
+    ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
+    ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
     const auto* canvas = FormMain.findChild<QScrollArea*>(QStringLiteral("ScrollArea"))->widget();
     FormMain.resize(FormMain.width(), canvas->minimumHeight() + 8); // the margin above it too
     QApplication::processEvents();
 
-    if (unexpected || !FormMain.grab().save(arguments.at(1))) {
+    if (unexpected || !FormMain.grab().save(arguments->at(0))) {
         std::fputs("notice_screenshot: could not make the window picture\n", stderr);
         return 1;
     }

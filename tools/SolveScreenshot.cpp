@@ -4,16 +4,17 @@
 // cancelled and the question answered with "Отмена". Run it with QT_QPA_PLATFORM=offscreen, or
 // under xvfb-run.
 #include "ModalDialogHook.h"
-#include "TaskData.h"
+#include "ScreenshotTool.h"
 #include "UMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -31,14 +32,35 @@ QPixmap OverWindow(QWidget& window, QWidget& dialog) {
     return picture;
 }
 
+// Solves, photographs the progress dialog a second and a half after it came up, and cancels.
+QPixmap ProgressPicture(TFormMain& window) {
+    QSignalSpy ended(&window, &TFormMain::SolveEnded);
+    window.findChild<QPushButton*>(QStringLiteral("ButtonSolve"))->click();
+    QDialog* dialog = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                dialog = window.findChild<QDialog*>(QStringLiteral("SearchProgress"));
+                return dialog != nullptr && dialog->isVisible();
+            },
+            60 * 1000)) {
+        return {};
+    }
+    QTest::qWait(1500);
+    QPixmap picture = OverWindow(window, *dialog);
+    dialog->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+    if (ended.isEmpty() && !ended.wait(60 * 1000)) {
+        return {};
+    }
+    return picture;
+}
+
 } // namespace
 
 int Run(int argc, char* argv[]) {
-    BestTime = NoTimeYet;
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fputs("usage: solve_screenshot PROGRESS.png QUESTION.png\n", stderr);
+    const std::optional<QStringList> arguments =
+        ToolArguments("usage: solve_screenshot PROGRESS.png QUESTION.png\n", 2, 2);
+    if (!arguments) {
         return 64;
     }
     const QTemporaryDir folder;
@@ -50,35 +72,28 @@ int Run(int argc, char* argv[]) {
         return 1;
     }
     file.close();
-
     TFormMain FormMain;
-    FormMain.show();
-    if (!QTest::qWaitForWindowExposed(&FormMain)) {
-        std::fputs("solve_screenshot: the window did not come up\n", stderr);
+    if (!ShowWindow(FormMain, "solve_screenshot")) {
         return 1;
     }
 
     // Stands in for the user: chooses the next file in the open dialog, photographs the
-    // progress dialog and the question box while they are up, and closes every box.
+    // question box while it is up and closes it.
     QString nextFile;
-    QPixmap progressPicture;
     QPixmap questionPicture;
     bool unexpected = false;
     const TModalDialogHook user([&](QDialog& dialog) {
-        if (auto* open = qobject_cast<QFileDialog*>(&dialog); open != nullptr) {
-            open->selectFile(nextFile);
-            dialog.accept(); // QFileDialog::accept, which takes the name as its OK button would
+        if (ChooseInOpenDialog(dialog, nextFile)) {
+            return dialog.result();
+        }
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box == nullptr) {
+            unexpected = true;
+            dialog.reject();
             return dialog.result();
         }
         dialog.show();
         QApplication::processEvents();
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (box == nullptr) { // the progress dialog
-            QTest::qWait(1500);
-            progressPicture = OverWindow(FormMain, dialog);
-            dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
-            return dialog.result();
-        }
         for (QAbstractButton* button : box->buttons()) {
             if (button->text() == QStringLiteral("Отмена")) {
                 questionPicture = dialog.grab();
@@ -90,20 +105,18 @@ int Run(int argc, char* argv[]) {
         dialog.accept();
         return dialog.result();
     });
-    auto* open = FormMain.findChild<QPushButton*>(QStringLiteral("ButtonOpen"));
-    auto* solve = FormMain.findChild<QPushButton*>(QStringLiteral("ButtonSolve"));
     nextFile = twelve;
-    open->click();
-    solve->click();
+    ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
+    const QPixmap progressPicture = ProgressPicture(FormMain);
     nextFile = QStringLiteral(EXAMPLES_DIR "/ninety-nine-bottles.txt");
-    open->click();
-    solve->click();
+    ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
+    ClickAndWait(FormMain, "ButtonSolve", &TFormMain::SolveEnded);
 
     if (unexpected || progressPicture.isNull() || questionPicture.isNull()) {
         std::fputs("solve_screenshot: the dialogs did not come up as expected\n", stderr);
         return 1;
     }
-    if (!progressPicture.save(arguments.at(1)) || !questionPicture.save(arguments.at(2))) {
+    if (!progressPicture.save(arguments->at(0)) || !questionPicture.save(arguments->at(1))) {
         std::fputs("solve_screenshot: could not save the pictures\n", stderr);
         return 1;
     }

@@ -2,31 +2,24 @@
 // message box Solve shows: window_screenshot WINDOW.png [BOX.png]. Run it with
 // QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "ModalDialogHook.h"
-#include "TaskData.h"
+#include "ScreenshotTool.h"
 #include "UMain.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 #include <cstdio>
 
 namespace bottles {
 
 int Run(int argc, char* argv[]) {
-    BestTime = NoTimeYet;
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2) {
-        std::fputs("usage: window_screenshot WINDOW.png [BOX.png]\n", stderr);
+    const std::optional<QStringList> arguments =
+        ToolArguments("usage: window_screenshot WINDOW.png [BOX.png]\n", 1, 2);
+    if (!arguments) {
         return 64;
     }
-
     TFormMain FormMain;
-    FormMain.show();
-    if (!QTest::qWaitForWindowExposed(&FormMain)) {
-        std::fputs("window_screenshot: the window did not come up\n", stderr);
+    if (!ShowWindow(FormMain, "window_screenshot")) {
         return 1;
     }
 
@@ -35,10 +28,10 @@ int Run(int argc, char* argv[]) {
     QPixmap boxPicture;
     bool unexpected = false;
     const TModalDialogHook user([&](QDialog& dialog) {
-        if (auto* open = qobject_cast<QFileDialog*>(&dialog); open != nullptr) {
-            open->selectFile(QStringLiteral(EXAMPLES_DIR "/example.txt"));
-            dialog.accept(); // QFileDialog::accept, which takes the name as its OK button would
-        } else if (qobject_cast<QMessageBox*>(&dialog) != nullptr) {
+        if (ChooseInOpenDialog(dialog, QStringLiteral(EXAMPLES_DIR "/example.txt"))) {
+            return dialog.result();
+        }
+        if (qobject_cast<QMessageBox*>(&dialog) != nullptr) {
             dialog.show();
             QApplication::processEvents();
             boxPicture = dialog.grab();
@@ -49,15 +42,15 @@ int Run(int argc, char* argv[]) {
         }
         return dialog.result();
     });
-    FormMain.findChild<QPushButton*>(QStringLiteral("ButtonOpen"))->click();
-    FormMain.findChild<QPushButton*>(QStringLiteral("ButtonSolve"))->click();
+    ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
+    ClickAndWait(FormMain, "ButtonSolve", &TFormMain::SolveEnded);
     QApplication::processEvents();
 
-    if (unexpected || !FormMain.grab().save(arguments.at(1))) {
+    if (unexpected || !FormMain.grab().save(arguments->at(0))) {
         std::fputs("window_screenshot: could not make the window picture\n", stderr);
         return 1;
     }
-    if (arguments.size() > 2 && !boxPicture.save(arguments.at(2))) {
+    if (arguments->size() > 1 && !boxPicture.save(arguments->at(1))) {
         std::fputs("window_screenshot: could not make the box picture\n", stderr);
         return 1;
     }

@@ -1,11 +1,14 @@
 #include "GanttChart.h"
 
 #include "ChartReading.h"
+#include "OrderEvaluation.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +18,54 @@ namespace {
 
 using namespace chart_reading;
 
+// Every number in conveyor 2's lane outside the bars stands inside an idle gap and is how long
+// conveyor 2 waited there; a gap 30 pixels wide that the best time's line does not cross holds
+// its number. Gives the numbers, left to right.
+std::vector<std::string> ExpectGapLabelsAreTheWaits(const Chart& chart, const TSchedule& schedule) {
+    std::vector<std::string> numbers;
+    if (chart.lanes.size() != 2 || chart.lanes[1].size() != schedule.bottles.size()) {
+        ADD_FAILURE() << "no lanes to hold the gaps";
+        return numbers;
+    }
+    const std::vector<Bar>& lane = chart.lanes[1];
+    const double timeZero = chart.lanes[0].front().left;
+    std::vector<bool> labelled(lane.size(), false);
+    for (const GapLabel& label : chart.gapLabels) {
+        numbers.push_back(label.text);
+        const auto next = std::find_if(lane.begin(), lane.end(),
+                                       [&label](const Bar& bar) { return label.x < bar.left; });
+        if (next == lane.end()) {
+            ADD_FAILURE() << "the number " << label.text << " stands after the last bar";
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(next - lane.begin());
+        const double gapLeft = index == 0 ? timeZero : lane[index - 1].right;
+        EXPECT_GE(label.left, gapLeft) << label.text;
+        EXPECT_LE(label.right, next->left) << label.text;
+        EXPECT_EQ(label.text, std::to_string(schedule.bottles[index].wait2))
+            << "the gap before bottle " << index + 1;
+        labelled[index] = true;
+    }
+    for (std::size_t index = 0; index < lane.size(); ++index) {
+        const double gapLeft = index == 0 ? timeZero : lane[index - 1].right;
+        const bool crossed =
+            std::any_of(chart.bestLines.begin(), chart.bestLines.end(), [&](const MarkLine& line) {
+                return line.x >= gapLeft && line.x <= lane[index].left;
+            });
+        if (lane[index].left - gapLeft >= 30 && !crossed) {
+            EXPECT_TRUE(labelled[index]) << "the gap before bottle " << index + 1;
+        }
+    }
+    return numbers;
+}
+
 TEST(GanttChart, ShowsTheExampleSchedule) {
     const TTask task = MakeTask(ExampleTimes(), {3, 1, 2});
     const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles)));
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
     ExpectSvgWithLabelsInsideBars(chart);
+    ExpectTextsApart(chart);
 
     for (const char* text : {"1 конвейер", "2 конвейер", "1-литровые", "2-литровые", "3-литровые",
                              "Время завершения: 13", "0", "13"}) {
@@ -47,34 +92,44 @@ TEST(GanttChart, ShowsTheExampleSchedule) {
     EXPECT_NEAR(lane2[0].right + 1, lane2[1].left, 0.01);
 }
 
-// From one bottle to a full task file: every bar there, labels inside their bars (so none
-// overlap), the legend only for types present.
+// From one bottle to a full task file, as the best order and as an order the user chose: every
+// bar there, labels inside their bars, gap numbers inside their gaps, no two texts overlapping
+// and no line through a text, the legend only for types present.
 TEST(GanttChart, StaysReadableFromOneToNinetyNineBottles) {
     TRandomTasks random(40);
-    for (const int count : {1, 2, 10, 40, 99}) {
-        SCOPED_TRACE(std::to_string(count) + " bottles");
+    for (const int count : {1, 2, 10, 30, 40, 99}) {
         const TTask task =
             random.Task({.minBottles = count, .maxBottles = count, .types = 2, .maxTime = 9});
         const TSchedule schedule = ScheduleOf(task, task.bottles);
-        const Document document = Parse(GanttChartSvg(schedule));
-        ASSERT_NE(document, nullptr);
-        const Chart chart = ReadChart(document.get());
-        ExpectSvgWithLabelsInsideBars(chart);
-        ExpectSvgWithLabelsInsideBars(chart);
+        const std::optional<TOrderEvaluation> evaluation = EvaluateOrder(task, task.bottles);
+        ASSERT_TRUE(evaluation.has_value());
+        for (const bool chosen : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + (chosen ? " bottles, chosen" : " bottles, best"));
+            const Document document = Parse(
+                chosen ? GanttChartSvg(schedule, {.costlyPosition = evaluation->firstCostlyPosition,
+                                                  .bestTime = evaluation->bestTime})
+                       : GanttChartSvg(schedule));
+            ASSERT_NE(document, nullptr);
+            const Chart chart = ReadChart(document.get());
+            ExpectSvgWithLabelsInsideBars(chart);
+            ExpectTextsApart(chart);
+            ExpectGapLabelsAreTheWaits(chart, schedule);
+            EXPECT_EQ(chart.bestLines.size(), chosen && evaluation->gap > 0 ? 1U : 0U);
 
-        EXPECT_FALSE(Contains(chart.texts, "3-литровые")) << "no bottle of type 3";
-        EXPECT_TRUE(
-            Contains(chart.texts, "Время завершения: " + std::to_string(schedule.completionTime)));
-        ASSERT_EQ(chart.lanes.size(), 2U);
-        for (const auto& lane : chart.lanes) {
-            ASSERT_EQ(lane.size(), static_cast<std::size_t>(count));
-            for (std::size_t index = 0; index < lane.size(); ++index) {
-                EXPECT_EQ(lane[index].type, task.bottles[static_cast<int>(index) + 1]);
-                if (!lane[index].label.empty()) {
-                    EXPECT_EQ(lane[index].label, std::to_string(index + 1));
-                }
-                if (index > 0) {
-                    EXPECT_LE(lane[index - 1].right, lane[index].left) << "bars never overlap";
+            EXPECT_FALSE(Contains(chart.texts, "3-литровые")) << "no bottle of type 3";
+            EXPECT_TRUE(Contains(chart.texts,
+                                 "Время завершения: " + std::to_string(schedule.completionTime)));
+            ASSERT_EQ(chart.lanes.size(), 2U);
+            for (const auto& lane : chart.lanes) {
+                ASSERT_EQ(lane.size(), static_cast<std::size_t>(count));
+                for (std::size_t index = 0; index < lane.size(); ++index) {
+                    EXPECT_EQ(lane[index].type, task.bottles[static_cast<int>(index) + 1]);
+                    if (!lane[index].label.empty()) {
+                        EXPECT_EQ(lane[index].label, std::to_string(index + 1));
+                    }
+                    if (index > 0) {
+                        EXPECT_LE(lane[index - 1].right, lane[index].left) << "bars never overlap";
+                    }
                 }
             }
         }
@@ -101,7 +156,113 @@ TEST(GanttChart, AnEmptyListGivesEmptyLanes) {
     EXPECT_TRUE(chart.lanes.empty());
     EXPECT_TRUE(Contains(chart.texts, "Список бутылок пуст: расписания нет"));
     EXPECT_TRUE(Contains(chart.texts, "1 конвейер"));
+    EXPECT_FALSE(Contains(chart.texts, "Конвейер 2 простаивает: 0")) << "no schedule, no idle time";
 }
+
+// The example's orders against its best time 13, drawn as the best order or as an order the user
+// chose: the title line, conveyor 2's idle time in the legend and in its gaps, and for a slower
+// order a second dashed line at the best time, labelled beside its top.
+struct GapCase {
+    const char* name;
+    std::vector<int> order;
+    bool chosen;
+    const char* title;
+    const char* idle;
+    std::vector<std::string> gapNumbers;
+    bool bestLine;
+};
+
+class GanttGap : public testing::TestWithParam<GapCase> {};
+
+TEST_P(GanttGap, ShowsTheGapToTheBestTime) {
+    const GapCase& row = GetParam();
+    const TTask task = MakeTask(ExampleTimes(), {1, 2, 3});
+    const TSchedule schedule = ScheduleOf(task, MakeBottles(row.order));
+    const Document document =
+        Parse(row.chosen ? GanttChartSvg(schedule, {.bestTime = 13}) : GanttChartSvg(schedule));
+    ASSERT_NE(document, nullptr);
+    const Chart chart = ReadChart(document.get());
+    ExpectSvgWithLabelsInsideBars(chart);
+    ExpectTextsApart(chart);
+
+    ASSERT_FALSE(chart.texts.empty());
+    EXPECT_EQ(chart.texts[0], row.title) << "the document's title";
+    EXPECT_EQ(std::count(chart.texts.begin(), chart.texts.end(), row.title), 2)
+        << "and the picture's top line";
+    EXPECT_TRUE(Contains(chart.texts, row.idle));
+    EXPECT_EQ(ExpectGapLabelsAreTheWaits(chart, schedule), row.gapNumbers);
+    for (const std::vector<Bar>& lane : chart.lanes) {
+        for (const Bar& bar : lane) {
+            EXPECT_FALSE(bar.label.empty()) << "every bar of the example keeps its number";
+        }
+    }
+
+    ASSERT_EQ(chart.finishLines.size(), 1U);
+    const auto label =
+        std::find_if(chart.placed.begin(), chart.placed.end(),
+                     [](const PlacedText& text) { return text.text.starts_with("лучшее время"); });
+    if (!row.bestLine) {
+        EXPECT_TRUE(chart.bestLines.empty());
+        EXPECT_EQ(label, chart.placed.end()) << label->text;
+        return;
+    }
+    ASSERT_EQ(chart.bestLines.size(), 1U);
+    const MarkLine& line = chart.bestLines[0];
+    const double timeZero = chart.lanes[0].front().left;
+    const double finish = chart.finishLines[0].x;
+    EXPECT_NEAR(line.x,
+                timeZero + (finish - timeZero) * 13 / static_cast<double>(schedule.completionTime),
+                0.01);
+    EXPECT_LT(line.x, finish - 10) << "apart from the order's own finish";
+    ASSERT_NE(label, chart.placed.end());
+    EXPECT_EQ(label->text, "лучшее время 13");
+    EXPECT_TRUE((label->right <= line.x - 1 && label->right >= line.x - 8) ||
+                (label->left >= line.x + 1 && label->left <= line.x + 8))
+        << "beside the line: " << *label << ", the line at " << line.x;
+    EXPECT_GT(label->bottom, line.top) << "beside the line's top";
+}
+
+// The example's best time 13 falls at the finish of bar 2 on conveyor 2 for 1 3 2, and in the
+// middle of bar 3, over its number, for 1 2 3: the number moves aside.
+const GapCase GapCases[] = {
+    {.name = "BestOrderHasOneFinishLine",
+     .order = {3, 1, 2},
+     .chosen = false,
+     .title = "Лучший порядок 3 1 2: время 13",
+     .idle = "Конвейер 2 простаивает: 2",
+     .gapNumbers = {"2"},
+     .bestLine = false},
+    {.name = "SlowerOrderMarksTheBestTime",
+     .order = {2, 1, 3},
+     .chosen = true,
+     .title = "Порядок 2 1 3: время 18, лучшее 13",
+     .idle = "Конвейер 2 простаивает: 7",
+     .gapNumbers = {"5", "2"},
+     .bestLine = true},
+    {.name = "LineAtABarsEdge",
+     .order = {1, 3, 2},
+     .chosen = true,
+     .title = "Порядок 1 3 2: время 14, лучшее 13",
+     .idle = "Конвейер 2 простаивает: 3",
+     .gapNumbers = {"3"},
+     .bestLine = true},
+    {.name = "LineThroughABarMissesItsNumber",
+     .order = {1, 2, 3},
+     .chosen = true,
+     .title = "Порядок 1 2 3: время 16, лучшее 13",
+     .idle = "Конвейер 2 простаивает: 5",
+     .gapNumbers = {"3", "1", "1"},
+     .bestLine = true},
+    {.name = "ChosenOrderAsFastAsTheBest",
+     .order = {3, 1, 2},
+     .chosen = true,
+     .title = "Порядок 3 1 2: время 13, лучшее 13",
+     .idle = "Конвейер 2 простаивает: 2",
+     .gapNumbers = {"2"},
+     .bestLine = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ExampleOrders, GanttGap, testing::ValuesIn(GapCases), RowName());
 
 struct ChosenOrderCase {
     const char* name;
@@ -115,13 +276,13 @@ class GanttChosenOrder : public testing::TestWithParam<ChosenOrderCase> {};
 TEST_P(GanttChosenOrder, FramesTheFirstCostlyBottle) {
     const int position = GetParam().costlyPosition;
     const TTask task = MakeTask(ExampleTimes(), {1, 2, 3, 1});
-    const Document document =
-        Parse(GanttChartSvg(ScheduleOf(task, task.bottles), {.costlyPosition = position}));
+    const Document document = Parse(GanttChartSvg(ScheduleOf(task, task.bottles),
+                                                  {.costlyPosition = position, .bestTime = 17}));
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
     ExpectSvgWithLabelsInsideBars(chart);
-    EXPECT_TRUE(Contains(chart.texts, "Расписание выбранного порядка, бутылок: 4"));
-    EXPECT_FALSE(Contains(chart.texts, "Расписание лучшей перестановки, бутылок: 4"));
+    ExpectTextsApart(chart);
+    EXPECT_TRUE(Contains(chart.texts, "Порядок 1 2 3 1: время 20, лучшее 17"));
 
     const std::string named = "Первое дорогое место: " + std::to_string(position);
     if (position == 0 || position > 4) {
@@ -161,7 +322,7 @@ TEST(GanttChart, TheBestOrderHasNoFrame) {
     ASSERT_NE(document, nullptr);
     const Chart chart = ReadChart(document.get());
     EXPECT_TRUE(chart.costlyFrames.empty());
-    EXPECT_TRUE(Contains(chart.texts, "Расписание лучшей перестановки, бутылок: 3"));
+    EXPECT_TRUE(Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
 }
 
 TEST(XmlEscaped, WritesTheFiveSpecialCharactersAsReferences) {

@@ -29,6 +29,9 @@ struct Histogram {
     std::vector<std::string> texts; // every text, in order
     std::map<std::string, std::string> textOf;
     std::map<std::string, double> lineX;
+    // The mean's band where the intervals only bound it.
+    double meanBandLeft = 0;
+    double meanBandWidth = 0;
 };
 
 Histogram ReadHistogram(const std::string& svg) {
@@ -50,6 +53,9 @@ Histogram ReadHistogram(const std::string& svg) {
             }
         } else if (Named(node, "line") && !kind.empty()) {
             histogram.lineX[kind] = Number(node, "x1");
+        } else if (Named(node, "rect") && kind == "mean") {
+            histogram.meanBandLeft = Number(node, "x");
+            histogram.meanBandWidth = Number(node, "width");
         } else if (Named(node, "g")) {
             for (xmlNode* bar : Children(node)) {
                 histogram.bars.push_back({Number(bar, "x"), Number(bar, "width"),
@@ -132,17 +138,65 @@ TEST(LandscapeChart, AllOrdersAtOneTimeGiveOneBar) {
     EXPECT_NEAR(histogram.bars[0].height, 88, 0.01) << "the whole height of the plot";
     EXPECT_EQ(histogram.textOf["best"], "лучшее: 16");
     EXPECT_EQ(histogram.textOf.count("worst"), 0U);
-    EXPECT_EQ(histogram.textOf["mean"], "среднее: 16");
+    EXPECT_EQ(histogram.textOf["mean"], "среднее: 16,00");
 }
 
-TEST(LandscapeChart, AnEstimateSaysSoWithItsSampleSize) {
+// The example's times on 1 2 3 1 2 3, in at most three intervals: 24 to 33 in intervals of 4,
+// with 46, 36 and 8 of the 90 orders, the last one of two times only.
+TEST(LandscapeChart, DrawsABarPerIntervalAcrossItsTimes) {
     const TLandscape landscape =
-        SampledLandscapeOf(MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3}), 2000, 7);
-    Histogram histogram = ReadHistogram(LandscapeChartSvg(landscape, std::nullopt));
+        IntervalLandscapeOf(MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3}), 3);
+    ASSERT_EQ(landscape.interval, 4);
+    Histogram histogram = ReadHistogram(LandscapeChartSvg(landscape, 29));
     EXPECT_EQ(histogram.root, "svg http://www.w3.org/2000/svg");
-    EXPECT_TRUE(Contains(histogram.texts,
-                         "Все порядки по времени завершения (оценка по 2 000 случайным порядкам)"));
-    EXPECT_EQ(histogram.bars.size(), landscape.times.size());
+    EXPECT_TRUE(Contains(histogram.texts, "Все порядки по времени завершения, по интервалам в 4"));
+    EXPECT_TRUE(
+        Contains(histogram.texts, "Различных порядков: 90; высота столбца — их доля в интервале"));
+    EXPECT_TRUE(Contains(histogram.texts, "51,11 %")) << "the top share, 46 of 90";
+    EXPECT_EQ(histogram.textOf["best"], "лучшее: 24");
+    EXPECT_EQ(histogram.textOf["worst"], "худшее: 33");
+    EXPECT_EQ(histogram.textOf["mean"], "среднее: от 26,31 до 29,14");
+    EXPECT_EQ(histogram.textOf["shown"], "этот порядок: 29");
+
+    // Ten times on 680 pixels: 68 a time.
+    ASSERT_EQ(histogram.bars.size(), 3U);
+    const std::vector<double> lefts = {60, 60 + 4 * 68, 60 + 8 * 68};
+    const std::vector<double> widths = {4 * 68 - 1, 4 * 68 - 1, 2 * 68 - 1};
+    const std::vector<double> orders = {46, 36, 8};
+    for (std::size_t index = 0; index < 3; ++index) {
+        const Histogram::Bar& bar = histogram.bars[index];
+        EXPECT_NEAR(bar.left, lefts[index], 0.01);
+        EXPECT_NEAR(bar.width, widths[index], 0.01);
+        EXPECT_NEAR(bar.height, orders[index] / 46 * 88, 0.01);
+        EXPECT_EQ(bar.shown, index == 1) << "29 lies in 28 to 31";
+    }
+    // The band runs from the mean of the intervals' starts, 2368 / 90, to that of their ends,
+    // 2622 / 90, each a time's centre.
+    EXPECT_NEAR(histogram.meanBandLeft, 60 + (2368.0 / 90 - 24 + 0.5) * 68, 0.01);
+    EXPECT_NEAR(histogram.meanBandWidth, (2622.0 - 2368.0) / 90 * 68, 0.01);
+    EXPECT_EQ(histogram.lineX.count("mean"), 0U);
+    EXPECT_NEAR(histogram.lineX["shown"], 60 + 5.5 * 68, 0.01);
+}
+
+// An interval no order finishes in has no bar, not even the least one.
+TEST(LandscapeChart, AnEmptyIntervalHasNoBar) {
+    TLandscape landscape = IntervalLandscapeOf(MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3}), 3);
+    landscape.times[0].orders += landscape.times[1].orders;
+    landscape.times[1].orders = 0;
+    landscape.times[1].share = 0;
+    Histogram histogram = ReadHistogram(LandscapeChartSvg(landscape, std::nullopt));
+    ASSERT_EQ(histogram.bars.size(), 2U);
+    EXPECT_NEAR(histogram.bars[1].left, 60 + 8 * 68, 0.01);
+}
+
+TEST(LandscapeChart, NotCountedSaysSo) {
+    TLandscape landscape;
+    landscape.counted = false;
+    Histogram histogram = ReadHistogram(LandscapeChartSvg(landscape, 13));
+    EXPECT_EQ(histogram.root, "svg http://www.w3.org/2000/svg");
+    EXPECT_TRUE(Contains(histogram.texts, "Всех порядков по времени нет: не хватило памяти"));
+    EXPECT_TRUE(histogram.bars.empty());
+    EXPECT_EQ(histogram.textOf.count("best"), 0U);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ChartReading.h"
+#include "ChildSignals.h"
 #include "GanttChart.h"
 #include "Schedule.h"
 #include "SolveRun.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,6 +28,7 @@
 #include <system_error>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace bottles {
@@ -63,6 +66,8 @@ TEST(GanttFile, ReplacesThePictureAndLeavesNothingElse) {
     const Chart chart = ReadChart(document.get());
     ExpectSvgWithLabelsInsideBars(chart);
     EXPECT_EQ(chart.lanes.size(), 2U);
+    // A saved picture says which order it shows, and its time.
+    EXPECT_TRUE(Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
 
     // Without --best the picture shows the full search's best order: the same one.
     const std::string withBest = FileText(picture);
@@ -290,7 +295,9 @@ void ExpectHeldWithTemporaryFile(bool held, const fs::path& folder) {
     EXPECT_TRUE(HasTemporaryFile(folder)) << "while it is written";
 }
 
-// The signal comes while the picture is being written.
+// The signal comes while the picture is being written. The write then goes on, so that a signal
+// held off while it runs (SIGXFSZ) takes effect once it is done; any other ends the child before
+// it runs another instruction of its own.
 Runner SignalDuringWrite(int signalNumber) {
     return [signalNumber](const std::vector<std::string>& arguments, const fs::path& picture) {
         int ready[2];
@@ -300,6 +307,7 @@ Runner SignalDuringWrite(int signalNumber) {
         PictureRun run = RunInChild(
             arguments,
             [&] {
+                NoCoreDump();
                 ::close(ready[0]);
                 ::close(hold[1]);
                 // Lives until the child ends: by the signal, or at _exit.
@@ -310,11 +318,53 @@ Runner SignalDuringWrite(int signalNumber) {
                 char byte = 0;
                 ExpectHeldWithTemporaryFile(::read(ready[0], &byte, 1) == 1, picture.parent_path());
                 ::kill(child, signalNumber);
+                ::close(std::exchange(hold[1], -1));
             });
         for (const int fd : {ready[0], hold[0], hold[1]}) {
             ::close(fd);
         }
         return run;
+    };
+}
+
+// Sends the program the signal the moment its temporary file exists, before it has written a
+// byte into it: the handlers must be in place by then.
+class SignalOnCreation : public TSystemCallsOverride {
+public:
+    explicit SignalOnCreation(int signalNumber) : signalNumber_(signalNumber) {}
+
+    int OpenAt(int folder, const char* path, int flags, mode_t mode) override {
+        const int file = TSystemCalls::OpenAt(folder, path, flags, mode);
+        if (file >= 0 && std::string_view(path).starts_with(".bottles-")) {
+            ::kill(::getpid(), signalNumber_);
+        }
+        return file;
+    }
+
+private:
+    int signalNumber_;
+};
+
+Runner SignalAtCreation(int signalNumber) {
+    return [signalNumber](const std::vector<std::string>& arguments, const fs::path& /*picture*/) {
+        return RunInChild(arguments, [signalNumber] {
+            NoCoreDump();
+            // Lives until the child ends.
+            static_cast<void>(new SignalOnCreation(signalNumber));
+        });
+    };
+}
+
+// Runs it under a file-size limit (ulimit -f), which the picture is larger than.
+Runner FileSizeLimit(rlim_t bytes) {
+    return [bytes](const std::vector<std::string>& arguments, const fs::path& /*picture*/) {
+        return RunInChild(arguments, [bytes] {
+            NoCoreDump();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     };
 }
 
@@ -354,7 +404,12 @@ class PictureTargetTest : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(PictureTargetTest, ReplacesOnlyWhatItMay) {
     const auto& testCase = GetParam();
     if (testCase.needsRoot && ::geteuid() != 0) {
-        GTEST_SKIP() << "only root may make a device node";
+        GTEST_SKIP() << "only root may make a device node or give a link to another user";
+    }
+    if (testCase.outcome && testCase.outcome->signal != 0 &&
+        !HasDefaultAction(testCase.outcome->signal)) {
+        GTEST_SKIP() << "signal " << testCase.outcome->signal
+                     << " is handled in this process already (a sanitizer)";
     }
     const TempTaskFile task(exampleTask);
     using RunFunction = PictureRun (*)(const std::vector<std::string>&, const fs::path&);
@@ -413,6 +468,30 @@ std::function<fs::path(const TempTaskFile&)> File(std::string name, std::string 
 
 const std::string outputFailed =
     "bottles-solve: не удалось записать стандартный вывод: Bad file descriptor\n";
+
+// When the signal comes: while the picture is written, or the moment its temporary file exists.
+enum class SignalTime { Writing, Creation };
+
+// A signal that ends the program while it replaces the old picture (or makes a new one): the
+// program ends by that signal, with the answer already written, and leaves the old picture (or
+// none) and no temporary file.
+PictureCase EndedBy(const char* name, const char* rule, int signalNumber,
+                    SignalTime time = SignalTime::Writing, bool newPicture = false) {
+    std::function<fs::path(const TempTaskFile&)> setUp = File("chart.svg", oldPicture);
+    if (newPicture) {
+        setUp = [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; };
+    }
+    return {name,
+            rule,
+            std::move(setUp),
+            "",
+            newPicture ? Holds({}) : Holds({{"chart.svg", oldPicture}}),
+            false,
+            time == SignalTime::Writing ? SignalDuringWrite(signalNumber)
+                                        : SignalAtCreation(signalNumber),
+            {"--best"},
+            PictureRun{.status = -1, .signal = signalNumber, .out = exampleAnswer, .err = ""}};
+}
 
 const PictureCase pictureCases[] = {
     {"LinkFollowed", "a link is followed and stays a link",
@@ -491,6 +570,26 @@ const PictureCase pictureCases[] = {
      },
      "это файл задания, он не заменяется",
      [](const TempTaskFile& task) { EXPECT_TRUE(fs::is_symlink(task.Folder() / "link.svg")); }},
+    {"StrangerLinkInSharedFolder", "another user's link in a sticky folder everyone writes to",
+     [](const TempTaskFile& task) {
+         std::ofstream(task.Folder() / "chart.svg") << oldPicture;
+         fs::create_directory(task.Folder() / "shared");
+         ThrowUnlessDone(::chmod((task.Folder() / "shared").c_str(), 01777), "chmod");
+         fs::create_symlink("../chart.svg", task.Folder() / "shared" / "link.svg");
+         ThrowUnlessDone(::lchown((task.Folder() / "shared" / "link.svg").c_str(), Nobody, Nobody),
+                         "lchown");
+         return task.Folder() / "shared" / "link.svg";
+     },
+     "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой "
+     "папке файл не записывается",
+     [](const TempTaskFile& task) {
+         EXPECT_EQ(FileText(task.Folder() / "chart.svg"), oldPicture);
+         EXPECT_TRUE(fs::is_symlink(task.Folder() / "shared" / "link.svg"));
+         EXPECT_EQ(FolderEntries(task.Folder() / "shared"), std::vector<std::string>{"link.svg"});
+         EXPECT_EQ(FolderEntries(task.Folder()),
+                   (std::vector<std::string>{"chart.svg", "shared", "task.txt"}));
+     },
+     true},
     {"HardLinkToTaskFile", "a hard link to the task file",
      [](const TempTaskFile& task) {
          fs::create_hard_link(task.Path(), task.Folder() / "chart.svg");
@@ -560,24 +659,42 @@ const PictureCase pictureCases[] = {
      RunWithFailingOutput,
      {"--best", "--json"},
      PictureRun{.status = 74, .signal = 0, .out = "", .err = outputFailed}},
-    {"SigintWhileWriting",
-     "SIGINT while the picture is written",
-     File("chart.svg", oldPicture),
-     "",
-     Holds({{"chart.svg", oldPicture}}),
-     false,
-     SignalDuringWrite(SIGINT),
-     {"--best"},
-     PictureRun{.status = -1, .signal = SIGINT, .out = exampleAnswer, .err = ""}},
-    {"SigtermWhileWriting",
-     "SIGTERM while the picture is written",
-     File("chart.svg", oldPicture),
-     "",
-     Holds({{"chart.svg", oldPicture}}),
-     false,
-     SignalDuringWrite(SIGTERM),
-     {"--best"},
-     PictureRun{.status = -1, .signal = SIGTERM, .out = exampleAnswer, .err = ""}},
+    EndedBy("SighupWhileWriting", "SIGHUP while the picture is written", SIGHUP),
+    EndedBy("SigintWhileWriting", "SIGINT while the picture is written", SIGINT),
+    EndedBy("SigquitWhileWriting", "SIGQUIT while the picture is written", SIGQUIT),
+    EndedBy("SigillWhileWriting", "SIGILL while the picture is written", SIGILL),
+    EndedBy("SigtrapWhileWriting", "SIGTRAP while the picture is written", SIGTRAP),
+    EndedBy("SigabrtWhileWriting", "SIGABRT while the picture is written", SIGABRT),
+    EndedBy("SigbusWhileWriting", "SIGBUS while the picture is written", SIGBUS),
+    EndedBy("SigfpeWhileWriting", "SIGFPE while the picture is written", SIGFPE),
+    EndedBy("Sigusr1WhileWriting", "SIGUSR1 while the picture is written", SIGUSR1),
+    EndedBy("SigsegvWhileWriting", "SIGSEGV while the picture is written", SIGSEGV),
+    EndedBy("Sigusr2WhileWriting", "SIGUSR2 while the picture is written", SIGUSR2),
+    EndedBy("SigpipeWhileWriting", "SIGPIPE while the picture is written", SIGPIPE),
+    EndedBy("SigalrmWhileWriting", "SIGALRM while the picture is written", SIGALRM),
+    EndedBy("SigtermWhileWriting", "SIGTERM while the picture is written", SIGTERM),
+    EndedBy("SigstkfltWhileWriting", "SIGSTKFLT while the picture is written", SIGSTKFLT),
+    EndedBy("SigxcpuWhileWriting", "SIGXCPU while the picture is written", SIGXCPU),
+    EndedBy("SigxfszSentWhileWriting", "SIGXFSZ sent while the picture is written", SIGXFSZ),
+    EndedBy("SigvtalrmWhileWriting", "SIGVTALRM while the picture is written", SIGVTALRM),
+    EndedBy("SigprofWhileWriting", "SIGPROF while the picture is written", SIGPROF),
+    EndedBy("SigioWhileWriting", "SIGIO while the picture is written", SIGIO),
+    EndedBy("SigpwrWhileWriting", "SIGPWR while the picture is written", SIGPWR),
+    EndedBy("SigsysWhileWriting", "SIGSYS while the picture is written", SIGSYS),
+    EndedBy("SigrtminWhileWriting", "SIGRTMIN while the picture is written", SIGRTMIN),
+    EndedBy("SigrtmaxWhileWriting", "SIGRTMAX while the picture is written", SIGRTMAX),
+    EndedBy("SigtermAtCreation", "SIGTERM the moment the temporary file exists", SIGTERM,
+            SignalTime::Creation),
+    EndedBy("Sigusr1AtCreationNew", "SIGUSR1 the moment a new picture's temporary file exists",
+            SIGUSR1, SignalTime::Creation, true),
+    EndedBy("SigquitWhileWritingNew", "SIGQUIT while a new picture is written", SIGQUIT,
+            SignalTime::Writing, true),
+    {"FileSizeLimit", "a file-size limit smaller than the picture", File("chart.svg", oldPicture),
+     "не удалось записать файл: File too large", Holds({{"chart.svg", oldPicture}}), false,
+     FileSizeLimit(2048)},
+    {"FileSizeLimitNew", "a file-size limit smaller than a new picture",
+     [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },
+     "не удалось записать файл: File too large", Holds({}), false, FileSizeLimit(2048)},
     {"SighupWhileWritingNew",
      "SIGHUP while a new picture is written",
      [](const TempTaskFile& task) { return task.Folder() / "chart.svg"; },

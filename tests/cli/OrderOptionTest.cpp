@@ -14,6 +14,7 @@ namespace {
 const std::string examplesDir = EXAMPLES_DIR;
 const std::string exampleFile = examplesDir + "/example.txt";
 const std::string exampleResult = "Минимальное время: 13 достигается перестановкой 3 1 2\n";
+const std::string rankHead = "По скорости среди всех различных порядков: место ";
 const std::string costHeader = "Чего стоил выбор (лучшее время, которого ещё можно достичь после "
                                "места, и на сколько оно выросло):\n";
 
@@ -50,35 +51,40 @@ const OrderCase orderCases[] = {
          costHeader +
          "  место 1 (тип 2): 17, +4\n"
          "  место 2 (тип 1): 18, +1\n"
-         "Первое дорогое место: 1 (тип 2); лучшее время сохранили бы там типы: 3\n"
-         "Порядков быстрее: 5, так же быстрых: 1 (вместе с этим), медленнее: 0; всего различных "
-         "порядков: 6\n"},
+         "Первое дорогое место: 1 (тип 2); лучшее время сохранили бы там типы: 3\n" +
+         rankHead +
+         "6 из 6; быстрее этого: 5, так же быстрых (вместе с этим): 1, "
+         "медленнее: 0\n"},
     {"ALaterChoiceCosts", "a later choice costs", example, "3 2 1",
      "Оценка порядка 3 2 1:\n"
      "Время: 14, лучшее время: 13, порядок медленнее на 1\n" +
          costHeader +
          "  место 2 (тип 2): 14, +1\n"
-         "Первое дорогое место: 2 (тип 2); лучшее время сохранили бы там типы: 1\n"
-         "Порядков быстрее: 1, так же быстрых: 2 (вместе с этим), медленнее: 3; всего различных "
-         "порядков: 6\n"},
+         "Первое дорогое место: 2 (тип 2); лучшее время сохранили бы там типы: 1\n" +
+         rankHead +
+         "2–3 из 6; быстрее этого: 1, так же быстрых (вместе с этим): 2, "
+         "медленнее: 3\n"},
     {"TheBestOrder", "the best order", example, "3 1 2",
      "Оценка порядка 3 1 2:\n"
-     "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени\n"
-     "Порядков быстрее: 0, так же быстрых: 1 (вместе с этим), медленнее: 5; всего различных "
-     "порядков: 6\n"},
+     "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени\n" +
+         rankHead +
+         "1 из 6; быстрее этого: 0, так же быстрых (вместе с этим): 1, "
+         "медленнее: 5\n"},
     {"EveryOrderTies", "every order ties", "1 2 1\r\n1 5 0\r\n1 5 0\r\n", "2 1 1",
      "Оценка порядка 2 1 1:\n"
-     "Время: 12, лучшее время: 12 - порядок лучший, ни один выбор не стоил времени\n"
-     "Порядков быстрее: 0, так же быстрых: 3 (вместе с этим), медленнее: 0; всего различных "
-     "порядков: 3\n"},
+     "Время: 12, лучшее время: 12 - порядок лучший, ни один выбор не стоил времени\n" +
+         rankHead +
+         "1–3 из 3; быстрее этого: 0, так же быстрых (вместе с этим): 3, "
+         "медленнее: 0\n"},
     {"TwoTypesKeepTheBest", "two types keep the best", "1 2 3 3\r\n1 2 5\r\n5 5 1\r\n", "3 1 2 3",
      "Оценка порядка 3 1 2 3:\n"
      "Время: 17, лучшее время: 14, порядок медленнее на 3\n" +
          costHeader +
          "  место 1 (тип 3): 17, +3\n"
-         "Первое дорогое место: 1 (тип 3); лучшее время сохранили бы там типы: 1, 2\n"
-         "Порядков быстрее: 4, так же быстрых: 1 (вместе с этим), медленнее: 7; всего различных "
-         "порядков: 12\n"},
+         "Первое дорогое место: 1 (тип 3); лучшее время сохранили бы там типы: 1, 2\n" +
+         rankHead +
+         "5 из 12; быстрее этого: 4, так же быстрых (вместе с этим): 1, "
+         "медленнее: 7\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderTextTest, ::testing::ValuesIn(orderCases), RowName());
@@ -116,6 +122,21 @@ TEST(OrderOption, CountsPastSixtyFourBitsAreDecimalStrings) {
     EXPECT_EQ(json["order"]["faster_orders"], "0");
 }
 
+TEST(OrderOption, RankPastSixtyFourBitsGroupsItsDigits) {
+    std::string bottles;
+    for (int slot = 0; slot < 99; ++slot) {
+        bottles += std::to_string(slot % 3 + 1) + (slot < 98 ? " " : "");
+    }
+    const TempTaskFile file(bottles + "\r\n3 3 3\r\n3 3 3\r\n");
+    const SolveRun run = RunSolveCommandLine({"--best", "--order", bottles, file.Path()});
+    ASSERT_EQ(run.status, 0);
+    const std::string all = "1 425 432 294 246 982 705 017 331 107 505 766 145 041 177 820";
+    EXPECT_TRUE(run.out.ends_with("\n" + rankHead + "1–" + all + " из " + all +
+                                  "; быстрее этого: 0, так же быстрых (вместе с этим): " + all +
+                                  ", медленнее: 0\n"))
+        << run.out;
+}
+
 // The file's own warning comes first; the order's error ends the run all the same.
 TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {
     const SolveRun run =
@@ -146,70 +167,6 @@ TEST(OrderOption, SumsThatWrapGetNoEvaluation) {
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_TRUE(parsed["order"].is_null());
     EXPECT_TRUE(parsed["landscape"].is_null());
-}
-
-TEST(LandscapeOption, ListsEveryTimeOfTheExample) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--landscape", exampleFile});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, exampleResult + "\n"
-                                       "Все порядки по времени (точно), различных порядков: 6\n"
-                                       "  Время  Порядков      Доля\n"
-                                       "     13         1   16,67 %\n"
-                                       "     14         2   33,33 %\n"
-                                       "     16         1   16,67 %\n"
-                                       "     17         1   16,67 %\n"
-                                       "     18         1   16,67 %\n"
-                                       "Среднее время: 15,33\n");
-}
-
-TEST(LandscapeOption, JsonOfTheExample) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--landscape", exampleFile});
-    ASSERT_EQ(run.status, 0);
-    const auto json = nlohmann::ordered_json::parse(run.out);
-    const auto& landscape = json["landscape"];
-    EXPECT_EQ(landscape["exact"], true);
-    EXPECT_EQ(landscape["orders"], "6");
-    EXPECT_FALSE(landscape.contains("samples"));
-    ASSERT_EQ(landscape["times"].size(), 5U);
-    EXPECT_EQ(landscape["times"][1]["time"], 14);
-    EXPECT_EQ(landscape["times"][1]["orders"], "2");
-    EXPECT_DOUBLE_EQ(landscape["times"][1]["share"].get<double>(), 2.0 / 6);
-    EXPECT_DOUBLE_EQ(landscape["mean"].get<double>(), 92.0 / 6);
-}
-
-// Large unrelated times leave conveyor 2 so many different leads that the exact count passes
-// its budget: the landscape is then an estimate, and says so.
-TEST(LandscapeOption, BeyondTheBudgetItIsAnEstimate) {
-    std::string bottles;
-    for (int slot = 0; slot < 60; ++slot) {
-        bottles += std::to_string(slot % 3 + 1) + (slot < 59 ? " " : "");
-    }
-    const TempTaskFile file(bottles + "\r\n1000003 2000029 3000017\r\n1500007 2500009 999983\r\n");
-    const SolveRun json = RunSolveCommandLine({"--best", "--json", "--landscape", file.Path()});
-    ASSERT_EQ(json.status, 0);
-    const auto landscape = nlohmann::json::parse(json.out)["landscape"];
-    EXPECT_EQ(landscape["exact"], false);
-    EXPECT_EQ(landscape["samples"], 100000);
-    EXPECT_EQ(landscape["orders"], "577831214478475823831865900");
-    double shares = 0;
-    for (const auto& time : landscape["times"]) {
-        shares += time["share"].get<double>();
-    }
-    EXPECT_NEAR(shares, 1, 1e-9);
-
-    const SolveRun text = RunSolveCommandLine({"--best", "--landscape", file.Path()});
-    EXPECT_NE(text.out.find("\n\nВсе порядки по времени (оценка по 100 000 случайным порядкам: "
-                            "каждая доля верна с точностью до 1,00 %), различных порядков: "
-                            "577 831 214 478 475 823 831 865 900\n"),
-              std::string::npos);
-}
-
-TEST(LandscapeOption, AnEmptyListHasNone) {
-    const SolveRun run =
-        RunSolveCommandLine({"--best", "--landscape", examplesDir + "/no-bottles.txt"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n\n"
-                       "Всех порядков по времени нет: список бутылок пуст\n");
 }
 
 } // namespace

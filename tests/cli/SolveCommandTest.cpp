@@ -83,7 +83,8 @@ TEST(BottlesSolve, ReadErrorsAreStatusTwo) {
     const SolveRun plain = RunSolveCommandLine({badFile});
     EXPECT_EQ(plain.status, 2);
     EXPECT_EQ(plain.out, "");
-    EXPECT_EQ(plain.err, "bottles-solve: " + badFile + ": Invalid numeric input\n");
+    EXPECT_EQ(plain.err,
+              "bottles-solve: " + badFile + ": строка 1, слово «x»: Invalid numeric input\n");
 
     const SolveRun json = RunSolveCommandLine({"--json", "/nonexistent/task.txt"});
     EXPECT_EQ(json.status, 2);
@@ -164,10 +165,31 @@ const UsageCase usageCases[] = {
      "типа 2 в задании: 1, в порядке: 0"},
     {"OrderOfOtherTypes",
      "an order of other types",
-     {"--order=1 1 3", "--json", exampleFile},
+     {"--order=1 1 3", exampleFile},
      "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
      "типа 2 в задании: 1, в порядке: 0"},
+    {"OrderWordCut",
+     "a long word of --order is shown cut, at 40 characters",
+     {"--order=1 " + std::string(130'000, 'x'), exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «" + std::string(40, 'x') + "…»"},
+    {"OrderWordCutAfterACharacter",
+     "a word of --order is never cut inside a character",
+     {"--order=" + std::string(39, '4') + "жжж", exampleFile},
+     "в порядке --order бывают только типы 1, 2 и 3, а не «" + std::string(39, '4') + "ж…»"},
 };
+
+// A usage error that shows only once the task is read reaches a JSON caller as a read error
+// does: an object with the error, and the same status.
+TEST(BottlesSolve, JsonUsageErrorAfterReadingIsAnErrorObject) {
+    const SolveRun run = RunSolveCommandLine({"--json", "--best", "--order=1 1 3", exampleFile});
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(nlohmann::json::parse(run.out),
+              nlohmann::json::parse(
+                  R"({"error":{"code":64,"message":"порядок --order - не перестановка бутылок )"
+                  R"(задания: типа 1 в задании: 1, в порядке: 2; типа 2 в задании: 1, в )"
+                  R"(порядке: 0"},"warnings":[]})"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, UsageErrorTest, ::testing::ValuesIn(usageCases), RowName());
 

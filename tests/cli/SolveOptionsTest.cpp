@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ExampleTexts.h"
 #include "LineTime.h"
 #include "SolveRun.h"
 #include "TaskMaking.h"
@@ -133,6 +134,19 @@ const ParseCase parseCases[] = {
      .arguments = {"t.txt", "--order=  2\t1  3 "},
      .fileName = "t.txt",
      .order = std::vector<int>{2, 1, 3}},
+    {.name = "OrderOneTypeALine",
+     .rule = "an order kept one type a line, as --order \"$(cat order.txt)\" gives it",
+     .arguments = {"--order", "3\n1\n2", "t.txt"},
+     .fileName = "t.txt",
+     .order = std::vector<int>{3, 1, 2}},
+    {.name = "OrderAnyWhiteSpace",
+     .rule = "an order between any white space, as the times of a task file",
+     .arguments = {"--order",
+                   "\r\n3\r\n\v1\f\x01"
+                   "2\r\n",
+                   "t.txt"},
+     .fileName = "t.txt",
+     .order = std::vector<int>{3, 1, 2}},
     {.name = "LandscapeAlone",
      .rule = "landscape alone",
      .arguments = {"--landscape", "t.txt"},
@@ -162,7 +176,7 @@ TEST(ParseOptions, UsageTextNamesEveryOptionExitStatusAndJsonMember) {
     for (const char* status :
          {"0 - решено", "1 - в файле нет таблицы времён", "2 - ошибка чтения файла",
           "3 - рисунок не записан", "4 - перебор не начат", "64 - неверная командная строка",
-          "74 - не удалось записать вывод"}) {
+          "71 - не хватило памяти", "74 - не удалось записать вывод"}) {
         EXPECT_NE(usage.find(status), std::string::npos) << status;
     }
     for (const char* member :
@@ -291,25 +305,16 @@ TEST(SolveOptions, BestWithoutATimeTableIsStatusOne) {
     EXPECT_EQ(run.out, "");
 }
 
-const std::string exampleSchedule = "Расписание (1 и 2 - номера конвейеров):\n"
-                                    "Место  Тип  Начало 1  Конец 1  Начало 2  Конец 2  Ожидание 2\n"
-                                    "    1    3         0        2         2        8           2\n"
-                                    "    2    1         2        5         8       12           0\n"
-                                    "    3    2         5       10        12       13           0\n"
-                                    "Время завершения: 13\n"
-                                    "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
-                                    "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n";
-
 TEST(SolveOptions, ScheduleFollowsTheResult) {
     const SolveRun best = RunSolveCommandLine({"--best", "--schedule", exampleFile});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out,
-              "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + exampleSchedule);
+              "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + ExampleScheduleText);
 
     const SolveRun full = RunSolveCommandLine({"--schedule", exampleFile});
     EXPECT_TRUE(full.out.starts_with("Для перестановки 1 2 3 время = 16\n"))
         << "without --best the log comes first";
-    EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + exampleSchedule));
+    EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + ExampleScheduleText));
 }
 
 TEST(SolveOptions, ScheduleInJson) {

@@ -51,6 +51,43 @@ const EscapeCase escapeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, TerminalTextTest, ::testing::ValuesIn(escapeCases), RowName());
 
+struct ShortenCase {
+    const char* name;
+    const char* rule;
+    std::string text;
+    std::string shown; // at 4 characters
+};
+
+void PrintTo(const ShortenCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ShortenedTextTest : public ::testing::TestWithParam<ShortenCase> {};
+
+TEST_P(ShortenedTextTest, CutsWholeCharacters) {
+    EXPECT_EQ(ShortenedForTerminal(GetParam().text, 4), GetParam().shown);
+}
+
+const ShortenCase shortenCases[] = {
+    {"Short", "a shorter text stays", "abc", "abc"},
+    {"Exact", "a text of the length stays whole", "abcd", "abcd"},
+    {"Longer", "a longer one gets an ellipsis", "abcde", "abcd…"},
+    {"TwoByteCharacters", "Cyrillic counts by characters, not bytes", "жжжжж", "жжжж…"},
+    {"MixedWidths", "characters of one to four bytes",
+     "a\xd0\xb6\xe2\x82\xac\xf0\x9f\x8d\xbe"
+     "b",
+     "a\xd0\xb6\xe2\x82\xac\xf0\x9f\x8d\xbe"
+     "…"},
+    {"InvalidBytes", "a byte of no character counts alone", "\xff\xfe\xd0\xfd\xfc",
+     "\xff\xfe\xd0\xfd"
+     "…"},
+    {"CutSequence", "a sequence cut short by the text's end counts by its bytes", "abc\xe2\x82",
+     "abc\xe2"
+     "…"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortenedTextTest, ::testing::ValuesIn(shortenCases), RowName());
+
 TEST(TerminalText, FileNamesInMessagesAreEscaped) {
     const SolveRun run = RunSolveCommandLine({"/nonexistent/\x1b[31mred\nline.txt"});
     EXPECT_EQ(run.status, 2);

@@ -90,6 +90,16 @@ std::string MissingTimes(int timesRead) {
            "знак 26, Ctrl-Z); допишите их";
 }
 
+const std::string numbersAfterTimes =
+    "предупреждение: после таблицы времён в файле есть ещё числа: они не читаются";
+
+// The warning for a mark 26 with numbers after it on this line.
+std::string EndMark(int line) {
+    return "предупреждение: в строке " + std::to_string(line) +
+           " стоит знак 26 (Ctrl-Z), а для программы это конец файла: числа за ним не "
+           "прочитаны; видимо, знак попал в файл случайно: уберите его";
+}
+
 const std::string wrappedResult =
     "предупреждение: итог неверен: суммы времён не помещаются в 32 бита и переполнились, "
     "напечатано время -2147483648, а на деле оно 2147483648; уменьшите времена (например, "
@@ -127,7 +137,8 @@ const WarningCase warningCases[] = {
      "",
      {"предупреждение: файл начинается с метки порядка байтов UTF-8 (EF BB BF), и программа "
       "читает её как часть первого числа; сохраните файл без метки (UTF-8 без BOM или ASCII)",
-      "Invalid numeric input"},
+      "строка 1, слово «\xEF\xBB\xBF"
+      "1»: Invalid numeric input"},
      {"byte-order-mark"}},
     {"BlankEndsBottleLine",
      "a blank at the end of the bottle line carries it on",
@@ -141,14 +152,15 @@ const WarningCase warningCases[] = {
       skippedFive, MissingTimes(3)},
      {"bottle-line-ran-on", "skipped-values", "missing-times"}},
     {"MoreThan99Bottles",
-     "more than 99 bottles feed the times",
+     "more than 99 bottles feed the times and push the last ones out",
      Ones(101) + "\r\n3 5 2\r\n4 1 6\r\n",
      {"--best"},
      0,
      "Минимальное время: 496 достигается перестановкой " + Ones(99) + "\n",
      {"предупреждение: в строке бутылок больше 99 бутылок: программа хранит 99, а следующие "
-      "числа этой строки прочитаны как времена; разбейте задание на части не длиннее 99 бутылок"},
-     {"more-than-99-bottles"}},
+      "числа этой строки прочитаны как времена; разбейте задание на части не длиннее 99 бутылок",
+      numbersAfterTimes},
+     {"more-than-99-bottles", "numbers-after-times"}},
     {"LongTokenSplit",
      "a token longer than 32 characters is split",
      "1 2\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n",
@@ -157,8 +169,9 @@ const WarningCase warningCases[] = {
      "Минимальное время: 7 достигается перестановкой 1 2\n",
      {"предупреждение: число длиннее 32 знаков (\"00000000000000000000000000000000...\") "
       "прочитано как два: программа берёт не больше 32 знаков подряд; видимо, в числе лишние "
-      "знаки (например, ведущие нули): сократите его"},
-     {"split-number"}},
+      "знаки (например, ведущие нули): сократите его",
+      numbersAfterTimes},
+     {"split-number", "numbers-after-times"}},
     {"WrappedResultAndLog",
      "a wrapped result and log",
      wrappedTask,
@@ -218,8 +231,52 @@ const WarningCase warningCases[] = {
      {"--best"},
      0,
      "Минимальное время: 10 достигается перестановкой 1 2 3\n",
-     {MissingTimes(4)},
-     {"missing-times"}},
+     {MissingTimes(4), EndMark(3)},
+     {"missing-times", "end-of-file-mark"}},
+    {"Byte26InBottleLine",
+     "a byte 26 inside the bottle line leaves the table unread",
+     "1 2\x1a 3\r\n3 5 2\r\n4 1 6\r\n",
+     {},
+     1,
+     "",
+     {EndMark(1), "файл кончается после списка бутылок: нет таблицы времён"},
+     {"end-of-file-mark"}},
+    {"Byte26EndingTheFile",
+     "a byte 26 with nothing after it ends the file quietly",
+     "1 2 3\r\n3 5 2\r\n4 1 6\r\n\x1a",
+     {"--best"},
+     0,
+     "Минимальное время: 13 достигается перестановкой 3 1 2\n",
+     {},
+     {}},
+    {"NumbersAfterTimes",
+     "numbers after the sixth time are not read",
+     "1 2 3\r\n3 5 2\r\n4 1 6\r\n7 8\r\n",
+     {"--best"},
+     0,
+     "Минимальное время: 13 достигается перестановкой 3 1 2\n",
+     {numbersAfterTimes},
+     {"numbers-after-times"}},
+    {"HexAboveRange",
+     "a hexadecimal time above 7FFFFFFF is read as a negative one",
+     "1 2 3\r\n$FFFFFFFF 5 2\r\n4 1 6\r\n",
+     {"--best"},
+     0,
+     "Минимальное время: 10 достигается перестановкой 1 3 2\n",
+     {"предупреждение: шестнадцатеричное число \"$FFFFFFFF\" (4294967295) не помещается в "
+      "32-битное целое со знаком и прочитано как -1; если нужно именно -1, запишите его так, "
+      "иначе возьмите число от -$80000000 до $7FFFFFFF"},
+     {"wrapped-hex-number"}},
+    {"NegatedHexBelowRange",
+     "a negated hexadecimal number below -80000000 becomes the bottle 1",
+     "2 -$FFFFFFFF\r\n3 5 2\r\n4 1 6\r\n",
+     {"--best"},
+     0,
+     "Минимальное время: 9 достигается перестановкой 1 2\n",
+     {"предупреждение: шестнадцатеричное число \"-$FFFFFFFF\" (-4294967295) не помещается в "
+      "32-битное целое со знаком и прочитано как 1; если нужно именно 1, запишите его так, "
+      "иначе возьмите число от -$80000000 до $7FFFFFFF"},
+     {"wrapped-hex-number"}},
     {"EmptyFirstLine",
      "an empty first line leaves no bottles",
      "\r\n1 2 3\r\n3 5 2\r\n4 1 6\r\n",
@@ -227,8 +284,9 @@ const WarningCase warningCases[] = {
      0,
      "Список бутылок пуст: перестановок нет\n",
      {"предупреждение: файл начинается с пустой строки, поэтому список бутылок пуст, а времена "
-      "прочитаны со второй строки и дальше; видимо, пустая строка лишняя: уберите её"},
-     {"blank-first-line"}},
+      "прочитаны со второй строки и дальше; видимо, пустая строка лишняя: уберите её",
+      numbersAfterTimes},
+     {"blank-first-line", "numbers-after-times"}},
     {"TypoSkipped",
      "a typo on the bottle line is skipped",
      "1 33 2\r\n3 5 2\r\n4 1 6\r\n",

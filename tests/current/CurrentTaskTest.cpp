@@ -38,6 +38,20 @@ TEST_F(KeepSearchResultTest, AnEmptyListLeavesTheBestOfTheRunBefore) {
     EXPECT_EQ(SequenceToText(BestOrder, 3), "3 1 2");
 }
 
+// What the window reads back for its chart is what the search gave, text and all.
+TEST_F(KeepSearchResultTest, GivesBackTheKeptResult) {
+    SetCurrentTask(MakeTask(ExampleTimes(), {1, 2, 3}));
+    RecordingLog log;
+    const TSearchResult result = RunSearch(CurrentTask(), log);
+    KeepSearchResult(result);
+
+    const TSearchResult kept = KeptSearchResult();
+    EXPECT_TRUE(kept.found);
+    EXPECT_EQ(kept.bestTime, result.bestTime);
+    EXPECT_EQ(kept.bestOrder.items, result.bestOrder.items);
+    EXPECT_EQ(kept.text, "Минимальное время: 13 достигается перестановкой 3 1 2");
+}
+
 } // namespace
 
 } // namespace bottles

@@ -123,6 +123,17 @@ const TargetCase targetCases[] = {
          EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
          EXPECT_EQ(ModeOf(folder / "chart.svg") & 07777, 0600U);
      }},
+    {"SetIdBitsKept", "a replaced file keeps its set-user-ID and set-group-ID bits",
+     [](const TFolder& folder) {
+         WriteText(folder / "chart.svg", OldContent);
+         ::chmod((folder / "chart.svg").c_str(), 06750);
+         return folder / "chart.svg";
+     },
+     "",
+     [](const TFolder& folder) {
+         EXPECT_EQ(FileText(folder / "chart.svg"), NewContent);
+         EXPECT_EQ(ModeOf(folder / "chart.svg") & 07777, 06750U);
+     }},
     {"SymlinkFollowed", "a symbolic link is followed and stays a link",
      [](const TFolder& folder) {
          WriteText(folder / "target.svg", OldContent);
@@ -295,6 +306,12 @@ const FaultCase faultCases[] = {
       .call = TCall::Fsync,
       .errorNumber = EIO},
      "не удалось записать файл на диск: Input/output error"},
+    {{.name = "FolderSyncFails",
+      .rule = "the folder's fsync after the rename fails: the new file is in place",
+      .call = TCall::Fsync,
+      .errorNumber = EIO,
+      .passFirst = 1},
+     ""},
     {{.name = "CloseLosesWrite",
       .rule = "a close that reports a lost write",
       .call = TCall::Close,
@@ -313,6 +330,205 @@ const FaultCase faultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileFaults, ::testing::ValuesIn(faultCases), FaultRowName());
+
+// Records, in order, what reaches the disk: the writes, the syncs (of the temporary file, or of
+// which folder, relative to the test's folder) and the renames.
+class DiskOrder : public TSystemCallsOverride {
+public:
+    explicit DiskOrder(fs::path base) : base_(std::move(base)) {}
+
+    [[nodiscard]] const std::vector<std::string>& Events() const { return events_; }
+
+    ssize_t Write(int file, const void* data, std::size_t size) override {
+        if (events_.empty() || events_.back() != "write") {
+            events_.emplace_back("write");
+        }
+        return TSystemCalls::Write(file, data, size);
+    }
+    int Fsync(int file) override {
+        const fs::path synced = fs::read_symlink("/proc/self/fd/" + std::to_string(file));
+        events_.push_back(synced.filename().string().starts_with(".bottles-")
+                              ? "sync temporary"
+                              : "sync folder " + synced.lexically_relative(base_).string());
+        return TSystemCalls::Fsync(file);
+    }
+    int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
+        events_.push_back("rename to " + std::string(to));
+        return TSystemCalls::RenameAt(fromFolder, from, toFolder, to);
+    }
+
+private:
+    fs::path base_;
+    std::vector<std::string> events_;
+};
+
+struct DiskOrderCase {
+    const char* name;
+    const char* rule;
+    std::function<fs::path(const TFolder&)> setUp; // returns the path to write
+    std::vector<std::string> events;
+};
+
+void PrintTo(const DiskOrderCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ReplaceFileDiskOrder : public ::testing::TestWithParam<DiskOrderCase> {};
+
+// The content is on the disk before a name leads to it, and the name is on the disk before
+// ReplaceFile returns: a crash at any point leaves the old file or the new one, whole.
+TEST_P(ReplaceFileDiskOrder, ContentThenNameThenFolder) {
+    const DiskOrderCase& testCase = GetParam();
+    const TFolder folder;
+    const fs::path path = testCase.setUp(folder);
+    std::vector<std::string> events;
+    {
+        DiskOrder order(fs::canonical(folder.task.Folder()));
+        EXPECT_EQ(ReplaceFile(path.string(), NewContent).value_or(""), "");
+        events = order.Events();
+    }
+    EXPECT_EQ(events, testCase.events);
+}
+
+const std::vector<std::string> sameFolderOrder = {"write", "sync temporary", "rename to chart.svg",
+                                                  "sync folder ."};
+
+const DiskOrderCase diskOrderCases[] = {
+    {"NewFile", "a new file", [](const TFolder& folder) { return folder / "chart.svg"; },
+     sameFolderOrder},
+    {"ReplacedFile", "a replaced file",
+     [](const TFolder& folder) {
+         WriteText(folder / "chart.svg", OldContent);
+         return folder / "chart.svg";
+     },
+     sameFolderOrder},
+    {"LinkIntoOtherFolder",
+     "a link into another folder syncs the target's folder",
+     [](const TFolder& folder) {
+         fs::create_directory(folder / "pictures");
+         WriteText(folder / "pictures" / "target.svg", OldContent);
+         fs::create_symlink("pictures/target.svg", folder / "link.svg");
+         return folder / "link.svg";
+     },
+     {"write", "sync temporary", "rename to target.svg", "sync folder pictures"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileDiskOrder, ::testing::ValuesIn(diskOrderCases),
+                         RowName());
+
+// Who owns what, in the table of links in shared folders: the user running the test (root),
+// nobody, and a third user who owns neither.
+enum class Owner { Runner, Nobody, Stranger };
+
+uid_t UserId(Owner owner) {
+    switch (owner) {
+    case Owner::Runner:
+        return ::geteuid();
+    case Owner::Nobody:
+        return 65534;
+    case Owner::Stranger:
+        return 65533;
+    }
+    return ::geteuid();
+}
+
+const std::string ForeignLink =
+    "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в такой "
+    "папке файл не записывается";
+
+struct SharedLinkCase {
+    const char* name;
+    const char* rule;
+    Owner link;
+    Owner folder;
+    mode_t folderMode;
+    std::string reason; // empty: the link is followed and the file behind it replaced
+};
+
+void PrintTo(const SharedLinkCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ReplaceFileSharedLinks : public ::testing::TestWithParam<SharedLinkCase> {};
+
+// The kernel's rule for links in sticky folders that everyone may write to, which it applies
+// only to links it follows itself: the program follows shared/link.svg to target.svg beside
+// the shared folder only where the kernel would. The file behind the link keeps its bytes when
+// the link is refused.
+TEST_P(ReplaceFileSharedLinks, FollowsOnlyWhereTheKernelWould) {
+    const SharedLinkCase& testCase = GetParam();
+    if (!IsRoot()) {
+        GTEST_SKIP() << "only root may give a link and a folder to other users";
+    }
+    const TFolder folder;
+    fs::create_directory(folder / "shared");
+    ASSERT_EQ(
+        ::chown((folder / "shared").c_str(), UserId(testCase.folder), UserId(testCase.folder)), 0);
+    ASSERT_EQ(::chmod((folder / "shared").c_str(), testCase.folderMode), 0);
+    WriteText(folder / "target.svg", OldContent);
+    const fs::path link = folder / "shared" / "link.svg";
+    fs::create_symlink("../target.svg", link);
+    ASSERT_EQ(::lchown(link.c_str(), UserId(testCase.link), UserId(testCase.link)), 0);
+
+    EXPECT_EQ(ReplaceFile(link.string(), NewContent).value_or(""), testCase.reason);
+
+    EXPECT_EQ(FileText(folder / "target.svg"), testCase.reason.empty() ? NewContent : OldContent);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Leftovers(folder.task.Folder()), std::vector<std::string>{});
+}
+
+constexpr mode_t StickyShared = 01777;
+constexpr mode_t StickyGroupOnly = 01775;
+constexpr mode_t SharedNotSticky = 0777;
+
+const SharedLinkCase sharedLinkCases[] = {
+    {"OwnLinkInOwnTmp", "the runner's own link in its own sticky folder", Owner::Runner,
+     Owner::Runner, StickyShared, ""},
+    {"OwnLinkInOthersTmp", "the runner's own link in another's sticky folder", Owner::Runner,
+     Owner::Nobody, StickyShared, ""},
+    {"FolderOwnersLink", "the folder owner's link in its sticky folder", Owner::Nobody,
+     Owner::Nobody, StickyShared, ""},
+    {"StrangerLinkInRootTmp", "another user's link in root's sticky folder, as in /tmp",
+     Owner::Nobody, Owner::Runner, StickyShared, ForeignLink},
+    {"StrangerLinkInThirdsTmp", "a link in a sticky folder of a third user", Owner::Nobody,
+     Owner::Stranger, StickyShared, ForeignLink},
+    {"StrangerLinkNotSticky", "another user's link in a folder without the sticky bit",
+     Owner::Nobody, Owner::Runner, SharedNotSticky, ""},
+    {"StrangerLinkGroupSticky", "another user's link in a sticky folder others cannot write to",
+     Owner::Nobody, Owner::Runner, StickyGroupOnly, ""},
+    {"ThirdsFolderNotSticky", "a third user's folder without the sticky bit", Owner::Nobody,
+     Owner::Stranger, SharedNotSticky, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaceFileSharedLinks, ::testing::ValuesIn(sharedLinkCases),
+                         RowName());
+
+// Every link along the way meets the rule, not only the first; a refused link makes nothing.
+TEST(ReplaceFileLinkChain, EveryLinkMeetsTheSharedFolderRule) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "only root may give a link to another user";
+    }
+    const TFolder folder;
+    fs::create_directory(folder / "shared");
+    ASSERT_EQ(::chmod((folder / "shared").c_str(), StickyShared), 0);
+    WriteText(folder / "target.svg", OldContent);
+    fs::create_symlink("shared/second.svg", folder / "first.svg");
+    fs::create_symlink("../target.svg", folder / "shared" / "second.svg");
+    fs::create_symlink("../made.svg", folder / "shared" / "dangling.svg");
+    for (const char* name : {"second.svg", "dangling.svg"}) {
+        ASSERT_EQ(::lchown((folder / "shared" / name).c_str(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(ReplaceFile((folder / "first.svg").string(), NewContent).value_or(""),
+              "путь ведёт через ссылку «" + (folder / "shared" / "second.svg").string() +
+                  "» другого пользователя в общей папке со sticky-битом: по чужой ссылке в "
+                  "такой папке файл не записывается");
+    EXPECT_EQ(FileText(folder / "target.svg"), OldContent);
+    EXPECT_EQ(ReplaceFile((folder / "shared" / "dangling.svg").string(), NewContent).value_or(""),
+              ForeignLink);
+    EXPECT_FALSE(fs::exists(folder / "made.svg"));
+    EXPECT_EQ(Leftovers(folder.task.Folder()), std::vector<std::string>{});
+}
 
 } // namespace
 

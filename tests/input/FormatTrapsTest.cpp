@@ -15,7 +15,15 @@ namespace bottles {
 namespace {
 
 // The traps a file's bytes hold; a split token's first 32 characters, or empty for none.
-enum Trap : unsigned { None = 0, Bom = 1, LineFeed = 2, RanOn = 4, Over99 = 8, BlankFirst = 16 };
+enum Trap : unsigned {
+    None = 0,
+    Bom = 1,
+    LineFeed = 2,
+    RanOn = 4,
+    Over99 = 8,
+    BlankFirst = 16,
+    MoreAfter = 32 // more than blanks after the sixth time
+};
 
 struct TrapCase {
     const char* name;
@@ -26,11 +34,21 @@ struct TrapCase {
     std::vector<std::int32_t> skippedValues = {}; // the first ones, as noted
     std::uint64_t skippedValueCount = 0;
     std::optional<int> timesInShortTable = {};
+    std::optional<std::uint64_t> endMarkLine = {};
+    std::optional<TWrappedHexNumber> wrappedHex = {};
 };
 
 void PrintTo(const TrapCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
+
+} // namespace
+
+void PrintTo(const TWrappedHexNumber& number, std::ostream* out) {
+    *out << number.token << " read as " << number.value << ", spelling " << number.spelled;
+}
+
+namespace {
 
 class FormatTrapsTest : public ::testing::TestWithParam<TrapCase> {};
 
@@ -49,6 +67,9 @@ TEST_P(FormatTrapsTest, NotesWhatTheReadingMet) {
     EXPECT_EQ(traps.bottleLineRanOn, (testCase.traps & RanOn) != 0);
     EXPECT_EQ(traps.moreThan99Bottles, (testCase.traps & Over99) != 0);
     EXPECT_EQ(traps.blankFirstLine, (testCase.traps & BlankFirst) != 0);
+    EXPECT_EQ(traps.moreAfterTimes, (testCase.traps & MoreAfter) != 0);
+    EXPECT_EQ(traps.endMarkLine, testCase.endMarkLine);
+    EXPECT_EQ(traps.wrappedHex, testCase.wrappedHex);
     EXPECT_EQ(traps.skippedValues, testCase.skippedValues);
     EXPECT_EQ(traps.skippedValueCount, testCase.skippedValueCount);
     EXPECT_EQ(traps.timesInShortTable, testCase.timesInShortTable);
@@ -102,8 +123,8 @@ const TrapCase trapCases[] = {
      {5},
      1,
      3},
-    {"EmptyFirstLine", "an empty first line ends the list at once", "\r\n1 2 3\r\n" + times,
-     BlankFirst},
+    {"EmptyFirstLine", "an empty first line ends the list at once, and the last line is left over",
+     "\r\n1 2 3\r\n" + times, BlankFirst | MoreAfter},
     {"EmptyFirstLineThenTimes", "an empty first line before the times alone",
      "\r\n3 5 2\r\n4 1 6\r\n", BlankFirst},
     {"EmptyFileNoFirstLine", "an empty file has no first line", "", None},
@@ -141,18 +162,125 @@ const TrapCase trapCases[] = {
      0},
     {"ShortTable", "a short table", "1 2 3\r\n3 5 2\r\n4 1\r\n", None, "", {}, 0, 5},
     {"Byte26InsideTable",
-     "a byte 26 inside the table",
+     "a byte 26 inside the table, with times after it",
      "1 2 3\r\n3 5 2\r\n4\x1a 1 6\r\n",
      None,
      "",
      {},
      0,
-     4},
+     4,
+     3},
     {"Byte26AfterTable", "a byte 26 after the table", "1 2 3\r\n" + times + "\x1a", None},
+    {"Byte26InBottleLine",
+     "a byte 26 inside the bottle line, with the table after it",
+     "1 2\x1a 3\r\n" + times,
+     None,
+     "",
+     {},
+     0,
+     {},
+     1},
+    {"Byte26StartsFile",
+     "a byte 26 before everything",
+     "\x1a"
+     "1 2 3\r\n" +
+         times,
+     None,
+     "",
+     {},
+     0,
+     {},
+     1},
+    {"Byte26StartsLineTwo",
+     "a byte 26 at the start of the table's first line",
+     "1 2 3\r\n\x1a" + times,
+     None,
+     "",
+     {},
+     0,
+     0,
+     2},
+    {"Byte26LineCountsLineFeeds",
+     "the mark's line counts a line feed alone as a line break",
+     "1 2 3\r\n3 5\n2\x1a 4\r\n",
+     None,
+     "",
+     {},
+     0,
+     3,
+     3},
+    {"Byte26WithBlanksAfterOnly", "a byte 26 ending the bottle line with only blanks after it",
+     "1 2\x1a\r\n \x1a\t", None},
+    {"Byte26PaddingAfterTable", "marks 26 padding the file after the table",
+     "1 2 3\r\n" + times + std::string(300, '\x1a'), None},
+    {"NumbersAfterTimes", "numbers after the sixth time", "1 2 3\r\n" + times + "7 8\r\n",
+     MoreAfter},
+    {"NumbersAfterTimesOnItsLine", "a seventh number on the sixth time's line",
+     "1 2 3\r\n3 5 2\r\n4 1 6 7\r\n", MoreAfter},
+    {"TextAfterTimes", "any text after the sixth time", "1 2 3\r\n" + times + "# end\r\n",
+     MoreAfter},
+    {"NumbersAfterTimesPastMark", "numbers after a byte 26 after the table",
+     "1 2 3\r\n" + times + "\x1a\r\n7", MoreAfter},
+    {"BlanksAfterTimesAcrossBuffers", "a tail of blanks longer than the reader's buffer",
+     "1 2 3\r\n" + times + std::string(20000, ' ') + std::string(20000, '\n'), None},
+    {"NumberPastBlankTail", "a number past a tail of blanks longer than the reader's buffer",
+     "1 2 3\r\n" + times + std::string(20000, '\r') + "7", MoreAfter},
+    {"HexAboveRangeTime",
+     "a hexadecimal time above 7FFFFFFF",
+     "1 2 3\r\n$FFFFFFFF 5 2\r\n4 1 6\r\n",
+     None,
+     "",
+     {},
+     0,
+     {},
+     {},
+     TWrappedHexNumber{"$FFFFFFFF", -1, 4294967295}},
+    {"HexLowestAboveRange",
+     "the least hexadecimal number above 7FFFFFFF, with leading zeros",
+     "1 2 3\r\n0x0000000080000000 5 2\r\n4 1 6\r\n",
+     None,
+     "",
+     {},
+     0,
+     {},
+     {},
+     TWrappedHexNumber{"0x0000000080000000", -2147483648, 2147483648}},
+    {"NegatedHexBecomesBottle",
+     "a negated hexadecimal number below -80000000 that becomes the bottle 1",
+     "-$FFFFFFFF 2\r\n" + times,
+     None,
+     "",
+     {},
+     0,
+     {},
+     {},
+     TWrappedHexNumber{"-$FFFFFFFF", 1, -4294967295}},
+    {"HexAboveRangeSkipped",
+     "a hexadecimal number above 7FFFFFFF on the bottle line, skipped as -2",
+     "1 xFFFFFFFE 2\r\n" + times,
+     None,
+     "",
+     {-2},
+     1,
+     {},
+     {},
+     TWrappedHexNumber{"xFFFFFFFE", -2, 4294967294}},
+    {"FirstWrappedHexNoted",
+     "only the first of two wrapped hexadecimal numbers is noted",
+     "1 2 3\r\n3 $FFFFFFFE 2\r\n$FFFFFFFF 1 6\r\n",
+     None,
+     "",
+     {},
+     0,
+     {},
+     {},
+     TWrappedHexNumber{"$FFFFFFFE", -2, 4294967294}},
+    {"HexRangeEdgesFit", "7FFFFFFF and -80000000 fit",
+     "1 2 3\r\n$7FFFFFFF -$80000000 -0x80000000\r\nX7fffffff 1 6\r\n", None},
     {"MoreThan99Bottles",
-     "more than 99 bottles",
+     "more than 99 bottles push the last times out of the table",
      Ones(101) + "\r\n" + times,
-     Over99,
+     Over99 | MoreAfter,
      "",
      {},
      0,
@@ -176,13 +304,13 @@ const TrapCase trapCases[] = {
      {},
      0,
      0},
-    {"Token33DigitsSplit", "a token of 33 digits is split",
-     "1 2 3\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n", None,
+    {"Token33DigitsSplit", "a token of 33 digits is split, and the last time is left over",
+     "1 2 3\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n", MoreAfter,
      "00000000000000000000000000000000"},
     {"Token32DigitsWhole", "a token of exactly 32 digits is whole",
      "1 2 3\r\n00000000000000000000000000000003 5 2\r\n4 1 6\r\n", None},
-    {"SplitPastTimesUnread", "a split beyond the six times is never read",
-     "1 2 3\r\n" + times + std::string(40, '7'), None},
+    {"SplitPastTimesUnread", "a long run beyond the six times is never read, nor split",
+     "1 2 3\r\n" + times + std::string(40, '7'), MoreAfter},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatTrapsTest, ::testing::ValuesIn(trapCases), RowName());

@@ -6,6 +6,7 @@
 #include "ULoad.h"
 
 #include <array>
+#include <cstdint>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -357,6 +358,84 @@ TEST_P(LoadTaskTest, NotingLoadsReadTheSame) {
     ::close(descriptor);
     EXPECT_EQ(fromDescriptor, plain);
     EXPECT_EQ(descriptorTraps, traps);
+}
+
+struct PlaceCase {
+    const char* name;
+    const char* rule;
+    std::string bytes;
+    std::uint64_t line;
+    std::string word;
+};
+
+void PrintTo(const PlaceCase& testCase, std::ostream* out) {
+    *out << testCase.rule;
+}
+
+class ReadErrorPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
+
+// The loads that note the traps say where a word failed, from a file and from a descriptor; the
+// code and the message stay the platform's.
+TEST_P(ReadErrorPlaceTest, NamesTheLineAndTheWord) {
+    const PlaceCase& testCase = GetParam();
+    const TempTaskFile file(testCase.bytes);
+    const int descriptor = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    for (const bool fromDescriptor : {false, true}) {
+        SCOPED_TRACE(fromDescriptor ? "from a descriptor" : "from the file");
+        TTask task;
+        TFormatTraps traps;
+        try {
+            if (fromDescriptor) {
+                LoadTaskFromDescriptor(descriptor, task, traps);
+            } else {
+                LoadTask(file.Path(), task, traps);
+            }
+            ADD_FAILURE() << "the load did not fail";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.Code(), InOutCode::InvalidNumericInput);
+            EXPECT_STREQ(error.what(), "Invalid numeric input");
+            ASSERT_TRUE(error.Place().has_value());
+            EXPECT_EQ(error.Place()->Line(), testCase.line);
+            EXPECT_EQ(error.Place()->Word(), testCase.word);
+        }
+    }
+    ::close(descriptor);
+}
+
+const PlaceCase placeCases[] = {
+    {"StrayLetterOnLineOne", "a stray letter on the bottle line", "1 x 3\r\n" + exampleTimes, 1,
+     "x"},
+    {"BadTimeOnLineTwo", "a bad time on line 2", "1 2\r\n3 5x 2\r\n4 1 6\r\n", 2, "5x"},
+    {"LineFeedsCountAsLines", "a line feed alone counts as a line break, as an editor shows it",
+     "1 2\n3 5\n2 y\n", 3, "y"},
+    {"CarriageReturnsAlone", "a carriage return alone counts as a line break", "1\r2\rz", 3, "z"},
+    {"EmptyLinesCount", "empty lines count", "\r\n\r\n1 2\r\n5 q\r\n", 4, "q"},
+    {"ByteOrderMarkInWord", "a byte-order mark is part of the first word",
+     "\xEF\xBB\xBF"
+     "1 2 3\r\n" +
+         exampleTimes,
+     1,
+     "\xEF\xBB\xBF"
+     "1"},
+    {"LongRunFirstPart", "a run longer than 32 characters fails on its first 32",
+     "1\r\n" + std::string(40, 'a'), 2, std::string(32, 'a')},
+    {"DecimalAboveRange", "a decimal above the 32-bit range", "1\r\n3 5 2\r\n2147483648\r\n", 3,
+     "2147483648"},
+    {"HighBytesWord", "bytes above 127", "1 \xd0\x96\r\n", 1, "\xd0\x96"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadErrorPlaceTest, ::testing::ValuesIn(placeCases), RowName());
+
+TEST(LoadTask, PlainLoadNamesNoPlace) {
+    const TempTaskFile file("1 x 3\r\n" + exampleTimes);
+    TTask task;
+    try {
+        LoadTask(file.Path(), task);
+        ADD_FAILURE() << "the load did not fail";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Place(), std::nullopt);
+    }
 }
 
 struct OpenCase {

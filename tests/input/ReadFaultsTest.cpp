@@ -6,10 +6,12 @@
 #include "TaskMaking.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
+#include "TextReader.h"
 #include "ULoad.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace bottles {
@@ -104,6 +106,44 @@ const ReadFaultCase readFaultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadFaults, ::testing::ValuesIn(readFaultCases), FaultRowName());
+
+// The place of an error, from the load that notes the traps.
+std::optional<TReadPlace> PlaceOfLoad(const std::string& bytes, const TFault& fault,
+                                      std::string& message) {
+    const TempTaskFile file(bytes);
+    const TFaultInjector injector(fault);
+    TTask task;
+    TFormatTraps traps;
+    try {
+        LoadTask(file.Path(), task, traps);
+    } catch (const EInOutError& error) {
+        message = error.what();
+        return error.Place();
+    }
+    return std::nullopt;
+}
+
+// A read that fails says the line the reading had reached: here the first buffer's line feeds,
+// each a line of its own, after the bottle line.
+TEST(ReadFaultPlace, FailedReadNamesTheLineReached) {
+    const std::string bottleLine = "1 2 3\r\n";
+    std::string message;
+    const auto place = PlaceOfLoad(
+        bottleLine + std::string(2 * TTextReader::BufferSize, '\n'),
+        {.rule = "EIO on the second read", .call = TCall::Read, .errorNumber = EIO, .passFirst = 1},
+        message);
+    EXPECT_EQ(message, "I/O error 30");
+    EXPECT_EQ(place, TReadPlace(2 + TTextReader::BufferSize - bottleLine.size()));
+}
+
+// CR LF is one line break also when a read ends between the two.
+TEST(ReadFaultPlace, CrLfAcrossReadsIsOneBreak) {
+    std::string message;
+    const auto place = PlaceOfLoad(
+        "1\r\n\r\n\r\nx", {.rule = "one-byte reads", .call = TCall::Read, .limit = 1}, message);
+    EXPECT_EQ(message, "Invalid numeric input");
+    EXPECT_EQ(place, TReadPlace(4, "x"));
+}
 
 } // namespace
 

@@ -3,12 +3,17 @@
 #include "Report.h"
 
 #include "BestOrderWalk.h"
+#include "ExampleTexts.h"
+#include "Landscape.h"
+#include "LandscapeText.h"
 #include "OrderSearch.h"
 #include "SearchLog.h"
 #include "TaskMaking.h"
 #include "TestName.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,22 +52,8 @@ TEST(ReportTest, ExampleSectionsAreTheCommandLineTexts) {
               "Худшее время: 18, например у порядка 2 1 3; лучший порядок быстрее на 5\n"
               "Порядков с лучшим временем: 1, в порядке перебора:\n"
               "  3 1 2\n");
-    EXPECT_EQ(report.schedule, "Расписание (1 и 2 - номера конвейеров):\n"
-                               "Место  Тип  Начало 1  Конец 1  Начало 2  Конец 2  Ожидание 2\n"
-                               "    1    3         0        2         2        8           2\n"
-                               "    2    1         2        5         8       12           0\n"
-                               "    3    2         5       10        12       13           0\n"
-                               "Время завершения: 13\n"
-                               "Конвейер 1: занят 10, простаивает 3, загрузка 76,9 %\n"
-                               "Конвейер 2: занят 11, простаивает 2, загрузка 84,6 %\n");
-    EXPECT_EQ(report.landscape, "Все порядки по времени (точно), различных порядков: 6\n"
-                                "  Время  Порядков      Доля\n"
-                                "     13         1   16,67 %\n"
-                                "     14         2   33,33 %\n"
-                                "     16         1   16,67 %\n"
-                                "     17         1   16,67 %\n"
-                                "     18         1   16,67 %\n"
-                                "Среднее время: 15,33\n");
+    EXPECT_EQ(report.schedule, ExampleScheduleText);
+    EXPECT_EQ(report.landscape, ExampleLandscapeText);
     EXPECT_TRUE(report.picture.starts_with("<?xml version='1.0' encoding='UTF-8'?>\n<svg "));
     EXPECT_EQ(report.noPicture, "");
 }
@@ -116,6 +107,24 @@ TEST(ReportTest, EmptyListHasNoScheduleOrLandscape) {
     EXPECT_EQ(report.result, "Список бутылок пуст: перестановок нет\n");
     EXPECT_EQ(report.schedule, "Расписания нет: список бутылок пуст\n");
     EXPECT_EQ(report.landscape, "Всех порядков по времени нет: список бутылок пуст\n");
+}
+
+// Where memory ran out, the landscape block says so in the words of the chart window's page:
+// intervals counted because the per-time count found none, and no landscape at all for a task
+// whose sums cannot wrap.
+TEST(ReportTest, LandscapeSaysWhereMemoryRanOut) {
+    const TTask task = MakeTask({1, 2, 3}, ExampleTimes());
+    TLandscape perInterval = IntervalLandscapeOf(task, 2);
+    perInterval.outOfMemory = true;
+    const std::string text = LandscapeText(task, perInterval, TWrapPremise::Holds);
+    EXPECT_TRUE(text.starts_with("Все порядки по времени (точно, по интервалам в 3), различных "
+                                 "порядков: 6\n"
+                                 "По каждому времени сосчитать не хватило памяти: порядки "
+                                 "сосчитаны по интервалам.\n"))
+        << text;
+
+    const TReport report = ReportOf(task, RunBestOrderWalk(task), std::nullopt);
+    EXPECT_EQ(report.landscape, "Всех порядков по времени нет: не хватило памяти\n");
 }
 
 } // namespace

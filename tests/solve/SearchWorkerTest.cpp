@@ -64,7 +64,8 @@ struct TTaken {
 };
 
 // Takes blocks as the window does: everything there is, then waits for a wake, until the run
-// has ended. afterBlock runs after each block, on the consumer's thread.
+// has ended. afterBlock runs after each block, on the consumer's thread. After a lost wake the
+// search is stopped, so that a Join after it returns and the test fails rather than hangs.
 template <typename AfterBlock>
 TTaken TakeAll(TSearchWorker& worker, TWakes& wakes, AfterBlock afterBlock) {
     TTaken taken;
@@ -80,6 +81,7 @@ TTaken TakeAll(TSearchWorker& worker, TWakes& wakes, AfterBlock afterBlock) {
         }
         if (!wakes.Wait()) {
             taken.lostWake = true;
+            worker.Stop();
             return taken;
         }
     }
@@ -325,6 +327,9 @@ TEST(SearchWorker, BlocksHandedBackAreWrittenIntoAgain) {
             worker.Log().Recycle(std::move(*block));
         }
         lostWake = !worker.Ended() && !wakes.Wait();
+    }
+    if (lostWake) {
+        worker.Stop(); // so that the join returns
     }
     worker.Join();
 

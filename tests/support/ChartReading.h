@@ -1,13 +1,16 @@
 #pragma once
 
 // Reads a schedule picture back with a real XML parser, as a viewer would: the bars of each lane
-// with their type (by colour), label and the label's extent, and every text.
-// ExpectSvgWithLabelsInsideBars checks what the reader found on the way.
+// with their type (by colour), label and the label's extent, the numbers in conveyor 2's idle
+// gaps, the finish and best-time lines, and every text with the room it takes.
+// ExpectSvgWithLabelsInsideBars checks what the reader found on the way, ExpectTextsApart that
+// no two texts, and no text and line, share room.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,13 +70,49 @@ struct Frame {
     double bottom;
 };
 
+// The room a text takes at most: in a common sans-serif font (DejaVu Sans, Arial) a blank is at
+// most 0.35 em wide, a digit 0.64 em (bold 0.7 em), another character 0.8 em (bold 0.88 em); the
+// letters reach 0.75 em above the baseline and 0.25 em below.
+struct PlacedText {
+    std::string text;
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const PlacedText& text) {
+    return out << "\"" << text.text << "\" [" << text.left << ", " << text.right << "] x ["
+               << text.top << ", " << text.bottom << "]";
+}
+
+// A number written in one of conveyor 2's idle gaps.
+struct GapLabel {
+    double x; // its middle
+    std::string text;
+    double left;
+    double right;
+};
+
+// A vertical line across the lanes: the order's finish or the best time.
+struct MarkLine {
+    double x;
+    double top;
+    double bottom;
+};
+
 // What a reader of the picture sees, taken from a real XML parse of it.
 struct Chart {
     std::string root;                    // the root element's name and namespace
+    double width = 0;                    // the root element's width
     std::vector<std::string> texts;      // every text outside the bar groups, in order
     std::vector<std::vector<Bar>> lanes; // one <g> of bars per conveyor
     std::vector<std::string> strays;     // what a lane holds besides bars and their labels
     std::vector<Frame> costlyFrames;     // the frames of class "costly", in order
+    std::vector<GapLabel> gapLabels;     // the <g> of class "idle", in order
+    std::vector<MarkLine> finishLines;   // the lines of class "finish"
+    std::vector<MarkLine> bestLines;     // the lines of class "best"
+    std::vector<PlacedText> placed;      // every <text>, the bars' and the gaps' too
 };
 
 struct DocumentFree {
@@ -81,14 +120,60 @@ struct DocumentFree {
 };
 using Document = std::unique_ptr<xmlDoc, DocumentFree>;
 
+inline PlacedText PlacedTextOf(xmlNode* node) {
+    const std::string text = Content(node);
+    const std::string size = Attribute(node, "font-size");
+    const double em = size.empty() ? 12 : std::stod(size);
+    const bool bold = Attribute(node, "font-weight") == "bold";
+    double width = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            const bool digit = c >= '0' && c <= '9';
+            width += c == ' ' ? 0.35 : digit ? (bold ? 0.7 : 0.64) : bold ? 0.88 : 0.8;
+        }
+    }
+    width *= em;
+    const std::string anchor = Attribute(node, "text-anchor");
+    const double x = Number(node, "x");
+    const double left = anchor == "middle" ? x - width / 2 : anchor == "end" ? x - width : x;
+    const double y = Number(node, "y");
+    return {text, left, left + width, y - 0.75 * em, y + 0.25 * em};
+}
+
+inline MarkLine MarkLineOf(xmlNode* node) {
+    return {Number(node, "x1"), Number(node, "y1"), Number(node, "y2")};
+}
+
 inline Chart ReadChart(xmlDoc* document) {
     Chart chart;
     xmlNode* root = xmlDocGetRootElement(document);
     chart.root = std::string(reinterpret_cast<const char*>(root->name)) + " " +
                  (root->ns != nullptr ? reinterpret_cast<const char*>(root->ns->href) : "");
+    chart.width = Number(root, "width");
     for (xmlNode* node : Children(root)) {
         if (Named(node, "text") || Named(node, "title")) {
             chart.texts.push_back(Content(node));
+            if (Named(node, "text")) {
+                chart.placed.push_back(PlacedTextOf(node));
+            }
+        } else if (Named(node, "line") && Attribute(node, "class") == "finish") {
+            chart.finishLines.push_back(MarkLineOf(node));
+        } else if (Named(node, "line") && Attribute(node, "class") == "best") {
+            chart.bestLines.push_back(MarkLineOf(node));
+        } else if (Named(node, "g") && Attribute(node, "class") == "idle") {
+            for (xmlNode* part : Children(node)) {
+                if (Named(part, "path")) { // the dimension line under a number
+                    continue;
+                }
+                if (!Named(part, "text")) {
+                    chart.strays.emplace_back(reinterpret_cast<const char*>(part->name));
+                    continue;
+                }
+                const PlacedText placed = PlacedTextOf(part);
+                chart.gapLabels.push_back(
+                    {Number(part, "x"), placed.text, placed.left, placed.right});
+                chart.placed.push_back(placed);
+            }
         } else if (Named(node, "rect") && Attribute(node, "class") == "costly") {
             const double x = Number(node, "x");
             const double y = Number(node, "y");
@@ -113,6 +198,7 @@ inline Chart ReadChart(xmlDoc* document) {
                     const double halfWidth = 0.64 * em * static_cast<double>(bar.label.size()) / 2;
                     bar.labelLeft = Number(part, "x") - halfWidth;
                     bar.labelRight = Number(part, "x") + halfWidth;
+                    chart.placed.push_back(PlacedTextOf(part));
                 } else {
                     chart.strays.emplace_back(reinterpret_cast<const char*>(part->name));
                 }
@@ -132,6 +218,31 @@ inline void ExpectSvgWithLabelsInsideBars(const Chart& chart) {
             if (!bar.label.empty()) {
                 EXPECT_GE(bar.labelLeft, bar.left) << "label " << bar.label;
                 EXPECT_LE(bar.labelRight, bar.right) << "label " << bar.label;
+            }
+        }
+    }
+}
+
+// No two texts share room, none reaches past the picture's left or right edge, and no finish or
+// best-time line runs through a text.
+inline void ExpectTextsApart(const Chart& chart) {
+    for (std::size_t first = 0; first < chart.placed.size(); ++first) {
+        const PlacedText& one = chart.placed[first];
+        EXPECT_TRUE(one.left >= 0 && one.right <= chart.width) << one << " leaves the picture";
+        for (std::size_t second = first + 1; second < chart.placed.size(); ++second) {
+            const PlacedText& other = chart.placed[second];
+            EXPECT_TRUE(one.right <= other.left || other.right <= one.left ||
+                        one.bottom <= other.top || other.bottom <= one.top)
+                << one << " overlaps " << other;
+        }
+    }
+    for (const std::vector<MarkLine>* lines : {&chart.finishLines, &chart.bestLines}) {
+        for (const MarkLine& line : *lines) {
+            for (const PlacedText& text : chart.placed) {
+                // A line is 2 pixels wide.
+                EXPECT_TRUE(line.x + 1 <= text.left || text.right <= line.x - 1 ||
+                            line.bottom <= text.top || text.bottom <= line.top)
+                    << "the line at " << line.x << " runs through " << text;
             }
         }
     }

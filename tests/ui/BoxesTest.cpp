@@ -58,7 +58,7 @@ private slots:
 
     void applicationTitleOfThisProgram() { QCOMPARE(ApplicationTitle(), Title); }
 
-    void errorTextGetsAFullStopAfterCharactersAboveIt_data() {
+    void errorTextEndsWithAFullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "File not found"
@@ -83,7 +83,7 @@ private slots:
                                        << "";
     }
 
-    void errorTextGetsAFullStopAfterCharactersAboveIt() {
+    void errorTextEndsWithAFullStop() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(ErrorBoxText(message), shown);

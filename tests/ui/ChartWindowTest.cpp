@@ -6,6 +6,8 @@
 #include "BestOrderWalk.h"
 #include "ChartView.h"
 #include "GanttChart.h"
+#include "HeldCount.h"
+#include "Landscape.h"
 #include "OrderTiles.h"
 #include "Schedule.h"
 #include "TempTaskFile.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -27,13 +30,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stop_token>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace bottles {
 
@@ -47,11 +57,12 @@ const QString ExampleCaption =
                    "конвейер 2 не простаивает, начав после кратчайшего времени конвейера 1.");
 // The example's orders: 3 1 2 is the only one of time 13; 1 3 2 and 3 2 1 take 14, 1 2 3 takes
 // 16, 2 3 1 17 and 2 1 3 18.
-const QString BestOrderCaption =
-    QStringLiteral("Показанный порядок: время 13 — лучшее, ни один выбор не стоил времени. "
-                   "Быстрее 5 из 6 порядков, так же быстрых: 1 (вместе с этим).");
+const QString BestOrderCaption = QStringLiteral(
+    "Время: 13, лучшее время: 13 - порядок лучший, ни один выбор не стоил времени. По скорости "
+    "среди всех различных порядков: место 1 из 6; быстрее этого: 0, так же быстрых (вместе с "
+    "этим): 1, медленнее: 5.");
 // The example's picture: 110 for the lane names, the least plot width 640 and a margin of 50.
-const QSize ExamplePictureSize(800, 210);
+const QSize ExamplePictureSize(800, 218);
 
 QString PathOf(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -100,6 +111,24 @@ class ChartWindowTest : public TWindowSuite {
     Q_OBJECT
 
 private:
+    // The counts of landscapePageWhereMemoryRanOut's rows: the real one, per interval as after
+    // the per-time count ran out of memory, counts that ran out of memory, and a failed run.
+    [[nodiscard]] static std::vector<TLandscapePage::TCount> MemoryCounts() {
+        return {TLandscapePage::CountAllOrders,
+                [](const TTask& task, const std::stop_token& stop) {
+                    TLandscape landscape = IntervalLandscapeOf(task, LandscapeIntervals, stop);
+                    landscape.outOfMemory = true;
+                    return std::optional(landscape);
+                },
+                [](const TTask& /*task*/, const std::stop_token& /*stop*/) {
+                    TLandscape notCounted;
+                    notCounted.counted = false;
+                    return std::optional(notCounted);
+                },
+                [](const TTask& /*task*/, const std::stop_token& /*stop*/)
+                    -> std::optional<TLandscape> { throw std::bad_alloc(); }};
+    }
+
     [[nodiscard]] TChartWindow* Chart() const {
         return Window().Form().findChild<TChartWindow*>(QStringLiteral("ChartWindow"));
     }
@@ -126,7 +155,7 @@ private:
     // Opens the task file, solves it and opens the chart.
     [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
         Window().Open(path);
-        if (!Window().Solve()) {
+        if (!Window().Solve() || !Window().SolvedBox()) {
             return nullptr;
         }
         return ClickChart();
@@ -151,13 +180,13 @@ private slots:
         QTest::newRow("disabled at start") << QStringList{} << false;
         QTest::newRow("disabled after an Open alone") << QStringList{"open example.txt"} << false;
         QTest::newRow("enabled after a Solve") << QStringList{"open example.txt", "solve"} << true;
-        QTest::newRow("disabled again after an Open that reads a time table")
+        QTest::newRow("disabled after Open of a time table")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt"} << false;
         QTest::newRow("enabled again after the next Solve")
             << QStringList{"open example.txt", "solve", "open repeated-types.txt", "solve"} << true;
-        QTest::newRow("a Solve of an empty list leaves it disabled")
+        QTest::newRow("empty list Solve leaves it disabled")
             << QStringList{"open example.txt", "solve", "open no-bottles.txt", "solve"} << false;
-        QTest::newRow("still enabled after an Open without a time table")
+        QTest::newRow("enabled after Open without times")
             << QStringList{"open example.txt", "solve", "open no-times.txt"} << true;
         QTest::newRow("still enabled after an Open that fails")
             << QStringList{"open example.txt", "solve", "open bad-number.txt"} << true;
@@ -170,7 +199,7 @@ private slots:
         QFETCH(bool, enabled);
         for (const QString& step : steps) {
             if (step == QStringLiteral("solve")) {
-                (void)Window().Solve();
+                QVERIFY(Window().Solve());
             } else if (step == QStringLiteral("cancel")) {
                 Window().CancelOpen();
             } else {
@@ -209,7 +238,7 @@ private slots:
                "правилу Джонсона: вперёд бутылки, что быстрее на конвейере 1, по росту этого "
                "времени, остальные — в конец по убыванию времени конвейера 2."
             << "Рисунок не построен: в таблице есть отрицательное время.";
-        QTest::newRow("sums that may wrap: neither bound nor picture")
+        QTest::newRow("sums may wrap: no bound, no picture")
             << QByteArray("1 1\r\n2000000000 5 2\r\n1 1 6\r\n")
             << "Минимальное время: 2000000002. Суммы времён могут не уместиться в 32 бита, "
                "поэтому нижней границы нет."
@@ -266,7 +295,7 @@ private slots:
     // chart draws the solved task it kept.
     void chartKeepsTheSolvedTaskAcrossAFailedOpen() {
         Window().Open(Example("example.txt"));
-        (void)Window().Solve();
+        QVERIFY(Window().Solve());
         const TempTaskFile failing("2 2 1 1\r\n7 x 9\r\n");
         Window().Open(QString::fromStdString(failing.Path()));
         QCOMPARE(Window().Script().Boxes().back().text, QStringLiteral("Invalid numeric input."));
@@ -288,8 +317,7 @@ private slots:
         QTest::newRow("Ctrl+wheel down zooms out a step") << "wheel down" << 1 << "80 %";
         QTest::newRow("wheel alone does not zoom") << "plain wheel up" << 1 << "100 %";
         QTest::newRow("Ctrl+plus") << "keys Ctrl++" << 1 << "125 %";
-        QTest::newRow("Ctrl+equals, for keyboards with a shifted plus")
-            << "keys Ctrl+=" << 2 << "156 %";
+        QTest::newRow("Ctrl+equals, a shifted plus") << "keys Ctrl+=" << 2 << "156 %";
         QTest::newRow("Ctrl+minus") << "keys Ctrl+-" << 1 << "80 %";
         QTest::newRow("plus button") << "click ButtonZoomIn" << 1 << "125 %";
         QTest::newRow("minus button") << "click ButtonZoomOut" << 1 << "80 %";
@@ -326,7 +354,7 @@ private slots:
 
         QCOMPARE(PartOf<QLabel>(*chart, "LabelZoom").text(), zoomText);
         const QSize expected(static_cast<int>(std::lround(800 * view.Zoom())),
-                             static_cast<int>(std::lround(210 * view.Zoom())));
+                             static_cast<int>(std::lround(218 * view.Zoom())));
         QCOMPARE(PartOf<QSvgWidget>(*chart, "Picture").size(), expected);
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonZoomIn").isEnabled(),
                  zoomText != QStringLiteral("400 %"));
@@ -355,7 +383,7 @@ private slots:
         auto& view = PartOf<TChartView>(chart, "ChartView");
         auto& picture = PartOf<QSvgWidget>(chart, "Picture");
         // 110 for the lane names, 22 for each bottle and a margin of 50.
-        QCOMPARE(picture.size(), QSize(2338, 210));
+        QCOMPARE(picture.size(), QSize(2338, 218));
         QScrollBar* across = view.horizontalScrollBar();
         QTRY_COMPARE(across->isVisible(), true);
         QCOMPARE(across->maximum(), 2338 - view.viewport()->width());
@@ -389,21 +417,25 @@ private slots:
         QTest::addColumn<QString>("caption");
 
         const QString first132 = QStringLiteral(
-            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 1 "
-            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 3 из 6 порядков, так же "
-            "быстрых: 2 (вместе с этим).");
+            "Время: 14, лучшее время: 13, порядок медленнее на 1. Первое дорогое место: 1 (тип "
+            "1); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 2–3 из 6; быстрее этого: 1, так же быстрых (вместе с этим): 2, "
+            "медленнее: 3.");
         const QString second321 = QStringLiteral(
-            "Показанный порядок: время 14, медленнее лучшего на 1. Первое дорогое место: 2 "
-            "(тип 2); лучшее время сохранили бы там типы: 1. Быстрее 3 из 6 порядков, так же "
-            "быстрых: 2 (вместе с этим).");
+            "Время: 14, лучшее время: 13, порядок медленнее на 1. Первое дорогое место: 2 (тип "
+            "2); лучшее время сохранили бы там типы: 1. По скорости среди всех различных "
+            "порядков: место 2–3 из 6; быстрее этого: 1, так же быстрых (вместе с этим): 2, "
+            "медленнее: 3.");
         const QString order123 = QStringLiteral(
-            "Показанный порядок: время 16, медленнее лучшего на 3. Первое дорогое место: 1 "
-            "(тип 1); лучшее время сохранили бы там типы: 3. Быстрее 2 из 6 порядков, так же "
-            "быстрых: 1 (вместе с этим).");
+            "Время: 16, лучшее время: 13, порядок медленнее на 3. Первое дорогое место: 1 (тип "
+            "1); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 4 из 6; быстрее этого: 3, так же быстрых (вместе с этим): 1, "
+            "медленнее: 2.");
         const QString order231 = QStringLiteral(
-            "Показанный порядок: время 17, медленнее лучшего на 4. Первое дорогое место: 1 "
-            "(тип 2); лучшее время сохранили бы там типы: 3. Быстрее 1 из 6 порядков, так же "
-            "быстрых: 1 (вместе с этим).");
+            "Время: 17, лучшее время: 13, порядок медленнее на 4. Первое дорогое место: 1 (тип "
+            "2); лучшее время сохранили бы там типы: 3. По скорости среди всех различных "
+            "порядков: место 5 из 6; быстрее этого: 4, так же быстрых (вместе с этим): 1, "
+            "медленнее: 1.");
 
         QTest::newRow("drag first to last")
             << QStringList{"drag 1 3"} << QList<int>{1, 2, 3} << 3 << order123;
@@ -474,8 +506,8 @@ private slots:
         const bool best = caption == BestOrderCaption;
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), !best);
 
-        // The picture is the shown order's, its first costly bottle framed: saved, it is what
-        // the chart library draws for it.
+        // The picture is the shown order's, its first costly bottle framed and the example's best
+        // time 13 marked: saved, it is what the chart library draws for it.
         TTask task;
         QVERIFY(LoadTask(file.Path(), task));
         TBottleArray shown;
@@ -483,7 +515,8 @@ private slots:
         const TSchedule schedule = ScheduleOf(task, shown);
         const int costly = best ? 0 : caption.section(QStringLiteral("место: "), 1).left(1).toInt();
         const std::string expected =
-            best ? GanttChartSvg(schedule) : GanttChartSvg(schedule, {.costlyPosition = costly});
+            best ? GanttChartSvg(schedule)
+                 : GanttChartSvg(schedule, {.costlyPosition = costly, .bestTime = 13});
         const QString path = PathOf(file.Folder() / "order.svg");
         Save(*chart, path);
         QCOMPARE(FileBytes(path), QByteArray::fromStdString(expected));
@@ -529,8 +562,9 @@ private slots:
                "переполняются.";
         QTest::newRow("negative time")
             << QByteArray("1 2\r\n3 -1 2\r\n4 1 6\r\n") << true
-            << "Показанный порядок: время 6 — лучшее, ни один выбор не стоил времени. "
-               "Быстрее 1 из 2 порядков, так же быстрых: 1 (вместе с этим).";
+            << "Время: 6, лучшее время: 6 - порядок лучший, ни один выбор не стоил времени. По "
+               "скорости среди всех различных порядков: место 1 из 2; быстрее этого: 0, так же "
+               "быстрых (вместе с этим): 1, медленнее: 1.";
     }
 
     void tilesWhereTheOrderCannotBeEvaluated() {
@@ -546,6 +580,67 @@ private slots:
         QCOMPARE(PartOf<QLabel>(*chart, "LabelOrder").text(), caption);
         QCOMPARE(PartOf<QPushButton>(*chart, "ButtonBestOrder").isEnabled(), false);
         QCOMPARE(PartOf<QLabel>(*chart, "LabelNoPicture").isVisible(), true);
+    }
+
+    // The caption's place among all orders and its counts are bottles-solve --order's sentence,
+    // word for word, for the order shown: with a tie (a range of places), without one, and with
+    // counts past 64 bits (99 bottles of equal times, where every order ties).
+    void captionRankIsBottlesSolves_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("tile"); // clicked, then moved right by each ctrl+right
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("place");
+
+        QTest::newRow("a tie, a range") << ExampleBytes << 2 << 1 << QStringLiteral("2–3 из 6");
+        QTest::newRow("no tie, one place") << ExampleBytes << 1 << 2 << QStringLiteral("4 из 6");
+        QByteArray equalTimes;
+        for (int slot = 0; slot < 99; ++slot) {
+            equalTimes += QByteArray::number(slot % 3 + 1) + (slot < 98 ? " " : "\r\n");
+        }
+        const QString all = QStringLiteral("1 425 432 294 246 982 705 017 331 107 505 766 145 041 "
+                                           "177 820");
+        QTest::newRow("past 64 bits") << equalTimes + "3 3 3\r\n3 3 3\r\n"
+                                      << 1 << 0 << QStringLiteral("1–%1 из %1").arg(all);
+    }
+
+    void captionRankIsBottlesSolves() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, tile);
+        QFETCH(int, moves);
+        QFETCH(QString, place);
+        const TempTaskFile file(bytes.toStdString());
+        TTask task;
+        QVERIFY(LoadTask(file.Path(), task));
+        TChartWindow chart({}, nullptr);
+        chart.ShowSolved({task, RunBestOrderWalk(task), file.Path()});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto& tiles = PartOf<TOrderTiles>(chart, "OrderTiles");
+        QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.TileRect(tile).center());
+        for (int move = 0; move < moves; ++move) {
+            QTest::keyClick(&tiles, Qt::Key_Right, Qt::ControlModifier);
+        }
+        QStringList order;
+        for (const std::int32_t type : TilesOf(chart)) {
+            order.append(QString::number(type));
+        }
+
+        QProcess solve;
+        solve.start(QStringLiteral(BOTTLES_SOLVE),
+                    {QStringLiteral("--best"), QStringLiteral("--order"), order.join(u' '),
+                     QString::fromStdString(file.Path())});
+        QVERIFY(solve.waitForFinished());
+        QCOMPARE(solve.exitCode(), 0);
+        const QString head = QStringLiteral("По скорости среди всех различных порядков: ");
+        const QStringList lines = QString::fromUtf8(solve.readAllStandardOutput()).split(u'\n');
+        const auto line = std::find_if(lines.begin(), lines.end(), [&head](const QString& each) {
+            return each.startsWith(head);
+        });
+        QVERIFY(line != lines.end());
+        QVERIFY2(line->startsWith(head + QStringLiteral("место ") + place + u';'),
+                 qPrintable(*line));
+        const QString caption = PartOf<QLabel>(chart, "LabelOrder").text();
+        QCOMPARE(caption.mid(caption.indexOf(head)), *line + u'.');
     }
 
     // The worked example opened as a user opens it: tiles 3 1 2, coloured as the picture's bars.
@@ -638,6 +733,66 @@ private slots:
         const QImage image = picture.grab().toImage();
         QCOMPARE(QColor(image.pixel(QPoint(110, 160) * image.devicePixelRatio())).name(),
                  QStringLiteral("#c0392b"));
+    }
+
+    // Where memory was short: a landscape counted per interval because the per-time count ran
+    // out of it has the note above its picture; one whose counts ran out of it altogether, or a
+    // count that failed, has the line instead of the picture.
+    void landscapePageWhereMemoryRanOut_data() {
+        QTest::addColumn<int>("count"); // a row of Counts() below
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("note"); // empty: no note shown
+        QTest::addColumn<QString>("instead");
+        const QString note = QStringLiteral(
+            "По каждому времени сосчитать не хватило памяти: порядки сосчитаны по интервалам.");
+        const QString none = QStringLiteral("Всех порядков по времени нет: не хватило памяти.");
+        QTest::newRow("per time") << 0 << true << QString() << QString();
+        QTest::newRow("per interval for memory") << 1 << true << note << QString();
+        QTest::newRow("not counted") << 2 << false << QString() << none;
+        QTest::newRow("count failed") << 3 << false << QString() << none;
+    }
+
+    void landscapePageWhereMemoryRanOut() {
+        QFETCH(int, count);
+        QFETCH(bool, picture);
+        QFETCH(QString, note);
+        QFETCH(QString, instead);
+        TTask example;
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        TChartWindow chart({}, nullptr, MemoryCounts()[static_cast<std::size_t>(count)]);
+        chart.ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+        PartOf<QTabWidget>(chart, "ChartPages").setCurrentIndex(1);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+        auto& insteadLine = PartOf<QLabel>(chart, "LabelNoLandscape");
+        QTRY_VERIFY(insteadLine.text() != QStringLiteral("Все порядки считаются…"));
+        QCOMPARE(PartOf<TChartView>(chart, "LandscapeView").isVisible(), picture);
+        auto& noteLine = PartOf<QLabel>(chart, "LabelLandscapeNote");
+        QCOMPARE(noteLine.isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(noteLine.text(), note);
+        }
+        QCOMPARE(insteadLine.isVisible(), !instead.isEmpty());
+        QCOMPARE(insteadLine.text(), instead);
+    }
+
+    // A count for a Solve no longer shown is dropped and stops at once, as does the count the
+    // window holds when it goes: neither waits for the count to finish.
+    void droppedCountStopsAtOnce() {
+        TTask example;
+        QVERIFY(LoadTask(Example("example.txt").toStdString(), example));
+        THeldCount held; // never let go
+        auto chart =
+            std::make_unique<TChartWindow>(TChartWindow::TTaskFiles{}, nullptr, held.Count());
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        chart->ShowSolved({example, RunBestOrderWalk(example), "example.txt"});
+
+        QCOMPARE(PartOf<QLabel>(*chart, "LabelNoLandscape").text(),
+                 QStringLiteral("Все порядки считаются…"));
+        chart.reset();
+        QCOMPARE(chart, nullptr);
     }
 
     // Names: as the dialog answers; written: the file that appears.
@@ -737,7 +892,9 @@ private slots:
             Gate().Release();
         });
 
-        QVERIFY(Window().Solve().has_value());
+        QVERIFY(Window().Solve());
+
+        QVERIFY(Window().SolvedBox().has_value());
 
         QCOMPARE(solving, true);
         QCOMPARE(dialogsDuringSolve, std::size_t{0});
@@ -791,11 +948,15 @@ private slots:
         const QString taskFile = QStringLiteral("это файл задания, он не заменяется");
         QTest::newRow("the task file") << false << "task" << taskFile;
         QTest::newRow("a link to the task file") << false << "link.svg" << taskFile;
-        QTest::newRow("the solved task's file when the open dialog names another")
-            << true << "task" << taskFile;
+        QTest::newRow("solved task's file, another opened") << true << "task" << taskFile;
         QTest::newRow("the file the open dialog names") << true << "bad.txt" << taskFile;
         QTest::newRow("a FIFO") << false << "fifo.svg"
                                 << "это канал (FIFO), а не файл";
+        // The words of bottles-solve --gantt.
+        QTest::newRow("another user's link in a shared folder")
+            << false << "shared/link.svg"
+            << "это ссылка другого пользователя в общей папке со sticky-битом: по чужой ссылке в "
+               "такой папке файл не записывается";
     }
 
     void saveIsRefused() {
@@ -822,6 +983,15 @@ private slots:
             std::filesystem::create_symlink(file.Path(), path);
         } else if (target == QStringLiteral("fifo.svg")) {
             QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        } else if (target.startsWith(QStringLiteral("shared/"))) {
+            if (::geteuid() != 0) {
+                QSKIP("only root may give a link to another user");
+            }
+            // A sticky folder that everyone may write to, as /tmp, with nobody's link in it.
+            std::filesystem::create_directory(folder / "shared");
+            QCOMPARE(::chmod((folder / "shared").c_str(), 01777), 0);
+            std::filesystem::create_symlink(file.Path(), path);
+            QCOMPARE(::lchown(path.c_str(), 65534, 65534), 0);
         }
         const bool fifo = target == QStringLiteral("fifo.svg");
         const QByteArray before = fifo ? QByteArray() : FileBytes(PathOf(path));

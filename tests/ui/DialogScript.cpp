@@ -1,9 +1,12 @@
 #include "DialogScript.h"
 
+#include "LoadProgressDialog.h"
 #include "SearchProgressDialog.h"
 #include "TaskEditor.h"
+#include "WindowProbe.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,18 +19,6 @@
 namespace bottles {
 
 TDialogScript::TDialogScript() : hook_([this](QDialog& dialog) { return Answer(dialog); }) {}
-
-namespace {
-
-// Longer than any search a test waits for, even in the sanitizer builds.
-constexpr int LongestWait = 120000;
-
-QString TextOf(const QDialog& dialog, const char* name) {
-    const auto* label = dialog.findChild<const QLabel*>(QString::fromLatin1(name));
-    return label != nullptr ? label->text() : QString();
-}
-
-} // namespace
 
 void TDialogScript::ClearSeen() {
     boxes_.clear();
@@ -43,9 +34,6 @@ int TDialogScript::Answer(QDialog& dialog) {
     if (const auto* files = qobject_cast<QFileDialog*>(&dialog); files != nullptr) {
         return files->acceptMode() == QFileDialog::AcceptSave ? AnswerSave(dialog)
                                                               : AnswerOpen(dialog);
-    }
-    if (qobject_cast<TSearchProgressDialog*>(&dialog) != nullptr) {
-        return AnswerProgressDialog(dialog);
     }
     if (qobject_cast<TTaskEditor*>(&dialog) != nullptr) {
         return AnswerEditorDialog(dialog);
@@ -155,12 +143,41 @@ int TDialogScript::AnswerBox(QMessageBox& box) {
     return box.result();
 }
 
-int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
-    dialog.show();
+bool TDialogScript::FollowRun(const QSignalSpy& ended) {
+    QDialog* dialog = nullptr;
+    while (ended.isEmpty()) {
+        if (!QTest::qWaitFor(
+                [&] { return (dialog = NewProgressDialog()) != nullptr || !ended.isEmpty(); },
+                LongestWait)) {
+            problems_ << QStringLiteral("the command did not end");
+            return false;
+        }
+        if (dialog != nullptr) {
+            AnswerProgressDialog(*dialog);
+        }
+    }
+    return true;
+}
+
+QDialog* TDialogScript::NewProgressDialog() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog != nullptr && dialog != lastProgressDialog_ && dialog->isVisible() &&
+            (qobject_cast<TSearchProgressDialog*>(dialog) != nullptr ||
+             qobject_cast<TLoadProgressDialog*>(dialog) != nullptr)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+void TDialogScript::AnswerProgressDialog(QDialog& dialog) {
+    lastProgressDialog_ = &dialog;
     TSeenProgress seen;
     seen.title = dialog.windowTitle();
     seen.modality = dialog.windowModality();
     seen.search = TextOf(dialog, "LabelSearch");
+    seen.load = TextOf(dialog, "LabelLoad");
     seen.orders = TextOf(dialog, "LabelOrders");
     seen.time = TextOf(dialog, "LabelTime");
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -171,7 +188,7 @@ int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
     }
     const QCursor* cursor = QGuiApplication::overrideCursor();
     seen.busyCursor = cursor != nullptr && cursor->shape() == Qt::BusyCursor;
-    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"));
+    auto* cancelButton = dialog.findChild<QPushButton*>(QStringLiteral("ButtonCancel"));
 
     TProgressAnswer answer;
     if (progressAnswers_.empty()) {
@@ -184,32 +201,43 @@ int TDialogScript::AnswerProgressDialog(QDialog& dialog) {
     if (answer.meanwhile) {
         answer.meanwhile(dialog);
     }
-    if (answer.action == TProgressAnswer::WaitForEnd) {
-        static_cast<void>(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, LongestWait));
-    } else {
-        const QString none = QStringLiteral("Перестановок: 0 ");
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return !dialog.isVisible() || !TextOf(dialog, "LabelOrders").startsWith(none); },
-            LongestWait));
-    }
-    seen.ordersAnswered = TextOf(dialog, "LabelOrders");
-    seen.timeAnswered = TextOf(dialog, "LabelTime");
-    seen.endedByItself = !dialog.isVisible();
-    if (answer.action == TProgressAnswer::CancelOnceProgressed && seen.endedByItself) {
-        problems_ << QStringLiteral("the search ended before Cancel was clicked");
-    }
-    if (dialog.isVisible() && cancel != nullptr) {
-        if (answer.action == TProgressAnswer::WaitForEnd) {
-            problems_ << QStringLiteral("the search did not end: ") + seen.ordersAnswered;
+    // The dialog goes once its run has ended; until then, what it shows is read as it changes.
+    const QPointer<QDialog> shown(&dialog);
+    const auto stillUp = [&] {
+        if (shown == nullptr || !shown->isVisible()) {
+            return false;
         }
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        seen.ordersAnswered = TextOf(*shown, "LabelOrders");
+        seen.timeAnswered = TextOf(*shown, "LabelTime");
+        seen.bytesAnswered = TextOf(*shown, "LabelBytes");
+        return true;
+    };
+    // Orders produced, or bytes read.
+    const auto progressed = [&] {
+        return (!seen.search.isEmpty() &&
+                !seen.ordersAnswered.startsWith(QStringLiteral("Перестановок: 0 "))) ||
+               (!seen.load.isEmpty() &&
+                !seen.bytesAnswered.startsWith(QStringLiteral("Прочитано: 0 ")));
+    };
+    const bool cancel = answer.action == TProgressAnswer::CancelOnceProgressed;
+    static_cast<void>(
+        QTest::qWaitFor([&] { return !stillUp() || (cancel && progressed()); }, LongestWait));
+    seen.endedByItself = !stillUp();
+    if (cancel && seen.endedByItself) {
+        problems_ << QStringLiteral("the run ended before Cancel was clicked");
     }
-    if (dialog.isVisible()) {
+    if (!seen.endedByItself && cancelButton != nullptr) {
+        if (!cancel) {
+            problems_ << QStringLiteral("the run did not end: ") + seen.ordersAnswered +
+                             seen.bytesAnswered;
+        }
+        QTest::mouseClick(cancelButton, Qt::LeftButton);
+    }
+    if (stillUp()) {
         problems_ << QStringLiteral("clicking Cancel did not close the progress dialog");
-        dialog.reject();
+        shown->reject();
     }
     progress_.push_back(seen);
-    return dialog.result();
 }
 
 int TDialogScript::AnswerEditorDialog(QDialog& dialog) {

@@ -3,7 +3,9 @@
 #include "ModalDialogHook.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QRect>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -30,27 +32,30 @@ struct TSeenBox {
     QRect screen;      // the available area of its screen
 };
 
-// What the progress dialog of a search showed: when it came up, and when it was answered.
+// What a progress dialog, of a search or of a load, showed: when it came up, and when it was
+// answered.
 struct TSeenProgress {
     QString title;
     Qt::WindowModality modality = Qt::NonModal;
-    QString search;         // what runs
+    QString search;         // what runs: a search
+    QString load;           // or a load
     QString orders;         // orders produced out of the total, when it came up
     QString time;           // time taken and left, when it came up
     QString ordersAnswered; // the same when it was answered
     QString timeAnswered;
+    QString bytesAnswered;      // the bytes a load had read when it was answered
     QStringList buttons;        // button texts
     int barMaximum = -1;        // 0: the bar only shows activity
     bool busyCursor = false;    // the busy cursor showed while it was up
-    bool endedByItself = false; // it closed when the search had ended
+    bool endedByItself = false; // it closed when the run had ended
 };
 
 // How the script answers the next progress dialog. meanwhile, if given, runs first, while the
-// dialog is up and the search runs.
+// dialog is up and the run goes on.
 struct TProgressAnswer {
     enum Action {
-        WaitForEnd,          // let the search run to its end, which closes the dialog
-        CancelOnceProgressed // click Cancel once the dialog shows orders produced
+        WaitForEnd,          // let the run go to its end, which closes the dialog
+        CancelOnceProgressed // click Cancel once the dialog shows orders produced or bytes read
     };
     Action action = WaitForEnd;
     std::function<void(QDialog&)> meanwhile;
@@ -85,10 +90,11 @@ struct TSeenSaveDialog {
 // answer given with ChooseFile or CancelFile, each save dialog the next one given with
 // ChooseSaveFile or CancelSave; each message box is looked at, recorded and closed by clicking its
 // OK button, or, when it has none (a question), the button the next AnswerQuestion names; each
-// progress dialog is looked at and answered as the next AnswerProgress says; each task editor as
-// the next AnswerEditor says. Anything unexpected
-// (a dialog with no answer left, another kind of dialog, a box that does not close) is recorded in
-// Problems and the dialog is rejected, so a test never blocks.
+// task editor is answered as the next AnswerEditor says. A progress dialog is no modal run of
+// its own: FollowRun answers each that comes up, as the next AnswerProgress says, while it waits
+// for a command to end. Anything unexpected (a dialog with no answer left, another kind of
+// dialog, a box that does not close) is recorded in Problems and the dialog is rejected, so a
+// test never blocks.
 class TDialogScript {
 public:
     TDialogScript();
@@ -119,12 +125,18 @@ public:
     [[nodiscard]] std::size_t EditorAnswersLeft() const { return editorAnswers_.size(); }
     void ClearSeen();
 
+    // Handles the program's events until ended has caught its signal, answering each progress
+    // dialog that comes up meanwhile; false, noted in Problems, when that takes longer than
+    // LongestWait.
+    bool FollowRun(const QSignalSpy& ended);
+
 private:
     int Answer(QDialog& dialog);
     int AnswerOpen(QDialog& dialog);
     int AnswerSave(QDialog& dialog);
     int AnswerBox(QMessageBox& box);
-    int AnswerProgressDialog(QDialog& dialog);
+    void AnswerProgressDialog(QDialog& dialog);
+    [[nodiscard]] QDialog* NewProgressDialog() const;
     int AnswerEditorDialog(QDialog& dialog);
 
     std::deque<std::optional<QString>> fileAnswers_;
@@ -140,6 +152,7 @@ private:
     std::vector<TSeenOpenDialog> openDialogs_;
     std::vector<TSeenSaveDialog> saveDialogs_;
     std::vector<TSeenProgress> progress_;
+    QPointer<QDialog> lastProgressDialog_; // the one answered last
     QStringList problems_;
     TModalDialogHook hook_;
 };

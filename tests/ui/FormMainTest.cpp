@@ -25,12 +25,6 @@ namespace {
 const QString Title = QStringLiteral("ui_window_tests"); // from the test program's file name
 
 const QStringList EmptyGrid = {QStringLiteral("|"), QStringLiteral("|")};
-const QStringList ExampleGrid = {
-    QStringLiteral("|1-литровые|2-литровые|3-литровые"),
-    QStringLiteral("1 конвейер|3|5|2"),
-    QStringLiteral("2 конвейер|4|1|6"),
-};
-const QString ExampleTask = QStringLiteral("1 2 3 / 3 5 2 / 4 1 6");
 const QStringList ExampleLog = {
     QStringLiteral("Для перестановки 1 2 3 время = 16"),
     QStringLiteral("Для перестановки 1 3 2 время = 14"),
@@ -77,7 +71,8 @@ private:
     // Opens the worked example and checks that Solve gives its result; the test stops when not.
     void ExpectExampleOpensAndSolves() {
         Window().Open(Example("example.txt"));
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
         Window().Script().ClearSeen();
     }
@@ -193,7 +188,9 @@ private slots:
         QCOMPARE(TaskText(), ExampleTask);
         QVERIFY(Window().Script().Boxes().empty());
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QVERIFY(box.has_value());
         QCOMPARE(LogLines(Window().Memo()), ExampleLog);
         QCOMPARE(box->text, ExampleResult);
@@ -252,7 +249,8 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
         QCOMPARE(LogLines(Window().Memo()), ExampleLog);
     }
@@ -277,10 +275,10 @@ private slots:
         QTest::newRow("bad number on the bottle line")
             << true << int{FileWith} << QByteArray("2 x 3\r\n3 5 2\r\n4 1 6\r\n")
             << "Invalid numeric input.";
-        QTest::newRow("bad number among the times, after new bottles")
+        QTest::newRow("bad time, after new bottles")
             << true << int{FileWith} << QByteArray("2 2 1 1\r\n7 x 9\r\n1 2 3\r\n")
             << "Invalid numeric input.";
-        QTest::newRow("bad number among the times, before any load")
+        QTest::newRow("bad time, before any load")
             << false << int{FileWith} << QByteArray("2 2 1\r\n7 8 9\r\n1 y 3\r\n")
             << "Invalid numeric input.";
         QTest::newRow("missing file, before the first load")
@@ -330,7 +328,8 @@ private slots:
             QCOMPARE(boxes[0].title, Title);
             QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
         }
-        const std::optional<TSeenBox> solved = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> solved = Window().SolvedBox();
         if (loadFirst) {
             QCOMPARE(solved.value_or(TSeenBox{}).text, ExampleResult);
             QCOMPARE(LogLines(Window().Memo()), ExampleLog);
@@ -375,7 +374,9 @@ private slots:
         QCOMPARE(Window().Label("LabelArr").size(), Window().Label("LabelArr").sizeHint());
         QCOMPARE(LogLines(Window().Memo()), ExampleLog); // the log changes on Solve only
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 16 достигается перестановкой 2 1"));
         QCOMPARE(LogLines(Window().Memo()),
@@ -383,7 +384,7 @@ private slots:
                               QStringLiteral("Для перестановки 1 2 время = 17")}));
     }
 
-    void firstLineWithoutBottlesSolvesToTheEmptyListText() {
+    void emptyBottleLineSolvesToEmptyText() {
         ExpectExampleOpensAndSolves();
         if (QTest::currentTestFailed()) {
             return;
@@ -394,7 +395,9 @@ private slots:
         QCOMPARE(BottleCount, 0);
         QCOMPARE(Window().Button("ButtonSolve").isEnabled(), true);
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QString::fromUtf8(EmptyListResult.data(), EmptyListResult.size()));
         QCOMPARE(box->icon, QMessageBox::NoIcon);

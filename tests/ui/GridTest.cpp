@@ -112,7 +112,7 @@ private slots:
         }
     }
 
-    void cellsAreSixtyFiveByTwentyFiveInsideTheGridLines() {
+    void cellsAre65By25InsideGridLines() {
         ShowExample();
         for (int col = 0; col < grid_->ColCount(); ++col) {
             QCOMPARE(grid_->visualRect(grid_->model()->index(0, col)).width(), 65);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(grid_->item(9, 0)->flags().testFlag(Qt::ItemIsSelectable), false);
     }
 
-    void cellsOutsideTheGridReadEmptyAndIgnoreWrites() {
+    void cellsOutsideReadEmptyIgnoreWrites() {
         grid_->SetCell(5, 5, QStringLiteral("x"));
         QCOMPARE(grid_->Cell(5, 5), QString());
         QCOMPARE(grid_->Cell(-1, 0), QString());

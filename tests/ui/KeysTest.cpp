@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -29,7 +30,8 @@ class KeysTest : public TWindowSuite {
             Window().Open(Example("example.txt"));
         }
         if (before == OpenAndSolveExample) {
-            QVERIFY(Window().Solve().has_value());
+            QVERIFY(Window().Solve());
+            QVERIFY(Window().SolvedBox().has_value());
         }
     }
 
@@ -125,7 +127,7 @@ private slots:
             << int{OpenExample} << "Ctrl+R" << 0 << ExampleResult << false;
         QTest::newRow("Ctrl+R does nothing before a task")
             << int{Nothing} << "Ctrl+R" << 0 << "" << false;
-        QTest::newRow("Ctrl+G shows the chart of the solved task")
+        QTest::newRow("Ctrl+G shows the solved chart")
             << int{OpenAndSolveExample} << "Ctrl+G" << 0 << "" << true;
         QTest::newRow("Ctrl+G does nothing before a solve")
             << int{OpenExample} << "Ctrl+G" << 0 << "" << false;
@@ -144,7 +146,11 @@ private slots:
             Window().Script().CancelFile();
         }
 
+        const QSignalSpy solved(&Window().Form(), &TFormMain::SolveEnded);
         QTest::keySequence(&Window().Form(), QKeySequence(keys));
+        if (!box.isEmpty()) { // a Solve ran
+            QVERIFY(Window().Script().FollowRun(solved));
+        }
 
         QCOMPARE(Window().Script().OpenDialogs().size(), static_cast<std::size_t>(openDialogs));
         const std::vector<TSeenBox>& boxes = Window().Script().Boxes();

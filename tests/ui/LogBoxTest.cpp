@@ -99,7 +99,7 @@ private slots:
     void init() { QVERIFY(MakeBox()); }
     void cleanup() { box_.reset(); }
 
-    void boxStartsEmptyEditableWrappedWithItsScrollBar() {
+    void startsEmptyEditableAndWrapped() {
         QCOMPARE(box_->toPlainText(), QString());
         QCOMPARE(box_->isReadOnly(), false);
         QCOMPARE(box_->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("a line per call") << 10 << SmallBlock << -1;
         QTest::newRow("slices split inside lines and letters") << 10 << SmallBlock << 7;
         QTest::newRow("a block per line") << 5 << 1 << 0;
-        QTest::newRow("the window's block size, across several blocks")
+        QTest::newRow("window block size, several blocks")
             << 3 * TLogBox::DefaultLinesPerBlock + 5 << TLogBox::DefaultLinesPerBlock << 4096;
     }
 

@@ -218,7 +218,7 @@ private:
     void ExpectSolveWorksOn(const TShownTask& shown) {
         const std::size_t boxesBefore = Window().Script().Boxes().size();
         const QString logBefore = Window().Memo().toPlainText();
-        QTest::mouseClick(&Window().Button("ButtonSolve"), Qt::LeftButton);
+        QVERIFY(Window().Solve());
         if (!shown.loaded) {
             QCOMPARE(Window().Script().Boxes().size(), boxesBefore);
             QCOMPARE(Window().Memo().toPlainText(), logBefore);
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(Window().OpenDialog().FileNameBytes(),
                  path.toStdString()); // UTF-8, as the file system has it
 
-        QTest::mouseClick(&Window().Button("ButtonSolve"), Qt::LeftButton);
+        QVERIFY(Window().Solve());
         QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
         QCOMPARE(Window().Script().Boxes()[0].text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));

@@ -25,6 +25,8 @@ const QString WrappedResult = QStringLiteral(
     "Предупреждение: итог неверен: суммы времён не помещаются в 32 бита и переполнились, "
     "напечатано время -2147483648, а на деле оно 2147483648; уменьшите времена (например, "
     "возьмите единицу времени крупнее)");
+const QString NumbersAfterTimes =
+    QStringLiteral("Предупреждение: после таблицы времён в файле есть ещё числа: они не читаются");
 const QString WrappedLog =
     QStringLiteral("Предупреждение: у некоторых порядков суммы времён не помещаются в 32 бита и "
                    "переполнились: их время в журнале неверно");
@@ -59,8 +61,8 @@ private slots:
         QCOMPARE(notice.focusPolicy() & Qt::TabFocus, 0); // no Tab stop of its own
     }
 
-    // One row per trap of the format: the file's bytes, what the line says after the Open, and
-    // the error box the Open showed, if any.
+    // One row per trap of the format: the file's bytes, what the line says after the Open ("%1"
+    // stands for the file's path), and the error box the Open showed, if any.
     void openSaysWhatTheReaderMet_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("notice");
@@ -81,7 +83,8 @@ private slots:
                           "1 2 3\r\n3 5 2\r\n4 1 6\r\n")
             << QStringLiteral("Предупреждение: файл начинается с метки порядка байтов UTF-8 (EF "
                               "BB BF), и программа читает её как часть первого числа; сохраните "
-                              "файл без метки (UTF-8 без BOM или ASCII)")
+                              "файл без метки (UTF-8 без BOM или ASCII)\n"
+                              "%1: строка 1, слово «\uFEFF1»: Invalid numeric input")
             << "Invalid numeric input.";
         QTest::newRow("blank first line")
             << QByteArray("\r\n3 5 2\r\n4 1 6\r\n")
@@ -106,17 +109,42 @@ private slots:
             << (QByteArray("1 ").repeated(100) + "\r\n3 5 2\r\n4 1 6\r\n")
             << QStringLiteral("Предупреждение: в строке бутылок больше 99 бутылок: программа "
                               "хранит 99, а следующие числа этой строки прочитаны как времена; "
-                              "разбейте задание на части не длиннее 99 бутылок")
+                              "разбейте задание на части не длиннее 99 бутылок") +
+                   u'\n' + NumbersAfterTimes
             << "";
         QTest::newRow("split number")
             << QByteArray("1 2\r\n000000000000000000000000000000003 5 2\r\n4 1 6\r\n")
             << QStringLiteral("Предупреждение: число длиннее 32 знаков "
                               "(\"00000000000000000000000000000000...\") прочитано как два: "
                               "программа берёт не больше 32 знаков подряд; видимо, в числе лишние "
-                              "знаки (например, ведущие нули): сократите его")
+                              "знаки (например, ведущие нули): сократите его") +
+                   u'\n' + NumbersAfterTimes
             << "";
         QTest::newRow("missing times")
             << QByteArray("1 2\r\n3 5 2\r\n4\r\n") << MissingTwoTimes << "";
+        QTest::newRow("byte 26 in the bottle line")
+            << QByteArray("1 2\x1a 3\r\n3 5 2\r\n4 1 6\r\n")
+            << Lines({NoTimeTable,
+                      QStringLiteral("Предупреждение: в строке 1 стоит знак 26 (Ctrl-Z), а для "
+                                     "программы это конец файла: числа за ним не прочитаны; "
+                                     "видимо, знак попал в файл случайно: уберите его")})
+            << "";
+        QTest::newRow("numbers after the times")
+            << QByteArray("1 2 3\r\n3 5 2\r\n4 1 6\r\n7 8\r\n") << NumbersAfterTimes << "";
+        QTest::newRow("hexadecimal above 7FFFFFFF")
+            << QByteArray("1 2 3\r\n$FFFFFFFF 5 2\r\n4 1 6\r\n")
+            << QStringLiteral("Предупреждение: шестнадцатеричное число \"$FFFFFFFF\" (4294967295) "
+                              "не помещается в 32-битное целое со знаком и прочитано как -1; если "
+                              "нужно именно -1, запишите его так, иначе возьмите число от "
+                              "-$80000000 до $7FFFFFFF")
+            << "";
+        QTest::newRow("bad word on line 2") << QByteArray("1 2 3\r\n3 x 2\r\n4 1 6\r\n")
+                                            << "%1: строка 2, слово «x»: Invalid numeric input"
+                                            << "Invalid numeric input.";
+        QTest::newRow("word that could steer the line")
+            << QByteArray("1 2 3\r\n3 \xe2\x80\xaey\x7f 2\r\n")
+            << "%1: строка 2, слово «\\xe2\\x80\\xaey\\x7f»: Invalid numeric input"
+            << "Invalid numeric input.";
     }
 
     void openSaysWhatTheReaderMet() {
@@ -124,9 +152,11 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(QString, error);
 
-        OpenBytes(bytes);
+        const TempTaskFile file(bytes.toStdString());
+        const QString path = QString::fromStdString(file.Path());
+        Window().Open(path);
 
-        QCOMPARE(Notice().text(), notice);
+        QCOMPARE(Notice().text(), QString(notice).replace(QStringLiteral("%1"), path));
         const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.size(), error.isEmpty() ? std::size_t{0} : std::size_t{1});
         if (!error.isEmpty()) {
@@ -138,13 +168,29 @@ private slots:
         QCOMPARE(Window().Canvas().minimumHeight(), Notice().geometry().bottom() + 1);
     }
 
+    // A file that cannot be opened: the box keeps the platform's words, the line names the file,
+    // with what could steer its layout escaped as bottles-solve escapes it.
+    void missingFileIsNamedOnTheLine() {
+        const TempTaskFile folder("");
+        const std::string folderPath = folder.Folder().string();
+        Window().Open(QString::fromStdString(folderPath + "/нет\\\x1b[2J.txt"));
+
+        const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
+        QCOMPARE(Notice().text(), QString::fromStdString(folderPath) +
+                                      QStringLiteral("/нет\\\\\\x1b[2J.txt: File not found"));
+    }
+
     // The Open's lines stay while Solve adds its own; the next Open that reads a file replaces
     // both, a cancelled one keeps them.
     void solveAddsTheWrapNoticeUntilTheNextOpen() {
         OpenBytes("1\r\n2147483647 0 0\r\n1\r\n");
         QCOMPARE(Notice().text(), MissingTwoTimes);
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: -2147483648 достигается перестановкой 1"));
         QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
@@ -155,7 +201,8 @@ private slots:
 
         Window().Open(Example("example.txt"));
         QCOMPARE(Notice().text(), QString());
-        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+        QVERIFY(Window().Solve());
+        QCOMPARE(Window().SolvedBox().value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
         QCOMPARE(Notice().text(), QString());
     }
@@ -166,7 +213,8 @@ private slots:
         OpenBytes("3 3 1 2");
         QCOMPARE(Notice().text(), NoTimeTable);
         QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
-        QCOMPARE(Window().Solve().value_or(TSeenBox{}).text,
+        QVERIFY(Window().Solve());
+        QCOMPARE(Window().SolvedBox().value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
         QCOMPARE(Notice().text(), NoTimeTable);
     }

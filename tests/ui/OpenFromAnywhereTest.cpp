@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <memory>
@@ -19,12 +20,6 @@ namespace bottles {
 
 namespace {
 
-const QStringList ExampleGrid = {
-    QStringLiteral("|1-литровые|2-литровые|3-литровые"),
-    QStringLiteral("1 конвейер|3|5|2"),
-    QStringLiteral("2 конвейер|4|1|6"),
-};
-const QString ExampleTask = QStringLiteral("1 2 3 / 3 5 2 / 4 1 6");
 const QStringList EmptyGrid = {QStringLiteral("|"), QStringLiteral("|")};
 
 // What becomes of the file: it is read as the current task, it has no time table (the window
@@ -124,10 +119,12 @@ private slots:
         const TWindowArguments read = ReadWindowArguments(arguments);
         QCOMPARE(read.error, std::string());
 
+        const QSignalSpy opened(&Window().Form(), &TFormMain::OpenEnded);
         ShowWindowWithTask(Window().Form(), read.taskFile);
         // Nothing is read before the window's events run: the box comes up over the window.
         QCOMPARE(RowsOf(Window().Grid()), EmptyGrid);
         HandleQueuedCalls();
+        QVERIFY(Window().Script().FollowRun(opened));
 
         CompareOutcome(static_cast<Outcome>(outcome), QString::fromStdString(path), error);
     }
@@ -154,7 +151,7 @@ private slots:
             << "window" << QStringList{task} << "" << true << true << int{Shown} << "";
         QTest::newRow("one file on the log box")
             << "log box" << QStringList{task} << "" << true << true << int{Shown} << "";
-        QTest::newRow("a file with its name as text, as file managers drag it")
+        QTest::newRow("file with its name as text")
             << "log box" << QStringList{task} << "TASK" << true << true << int{Shown} << "";
         QTest::newRow("missing file gives the error box")
             << "window" << QStringList{QStringLiteral("MISSING")} << "" << true << true
@@ -198,11 +195,15 @@ private slots:
         QWidget& widget =
             target == QStringLiteral("window") ? Window().Form() : *Window().Memo().viewport();
         const QString logBefore = Window().Memo().toPlainText();
+        const QSignalSpy opened(&Window().Form(), &TFormMain::OpenEnded);
 
         QCOMPARE(DragAndDrop(widget, data,
                              copyAllowed ? Qt::CopyAction | Qt::MoveAction : Qt::MoveAction),
                  accepted);
         HandleQueuedCalls();
+        if (accepted) {
+            QVERIFY(Window().Script().FollowRun(opened));
+        }
 
         CompareOutcome(static_cast<Outcome>(outcome), outcome == ErrorBox ? missing : PathOf(file),
                        error);

@@ -34,7 +34,7 @@ class ProgramStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void versionOptionIsFoundBeforeTheEndOfOptions_data() {
+    void versionFoundBeforeEndOfOptions_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("asksForVersion");
         QTest::newRow("no arguments") << QStringList{} << false;
@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("task file") << QStringList{"task.txt"} << false;
     }
 
-    void versionOptionIsFoundBeforeTheEndOfOptions() {
+    void versionFoundBeforeEndOfOptions() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, asksForVersion);
         std::vector<QByteArray> bytes;
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(window.readAllStandardError(), QByteArray());
     }
 
-    void versionThatCannotBeWrittenStopsWithTheMessage() {
+    void unwritableVersionGivesMessage() {
         QProcess window;
         window.setProcessEnvironment(NoDisplay());
         window.setChildProcessModifier([] { ::close(STDOUT_FILENO); });

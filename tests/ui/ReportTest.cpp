@@ -2,6 +2,7 @@
 // Qt's print dialog, answered at the dialog seam.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
+#include "HeldCount.h"
 #include "ModalDialogHook.h"
 #include "TempTaskFile.h"
 #include "ULoad.h"
@@ -10,10 +11,12 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 
@@ -48,7 +51,7 @@ private:
     // Opens the task file, solves it and opens the chart; nullptr when it does not come up.
     [[nodiscard]] TChartWindow* SolveAndChart(const QString& path) const {
         Window().Open(path);
-        if (!Window().Solve()) {
+        if (!Window().Solve() || !Window().SolvedBox()) {
             return nullptr;
         }
         QTest::mouseClick(&Window().Button("ButtonChart"), Qt::LeftButton);
@@ -71,8 +74,8 @@ private slots:
         QTest::addColumn<QString>("example");
         QTest::addColumn<int>("pages");
 
-        QTest::newRow("the worked example on one page") << "example.txt" << 1;
-        QTest::newRow("99 bottles flow onto further pages") << "ninety-nine-bottles.txt" << 4;
+        QTest::newRow("example, one page") << "example.txt" << 1;
+        QTest::newRow("99 bottles, four pages") << "ninety-nine-bottles.txt" << 4;
     }
 
     void savePdfWritesTheReport() {
@@ -90,7 +93,9 @@ private slots:
         const QString path = QString::fromStdString((folder.Folder() / "отчёт.pdf").string());
 
         Window().Script().ChooseSaveFile(path);
+        const QSignalSpy saved(&chart, &TChartWindow::CommandEnded);
         QTest::mouseClick(ButtonOf(chart, "ButtonSave"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, LongestWait);
 
         QCOMPARE(Window().Script().Boxes().size(), std::size_t{0});
         const std::vector<TSeenSaveDialog>& dialogs = Window().Script().SaveDialogs();
@@ -101,6 +106,36 @@ private slots:
         QCOMPARE(PdfPageCount(pdf), pages);
     }
 
+    // A report asked for while the count of all orders still runs waits for it, the windows
+    // taking no input meanwhile, and is written once the count is there.
+    void pdfWaitsForTheCount() {
+        const TempTaskFile folder("");
+        const std::string taskFile = Example("example.txt").toStdString();
+        TTask task;
+        QVERIFY(LoadTask(taskFile, task));
+        THeldCount held;
+        TChartWindow chart({}, nullptr, held.Count());
+        chart.ShowSolved({task, RunBestOrderWalk(task), taskFile});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QString path = QString::fromStdString((folder.Folder() / "отчёт.pdf").string());
+        Window().Script().ChooseSaveFile(path);
+        const QSignalSpy saved(&chart, &TChartWindow::CommandEnded);
+
+        QTest::mouseClick(ButtonOf(chart, "ButtonSave"), Qt::LeftButton);
+        QTest::mouseClick(ButtonOf(chart, "ButtonPrint"), Qt::LeftButton); // taken by no one
+
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(QFile::exists(path), false);
+        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+        held.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, LongestWait);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        const QByteArray pdf = FileBytes(path);
+        QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
+        QCOMPARE(PdfPageCount(pdf), 1);
+    }
+
     // After a PDF, the dialog offers the PDF type again.
     void saveOffersPdfAgain() {
         const TempTaskFile folder("");
@@ -108,9 +143,12 @@ private slots:
         QVERIFY(chart != nullptr);
         const QString path = QString::fromStdString((folder.Folder() / "отчёт.pdf").string());
         Window().Script().ChooseSaveFile(path);
+        const QSignalSpy saved(chart, &TChartWindow::CommandEnded);
         QTest::mouseClick(ButtonOf(*chart, "ButtonSave"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, LongestWait);
         Window().Script().CancelSave();
         QTest::mouseClick(ButtonOf(*chart, "ButtonSave"), Qt::LeftButton);
+        QCOMPARE(saved.size(), 2);
 
         const std::vector<TSeenSaveDialog>& dialogs = Window().Script().SaveDialogs();
         QCOMPARE(dialogs.size(), std::size_t{2});
@@ -126,8 +164,8 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<int>("pages"); // 0: no file
 
-        QTest::newRow("Cancel prints nothing") << true << 0;
-        QTest::newRow("a printer chosen prints the report") << false << 1;
+        QTest::newRow("cancel prints nothing") << true << 0;
+        QTest::newRow("printer prints the report") << false << 1;
     }
 
     void printOpensTheDialog() {
@@ -164,7 +202,9 @@ private slots:
             return dialog.result();
         });
 
+        const QSignalSpy ended(chart, &TChartWindow::CommandEnded);
         QTest::mouseClick(ButtonOf(*chart, "ButtonPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, LongestWait);
 
         QCOMPARE(seen, (QStringList{Title, QStringLiteral("QPrintDialog")}));
         QCOMPARE(cancelClicked, cancel);

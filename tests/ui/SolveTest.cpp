@@ -126,7 +126,8 @@ private:
     // Opens the worked example and checks that Solve gives its result; the test stops when not.
     void ExpectExampleOpensAndSolves() {
         Window().Open(Example("example.txt"));
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(box.value_or(TSeenBox{}).text, ExampleResult);
         Window().Script().ClearSeen();
     }
@@ -139,8 +140,12 @@ private:
 private slots:
     // Twelve bottles, their search held after two log blocks: the dialog comes up, and Cancel
     // ends the search at once.
-    void cancelInTheProgressDialogLeavesTheTaskAndTheBestOrder() {
-        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
+    void cancelKeepsTaskAndBestOrder() {
+        UseSettings({.progressDelay = DialogAtOnce,
+                     .memoryAvailable = Terabyte,
+                     .gate = &Gate(),
+                     .loadProgressDelay = NoDialog});
+        Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}}); // the example's
         ExpectExampleOpensAndSolves();
         if (QTest::currentTestFailed()) {
             return;
@@ -151,7 +156,9 @@ private slots:
         Gate().HoldAfter(2); // the search still runs when Cancel is clicked
         Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
 
         QCOMPARE(box.has_value(), false); // no result box
         QCOMPARE(Window().Memo().toPlainText(), QString());
@@ -179,30 +186,26 @@ private slots:
     // search that ends within the delay shows no dialog at all.
     void progressDialogFollowsTheSearchToItsEnd_data() {
         QTest::addColumn<QString>("example");
-        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
-        QTest::addColumn<bool>("dialog");
-        QTest::newRow("the worked example ends before the dialog would come up")
-            << "example.txt" << -1 << false;
-        QTest::newRow("seven bottles with the dialog at once") << "seven-bottles.txt" << 0 << true;
-        QTest::newRow("the worked example with the dialog at once") << "example.txt" << 0 << true;
+        QTest::addColumn<bool>("dialog"); // at once, or none however long the search takes
+        QTest::newRow("example, no dialog") << "example.txt" << false;
+        QTest::newRow("seven bottles, dialog") << "seven-bottles.txt" << true;
+        QTest::newRow("example, dialog") << "example.txt" << true;
     }
 
     void progressDialogFollowsTheSearchToItsEnd() {
         QFETCH(QString, example);
-        QFETCH(int, delay);
         QFETCH(bool, dialog);
-        TSolveSettings solve;
-        if (delay >= 0) {
-            solve.progressDelay = std::chrono::milliseconds(delay);
-        }
-        UseSettings(solve);
+        UseSettings(
+            {.progressDelay = dialog ? DialogAtOnce : NoDialog, .loadProgressDelay = NoDialog});
         Window().Open(Example(example.toUtf8().constData()));
         const TFullSearch full = FullSearchOfCurrentTask();
         if (dialog) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
 
         QCOMPARE(box.value_or(TSeenBox{}).text, full.result);
         QCOMPARE(Window().Memo().toPlainText(), full.log);
@@ -224,7 +227,9 @@ private slots:
     void questionOnNinetyNineBottles() {
         QFETCH(QString, choice);
         QFETCH(QString, result);
-        UseSettings({.memoryAvailable = 16 * Gigabytes});
+        UseSettings({.progressDelay = NoDialog,
+                     .memoryAvailable = 16 * Gigabytes,
+                     .loadProgressDelay = NoDialog});
         ExpectExampleOpensAndSolves();
         if (QTest::currentTestFailed()) {
             return;
@@ -233,7 +238,7 @@ private slots:
         Window().Open(Example("ninety-nine-bottles.txt"));
         Window().Script().AnswerQuestion(choice);
 
-        static_cast<void>(Window().Solve());
+        QVERIFY(Window().Solve());
 
         const std::vector<TSeenBox>& boxes = Window().Script().Boxes();
         QCOMPARE(boxes.size(), std::size_t{result.isEmpty() ? 1U : 2U});
@@ -279,20 +284,23 @@ private slots:
         QFETCH(QString, example);
         const QString path = Example(example.toUtf8().constData());
         // Neither Solve shows a progress dialog, however slow the machine.
-        UseSettings({.progressDelay = std::chrono::hours(1), .memoryAvailable = 1 << 20});
+        UseSettings(
+            {.progressDelay = NoDialog, .memoryAvailable = 1 << 20, .loadProgressDelay = NoDialog});
         Window().Open(path);
         const TFullSearch full = FullSearchOfCurrentTask();
         Window().Script().AnswerQuestion(AtOnce);
-        const std::optional<TSeenBox> atOnce = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> atOnce = Window().SolvedBox();
         const TBottleArray atOnceOrder = BestOrder;
         QCOMPARE(Window().Script().Boxes().size(), std::size_t{2}); // the question, the result
         QCOMPARE(Window().Memo().toPlainText(), QString());
         QCOMPARE(Window().Leftovers(), QStringList());
 
         // The same task in a window with memory enough: the full search runs.
-        UseSettings({.progressDelay = std::chrono::hours(1), .memoryAvailable = {}});
+        UseSettings({.progressDelay = NoDialog, .loadProgressDelay = NoDialog});
         Window().Open(path);
-        const std::optional<TSeenBox> fullBox = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> fullBox = Window().SolvedBox();
 
         QCOMPARE(atOnce.value_or(TSeenBox{}).text, full.result);
         QCOMPARE(fullBox.value_or(TSeenBox{}).text, full.result);
@@ -313,7 +321,11 @@ private slots:
     void questionOnALowerBoundOffersTheFullSearch() {
         QFETCH(QString, choice);
         QFETCH(bool, resultBox);
-        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
+        UseSettings({.progressDelay = DialogAtOnce,
+                     .memoryAvailable = Terabyte,
+                     .gate = &Gate(),
+                     .loadProgressDelay = NoDialog});
+        Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}}); // the example's
         ExpectExampleOpensAndSolves();
         if (QTest::currentTestFailed()) {
             return;
@@ -326,7 +338,9 @@ private slots:
             Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, {}});
         }
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
 
         const TSeenBox& question = Window().Script().Boxes().at(0);
         QCOMPARE(question.text,
@@ -352,7 +366,9 @@ private slots:
 
     // Times whose sums wrap: the walk cannot answer, and the log cannot fit either.
     void questionWithNothingToRunOnlyCancels() {
-        UseSettings({.memoryAvailable = 16 * Gigabytes});
+        UseSettings({.progressDelay = NoDialog,
+                     .memoryAvailable = 16 * Gigabytes,
+                     .loadProgressDelay = NoDialog});
         ExpectExampleOpensAndSolves();
         if (QTest::currentTestFailed()) {
             return;
@@ -361,7 +377,9 @@ private slots:
         OpenList(Mixed(30), QStringLiteral("1073741824 5 2\r\n4 1 1073741824"));
         Window().Script().AnswerQuestion(Cancel);
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
 
         QCOMPARE(Window().Script().Boxes().size(), std::size_t{1});
         QCOMPARE(box.value_or(TSeenBox{}).buttons, QStringList{Cancel});
@@ -382,7 +400,10 @@ private slots:
     // While a search runs, the window repaints after a resize: its thread keeps handling events
     // (how long its pauses are is measured in bench/WindowBench.cpp).
     void windowHandlesItsEventsWhileTheSearchRuns() {
-        UseSettings({.memoryAvailable = Terabyte, .gate = &Gate()});
+        UseSettings({.progressDelay = DialogAtOnce,
+                     .memoryAvailable = Terabyte,
+                     .gate = &Gate(),
+                     .loadProgressDelay = NoDialog});
         OpenList(Mixed(12));
         Gate().HoldAfter(2); // the search is still running while the window repaints
         bool repainted = false;
@@ -395,7 +416,7 @@ private slots:
         };
         Window().Script().AnswerProgress({TProgressAnswer::CancelOnceProgressed, probe});
 
-        static_cast<void>(Window().Solve());
+        QVERIFY(Window().Solve());
 
         QVERIFY2(repainted, "the window did not repaint after the resize");
         QCOMPARE(running, true);
@@ -403,21 +424,19 @@ private slots:
 
     // A failed allocation of the log ends Solve with the error box: the log box is empty, the
     // task and the best order are as before, and the program goes on.
-    void failedLogAllocationEndsSolveWithTheErrorBox_data() {
-        QTest::addColumn<int>("delay"); // milliseconds; -1: the program's own
-        QTest::newRow("before the progress dialog") << -1;
-        QTest::newRow("with the progress dialog up") << 0;
+    void logAllocationFailureShowsErrorBox_data() {
+        QTest::addColumn<bool>("dialog"); // the progress dialog up at once, or never
+        QTest::newRow("no dialog") << false;
+        QTest::newRow("dialog up") << true;
     }
 
-    void failedLogAllocationEndsSolveWithTheErrorBox() {
-        QFETCH(int, delay);
+    void logAllocationFailureShowsErrorBox() {
+        QFETCH(bool, dialog);
         memory_.NeverFail(); // whatever an earlier row left
-        TSolveSettings solve{.logMemory = memory_};
-        if (delay >= 0) {
-            solve.progressDelay = std::chrono::milliseconds(delay);
-        }
-        UseSettings(solve);
-        if (delay >= 0) {
+        UseSettings({.progressDelay = dialog ? DialogAtOnce : NoDialog,
+                     .logMemory = memory_,
+                     .loadProgressDelay = NoDialog});
+        if (dialog) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}}); // the example's
         }
         ExpectExampleOpensAndSolves();
@@ -427,13 +446,15 @@ private slots:
         const TBottleArray bestOrder = BestOrder;
         Window().Open(Example("ten-bottles.txt"));
         const QString task = TaskText();
-        if (delay >= 0) {
+        if (dialog) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
         // The first block: later ones may be handed back ones, which need no memory.
         memory_.FailAfter(0);
 
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+
+        const std::optional<TSeenBox> box = Window().SolvedBox();
 
         memory_.NeverFail();
         QCOMPARE(box.value_or(TSeenBox{}).text, OutOfMemory);
@@ -445,7 +466,7 @@ private slots:
         QCOMPARE(BestOrder == bestOrder, true);
 
         Window().Script().ClearSeen();
-        if (delay >= 0) {
+        if (dialog) {
             Window().Script().AnswerProgress({TProgressAnswer::WaitForEnd, {}});
         }
         ExpectExampleOpensAndSolves();

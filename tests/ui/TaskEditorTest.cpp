@@ -150,7 +150,7 @@ private:
             Window().Open(Example("example.txt"));
         }
         if (before >= SolveExample) {
-            static_cast<void>(Window().Solve());
+            QVERIFY(Window().Solve());
         }
         Window().Script().ClearSeen();
     }
@@ -299,7 +299,8 @@ private slots:
         QVERIFY(!Window().Button("ButtonChart").isEnabled());
 
         const TFullSearch expected = FullSearchOf(edited);
-        const std::optional<TSeenBox> box = Window().Solve();
+        QVERIFY(Window().Solve());
+        const std::optional<TSeenBox> box = Window().SolvedBox();
         QCOMPARE(LogLines(Window().Memo()), expected.log);
         QCOMPARE(box.value_or(TSeenBox{}).text, expected.result);
         // An empty list has no best order to draw.
@@ -465,7 +466,7 @@ private slots:
 
     // The first save offers the file the shown task came from, a later one the name chosen
     // last, also in a later editor.
-    void saveOffersTheTaskFileThenTheNameChosenLast() {
+    void saveOffersTaskFileThenLastName() {
         const TempTaskFile task("1 2 3\r\n3 5 2\r\n4 1 6\r\n");
         Window().Open(QString::fromStdString(task.Path()));
         const QString chosen = PathOf(task.Folder() / "new.txt");

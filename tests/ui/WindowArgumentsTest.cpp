@@ -22,12 +22,16 @@ std::vector<QByteArray> Bytes(const QStringList& arguments) {
 }
 
 // platform: a Qt platform; "no-such-platform" makes a window that tried to start stop with
-// Qt's message.
+// Qt's message; empty: none named, as on a machine without a display, where Qt would abort.
 QProcessEnvironment Environment(const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (platform.isEmpty()) {
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return environment;
 }
@@ -91,7 +95,45 @@ private slots:
         QCOMPARE(QString::fromStdString(read.error), error);
     }
 
-    // --help and --version need no display; a wrong command line stops before the window.
+    // What is left of the arguments once Qt 6.4 has taken its own options.
+    void qtOptionsAreLeftOut_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("an option with its value")
+            << QStringList{"-platform", "offscreen", "a"} << QStringList{"a"};
+        QTest::newRow("with two dashes")
+            << QStringList{"--style", "fusion", "a"} << QStringList{"a"};
+        QTest::newRow("a value joined")
+            << QStringList{"-style=fusion", "--stylesheet=x.qss", "a"} << QStringList{"a"};
+        QTest::newRow("options without a value")
+            << QStringList{"-reverse", "a", "--nograb"} << QStringList{"a"};
+        QTest::newRow("X11's options on every platform")
+            << QStringList{"-display", ":1", "-geometry", "10x10", "a"} << QStringList{"a"};
+        QTest::newRow("an option Qt takes at the end even without its value")
+            << QStringList{"a", "-platform"} << QStringList{"a"};
+        QTest::newRow("an option Qt leaves at the end without its value")
+            << QStringList{"a", "-style"} << QStringList{"a", "-style"};
+        QTest::newRow("-- does not end Qt's options")
+            << QStringList{"--", "-platform", "x", "-y"} << QStringList{"--", "-y"};
+        QTest::newRow("the window's own and unknown ones stay")
+            << QStringList{"--help", "-", "--bogus", "-x"}
+            << QStringList{"--help", "-", "--bogus", "-x"};
+    }
+
+    void qtOptionsAreLeftOut() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, left);
+        const std::vector<QByteArray> bytes = Bytes(arguments);
+        QStringList found;
+        for (const std::string_view argument :
+             WithoutQtOptions(std::vector<std::string_view>(bytes.begin(), bytes.end()))) {
+            found << QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+        }
+        QCOMPARE(found, left);
+    }
+
+    // --help and --version need no display; a wrong command line stops before the window, and
+    // before anything needs a display where it is wrong whatever Qt takes.
     void programPrintsAndExits_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("platform");
@@ -116,6 +158,16 @@ private slots:
         QTest::newRow("Qt's own options are not the window's")
             << QStringList{"-platform", "offscreen", "-x"} << noPlatform << 64 << QByteArray()
             << "bottles: неизвестный параметр -x\nСправка: bottles --help\n";
+        const QString none;
+        QTest::newRow("unknown option without a display")
+            << QStringList{"--bogus"} << none << 64 << QByteArray()
+            << "bottles: неизвестный параметр --bogus\nСправка: bottles --help\n";
+        QTest::newRow("two files without a display")
+            << QStringList{"a.txt", "b.txt"} << none << 64 << QByteArray()
+            << "bottles: задайте один файл задания\nСправка: bottles --help\n";
+        QTest::newRow("Qt's options, then an unknown one, without a display")
+            << QStringList{"-style", "fusion", "a.txt", "--bogus"} << none << 64 << QByteArray()
+            << "bottles: неизвестный параметр --bogus\nСправка: bottles --help\n";
     }
 
     void programPrintsAndExits() {

@@ -3,6 +3,7 @@
 #include "TaskData.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace bottles {
@@ -23,20 +24,37 @@ TWindowFixture::~TWindowFixture() {
     ResetTaskData();
 }
 
+void TWindowFixture::FollowOpen(const std::function<void()>& start) const {
+    const QSignalSpy ended(form_.get(), &TFormMain::OpenEnded);
+    start();
+    static_cast<void>(script_->FollowRun(ended));
+}
+
 void TWindowFixture::Open(const QString& path) const {
     script_->ChooseFile(path);
-    QTest::mouseClick(&Button("ButtonOpen"), Qt::LeftButton);
+    FollowOpen([this] { QTest::mouseClick(&Button("ButtonOpen"), Qt::LeftButton); });
 }
 
 void TWindowFixture::CancelOpen() const {
     script_->CancelFile();
-    QTest::mouseClick(&Button("ButtonOpen"), Qt::LeftButton);
+    FollowOpen([this] { QTest::mouseClick(&Button("ButtonOpen"), Qt::LeftButton); });
 }
 
-std::optional<TSeenBox> TWindowFixture::Solve() const {
-    const std::size_t before = script_->Boxes().size();
-    QTest::mouseClick(&Button("ButtonSolve"), Qt::LeftButton);
-    if (script_->Boxes().size() == before) {
+void TWindowFixture::OpenFile(const QString& fileName) const {
+    FollowOpen([this, &fileName] { form_->OpenFile(fileName); });
+}
+
+bool TWindowFixture::Solve() {
+    boxesBeforeSolve_ = script_->Boxes().size();
+    QPushButton& solve = Button("ButtonSolve");
+    const bool starts = solve.isEnabled();
+    const QSignalSpy ended(form_.get(), &TFormMain::SolveEnded);
+    QTest::mouseClick(&solve, Qt::LeftButton);
+    return !starts || script_->FollowRun(ended);
+}
+
+std::optional<TSeenBox> TWindowFixture::SolvedBox() const {
+    if (script_->Boxes().size() <= boxesBeforeSolve_) {
         return std::nullopt;
     }
     return script_->Boxes().back();
@@ -72,7 +90,8 @@ void TWindowSuite::UseSettings(const TSolveSettings& settings) {
 }
 
 void TWindowSuite::init() {
-    window_ = std::make_unique<TWindowFixture>();
+    window_ = std::make_unique<TWindowFixture>(
+        TSolveSettings{.progressDelay = NoDialog, .loadProgressDelay = NoDialog});
 }
 
 void TWindowSuite::cleanup() {

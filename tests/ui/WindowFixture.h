@@ -12,11 +12,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 namespace bottles {
+
+// Progress delays for a test's window: the dialog at once, or none however slow the machine.
+inline constexpr std::chrono::milliseconds DialogAtOnce{0};
+inline constexpr std::chrono::milliseconds NoDialog = std::chrono::hours(1);
 
 // The window as every window suite drives it: shown, its task data at their start-up values, a
 // dialog script standing in for the user at its dialogs, and its components found by the names
@@ -50,27 +56,37 @@ public:
     [[nodiscard]] QScrollArea& ScrollArea() const { return Component<QScrollArea>("ScrollArea"); }
     [[nodiscard]] QWidget& Canvas() const { return Component<QWidget>("Canvas"); }
 
-    // Clicks Open with the dialog answering path.
+    // Clicks Open with the dialog answering path, and waits for the Open to end (OpenEnded),
+    // answering a load progress dialog meanwhile as the script says.
     void Open(const QString& path) const;
     // Clicks Open and cancels the dialog.
     void CancelOpen() const;
-    // Clicks Solve and returns the box it showed last, if any. The click returns when the
-    // command has ended: a search runs on its own thread, but the command waits for it while
-    // the window handles its events (before the progress dialog comes up, and in it), so the
-    // log and the result box are there when the click returns.
-    [[nodiscard]] std::optional<TSeenBox> Solve() const;
+    // Opens fileName as a drop or the command line does (TFormMain::OpenFile), and waits for
+    // the Open to end.
+    void OpenFile(const QString& fileName) const;
+    // Clicks Solve and waits for the Solve to end (SolveEnded), answering a progress dialog
+    // meanwhile as the script says; false when it did not end. A disabled Solve starts nothing,
+    // and there is nothing to wait for.
+    [[nodiscard]] bool Solve();
+    // The box that the last Solve showed last, if any.
+    [[nodiscard]] std::optional<TSeenBox> SolvedBox() const;
 
     // What went wrong at the dialogs, and answers given that no dialog took: empty when all is
     // well.
     [[nodiscard]] QStringList Leftovers() const;
 
 private:
+    // Waits for the Open that the call started to end.
+    void FollowOpen(const std::function<void()>& start) const;
+
     std::unique_ptr<TDialogScript> script_;
     std::unique_ptr<TFormMain> form_;
+    std::size_t boxesBeforeSolve_ = 0;
 };
 
-// The base of the window suites: every test starts with a window of its own, and ends with no
-// dialog answer left over, no problem at the dialogs and no busy cursor.
+// The base of the window suites: every test starts with a window of its own, which shows no
+// progress dialog, and ends with no dialog answer left over, no problem at the dialogs and no
+// busy cursor.
 class TWindowSuite : public QObject {
     Q_OBJECT
 

@@ -4,13 +4,33 @@
 #include "TaskData.h"
 #include "UCommon.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 namespace bottles {
 
 // Ways for the window tests to look at what the window and the task data hold.
+
+// Milliseconds: longer than any command a test waits for, even in the sanitizer builds. A bound
+// on waiting for an end signal, never a time waited for.
+inline constexpr int LongestWait = 120000;
+
+// The worked example (examples/example.txt) as the grid shows it and as TaskText gives it.
+inline const QStringList ExampleGrid = {
+    QStringLiteral("|1-литровые|2-литровые|3-литровые"),
+    QStringLiteral("1 конвейер|3|5|2"),
+    QStringLiteral("2 конвейер|4|1|6"),
+};
+inline const QString ExampleTask = QStringLiteral("1 2 3 / 3 5 2 / 4 1 6");
+
+// The text of the label of that name in widget; empty when there is none.
+inline QString TextOf(const QWidget& widget, const char* name) {
+    const auto* label = widget.findChild<const QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QString();
+}
 
 inline QString Example(const char* name) {
     return QStringLiteral(EXAMPLES_DIR "/") + QString::fromUtf8(name);

@@ -1,0 +1,48 @@
+#include "OpenCommand.h"
+
+#include "LoadProgressDialog.h"
+
+#include <exception>
+#include <utility>
+
+namespace bottles {
+
+TOpenCommand::TOpenCommand(QWidget& window, std::chrono::milliseconds progressDelay)
+    : QObject(&window), window_(window), progressDelay_(progressDelay) {}
+
+void TOpenCommand::Start(std::string fileName) {
+    end_ = {};
+    run_ = std::make_unique<TLoadRun>(std::move(fileName), TTask{});
+    running_ = true;
+    connect(&run_->Watcher(), &TJobWatcher::Ended, this, &TOpenCommand::LoadEnded);
+    busy_ = std::make_unique<TBusyRun>(
+        progressDelay_,
+        [this] {
+            return new TLoadProgressDialog([run = run_.get()] { return run->Progress(); },
+                                           &window_);
+        },
+        [this] { Cancel(); });
+}
+
+void TOpenCommand::LoadEnded() {
+    try {
+        end_ = run_->End();
+    } catch (...) { // the copy of what it read
+        end_ = {.failure = std::current_exception()};
+    }
+    Finish();
+}
+
+void TOpenCommand::Cancel() {
+    run_.reset(); // stops the load within one read of the file
+    end_ = {};
+    Finish();
+}
+
+void TOpenCommand::Finish() {
+    busy_.reset();
+    emit Ended();
+    running_ = false;
+}
+
+} // namespace bottles
