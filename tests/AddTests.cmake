@@ -14,6 +14,9 @@
 #   bottles_test(NAME name TIMEOUT seconds COMMAND command [arg...])
 #     One command as a test: a Qt Test suite, a script, a benchmark's short run.
 #
+# The timeout is also the test's COST, so that in a fresh tree (which has no timings of earlier
+# runs yet) ctest -j starts the longest tests first instead of leaving one to run alone at the end.
+#
 # Give a new program the timeout of its slowest case as measured under asan (ctest --preset
 # asan prints each test's time); a case far slower than its program's others goes into SLOW.
 include(GoogleTest)
@@ -59,7 +62,7 @@ function(bottles_gtest target)
     list(POP_FRONT arg_SLOW seconds filter)
     bottles_require_timeout("${seconds}" "bottles_gtest(${target}) SLOW")
     gtest_discover_tests(${target} ${common} TEST_FILTER "${filter}"
-      PROPERTIES LABELS ${label} TIMEOUT ${seconds})
+      PROPERTIES LABELS ${label} TIMEOUT ${seconds} COST ${seconds})
     list(APPEND slow_filters "${filter}")
   endwhile()
 
@@ -69,7 +72,7 @@ function(bottles_gtest target)
     set(rest "*-${excluded}")
   endif()
   gtest_discover_tests(${target} ${common} TEST_FILTER "${rest}"
-    PROPERTIES LABELS ${label} TIMEOUT ${arg_TIMEOUT})
+    PROPERTIES LABELS ${label} TIMEOUT ${arg_TIMEOUT} COST ${arg_TIMEOUT})
 endfunction()
 
 function(bottles_test)
@@ -80,5 +83,6 @@ function(bottles_test)
   bottles_require_timeout("${arg_TIMEOUT}" "bottles_test(${arg_NAME})")
   bottles_test_label(label)
   add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
-  set_tests_properties(${arg_NAME} PROPERTIES LABELS ${label} TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(${arg_NAME} PROPERTIES LABELS ${label} TIMEOUT ${arg_TIMEOUT}
+    COST ${arg_TIMEOUT})
 endfunction()
