@@ -2,6 +2,7 @@
 
 #include "BestOrderWalk.h"
 #include "BestSearch.h"
+#include "CommandLine.h"
 #include "CountText.h"
 #include "EInOutError.h"
 #include "Explain.h"

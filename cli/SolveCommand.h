@@ -1,11 +1,15 @@
 #pragma once
 
 #include "BufferedWriter.h"
-#include "CommandLine.h"
 
 #include <string_view>
+#include <vector>
 
 namespace bottles {
+
+// By reference only: its header brings the big-number library, which the callers of
+// RunBottlesSolve (main, most of the command line's tests) never use.
+struct TSolveOptions;
 
 namespace ExitCode {
 inline constexpr int Solved = 0;

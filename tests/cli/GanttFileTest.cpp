@@ -26,6 +26,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -269,8 +270,9 @@ public:
         const char byte = 1;
         char answer = 0;
         if (::write(ready_, &byte, 1) == 1) {
-            // Until the signal comes: the test never writes into hold.
-            static_cast<void>(::read(hold_, &answer, 1));
+            // Until the signal comes: the test never writes into hold, so what read returns is
+            // never looked at (a fortified build wants it taken all the same).
+            std::ignore = ::read(hold_, &answer, 1);
         }
         return written;
     }

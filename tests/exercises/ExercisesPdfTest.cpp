@@ -183,6 +183,10 @@ TEST(ExercisesPdf, ProgramWritesSheetsWithoutDisplay) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // No display, as on a server: the sheets must be made without one.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        unsetenv(name);
+    }
     const auto owner = std::make_unique<bottles::TSheetPdfPrinter>();
     bottles::printer = owner.get();
     return RUN_ALL_TESTS();

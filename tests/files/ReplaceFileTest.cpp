@@ -238,7 +238,7 @@ const TargetCase targetCases[] = {
     {"OwnerAndGroupKept", "the owner and group of a replaced file are kept",
      [](const TFolder& folder) {
          WriteText(folder / "chart.svg", OldContent);
-         ::chown((folder / "chart.svg").c_str(), 65534, 65534);
+         EXPECT_EQ(::chown((folder / "chart.svg").c_str(), 65534, 65534), 0);
          return folder / "chart.svg";
      },
      "",
