@@ -6,12 +6,12 @@
 // peak resident size is that one landscape's (and the process's own few MB).
 #include "ExampleTasks.h"
 #include "Landscape.h"
+#include "LongTasks.h"
 #include "ProcessMeasures.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <stdexcept>
 
 namespace bottles {
@@ -23,24 +23,7 @@ inline constexpr int GeneratedTasks = 30;
 // Task `index` of the set: 99 bottles of random types and six unrelated times of 2 + index % 6
 // digits each, so that there are five tasks of every length from two digits to seven.
 TTask GeneratedTask(int index) {
-    std::mt19937 engine(20261218U + static_cast<unsigned>(index));
-    std::int32_t low = 10;
-    for (int digit = 0; digit < index % 6; ++digit) {
-        low *= 10;
-    }
-    std::uniform_int_distribution<std::int32_t> time(low, low * 10 - 1);
-    std::uniform_int_distribution<int> type(1, BottleTypeCount);
-    TTask task;
-    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-        for (int column = 1; column <= BottleTypeCount; ++column) {
-            task.times[conveyor][column] = time(engine);
-        }
-    }
-    task.bottleCount = 99;
-    for (int slot = 1; slot <= task.bottleCount; ++slot) {
-        task.bottles[slot] = type(engine);
-    }
-    return task;
+    return LongUnrelatedTask(2 + index % 6, 20261218U + static_cast<unsigned>(index));
 }
 
 void Counters(benchmark::State& state, const TLandscape& landscape) {

@@ -55,15 +55,21 @@ void SearchWithLog(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(ready.text.size()));
 }
 
+// Text into the log as the search puts a line there: into the room it hands out.
+void CopyInto(TTextLog& log, std::string_view text) {
+    text.copy(log.Space(text.size()).data(), text.size());
+    log.Commit(text.size());
+}
+
 void CopyReadyLines(benchmark::State& state) {
     const ReadyLog& ready = ReadyLogFor(static_cast<int>(state.range(0)));
     TTextBuffer buffer;
     buffer.Reserve(ready.text.size());
-    buffer.Append(ready.text); // touches the buffer's pages once, outside the timing
+    CopyInto(buffer, ready.text); // touches the buffer's pages once, outside the timing
     for (auto _ : state) {
         buffer.Clear();
         for (const std::string_view line : ready.lines) {
-            buffer.Append(line);
+            CopyInto(buffer, line);
         }
         benchmark::DoNotOptimize(buffer.View().data());
         benchmark::ClobberMemory();

@@ -1,8 +1,10 @@
 #include "GanttChart.h"
 
+#include "SequenceToText.h"
 #include "SvgNumber.h"
 #include "TaskTypes.h"
 #include "TypeStyle.h"
+#include "Utf8Characters.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +68,7 @@ double DigitCount(std::int64_t value) {
 double TextWidth(std::string_view text, double em, bool bold = false) {
     double width = 0;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) == 0x80U) {
+        if (IsUtf8Continuation(c)) {
             continue;
         }
         if (c == ' ') {
@@ -81,14 +83,12 @@ double TextWidth(std::string_view text, double em, bool bold = false) {
 }
 
 std::string OrderText(const TSchedule& schedule) {
-    std::string text;
+    std::vector<std::int32_t> types;
+    types.reserve(schedule.bottles.size());
     for (const TScheduledBottle& bottle : schedule.bottles) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += std::to_string(bottle.type);
+        types.push_back(bottle.type);
     }
-    return text;
+    return NumbersToText(types);
 }
 
 // The title line, which names the order, so that a saved picture says what it shows.

@@ -1,6 +1,6 @@
 #include "BufferedWriter.h"
 
-#include "SystemCalls.h"
+#include "FileSizeLimit.h"
 
 #include <cerrno>
 #include <system_error>
@@ -8,7 +8,7 @@
 namespace bottles {
 
 EOutputFailed::EOutputFailed(int errorNumber)
-    : std::runtime_error(std::system_category().message(errorNumber)), errorNumber_(errorNumber) {}
+    : std::runtime_error(std::system_category().message(errorNumber)) {}
 
 TBufferedWriter::TBufferedWriter(int fileDescriptor, std::size_t capacity, TWriteFailure onFailure)
     : fileDescriptor_(fileDescriptor), capacity_(capacity), onFailure_(onFailure),
@@ -52,7 +52,8 @@ void TBufferedWriter::WriteLarge(std::string_view text) {
 
 void TBufferedWriter::WriteAll(const char* data, std::size_t size) {
     while (size > 0 && !failed_) {
-        const ssize_t written = SystemCalls().Write(fileDescriptor_, data, size);
+        // A file-size limit on a redirected output fails the write (EFBIG) as a full disc does.
+        const ssize_t written = WriteWithinFileSizeLimit(fileDescriptor_, data, size);
         if (written <= 0) {
             if (written < 0 && errno == EINTR) {
                 continue;

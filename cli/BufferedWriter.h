@@ -14,10 +14,6 @@ namespace bottles {
 class EOutputFailed : public std::runtime_error {
 public:
     explicit EOutputFailed(int errorNumber);
-    [[nodiscard]] int ErrorNumber() const noexcept { return errorNumber_; }
-
-private:
-    int errorNumber_;
 };
 
 // What a writer does when a write fails: throw EOutputFailed at once, so that whatever fills

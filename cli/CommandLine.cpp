@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "OptionValue.h"
 #include "ProjectVersion.h"
 #include "TerminalText.h"
 
@@ -10,23 +11,6 @@
 namespace bottles {
 
 namespace {
-
-// An option with a value, given as "--name VALUE" or "--name=VALUE". Returns whether argument
-// is this option; value is then what follows (empty when nothing does).
-bool OptionWithValue(std::string_view name, std::vector<std::string_view>::const_iterator& next,
-                     std::vector<std::string_view>::const_iterator end, std::string_view& value) {
-    const std::string_view argument = *next;
-    if (argument == name) {
-        value = std::next(next) != end ? *++next : std::string_view{};
-        return true;
-    }
-    if (argument.size() > name.size() && argument.starts_with(name) &&
-        argument[name.size()] == '=') {
-        value = argument.substr(name.size() + 1);
-        return true;
-    }
-    return false;
-}
 
 std::optional<TBigCount> OrderLimit(std::string_view text) {
     if (text.empty() || text.size() > 200 ||

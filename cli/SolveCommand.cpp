@@ -18,6 +18,7 @@
 #include "OrderOption.h"
 #include "OrderSearch.h"
 #include "OrderText.h"
+#include "ProgramMessage.h"
 #include "ReadErrorText.h"
 #include "ReplaceFile.h"
 #include "Schedule.h"
@@ -44,19 +45,8 @@ constexpr std::string_view StandardInputSubject = "стандартный вво
 constexpr std::string_view StandardInputFile = "/proc/self/fd/0";
 constexpr std::string_view NoTimeTableText = NoTimeTableMessage;
 
-// Every message of the program: "bottles-solve: [SUBJECT: ]MESSAGE", one line on err, with
-// whatever could steer a terminal escaped (a file name is the user's text).
 void WriteMessage(TBufferedWriter& err, std::string_view subject, std::string_view message) {
-    std::string line;
-    if (!subject.empty()) {
-        line += subject;
-        line += ": ";
-    }
-    line += message;
-    err.Write(ProgramName);
-    err.Write(": ");
-    err.Write(EscapedForTerminal(line));
-    err.Put('\n');
+    WriteProgramMessage(err, ProgramName, subject, message);
 }
 
 void WriteWarnings(TBufferedWriter& err, std::string_view subject,
@@ -401,13 +391,7 @@ int RunBottlesSolve(const std::vector<std::string_view>& arguments, TBufferedWri
         err.Flush();
         return ExitCode::OutOfMemory;
     } catch (const EOutputFailed& failure) {
-        try {
-            WriteMessage(err, {},
-                         std::string("не удалось записать стандартный вывод: ") + failure.what());
-            err.Flush();
-        } catch (const EOutputFailed&) {
-            // standard error fails as well: the status is all that is left
-        }
+        ReportOutputFailure(err, ProgramName, failure);
         return ExitCode::OutputFailed;
     }
 }

@@ -11,14 +11,6 @@ std::size_t Index(int type) {
     return static_cast<std::size_t>(type);
 }
 
-std::int64_t A(const TTimeTable& times, int type) {
-    return times[1][type];
-}
-
-std::int64_t B(const TTimeTable& times, int type) {
-    return times[2][type];
-}
-
 } // namespace
 
 TTypeCounts CountTypes(const TTask& task) {
@@ -30,13 +22,13 @@ TTypeCounts CountTypes(const TTask& task) {
 }
 
 TLineState PlaceBottle(const TTimeTable& times, TLineState state, int type) {
-    state.conveyor1Free += A(times, type);
-    state.conveyor2Free = std::max(state.conveyor2Free, state.conveyor1Free) + B(times, type);
+    state.conveyor1Free += TimeA(times, type);
+    state.conveyor2Free = std::max(state.conveyor2Free, state.conveyor1Free) + TimeB(times, type);
     return state;
 }
 
 bool InJohnsonFirstGroup(const TTimeTable& times, int type) {
-    return A(times, type) <= B(times, type);
+    return TimeA(times, type) <= TimeB(times, type);
 }
 
 TTypeOrder JohnsonTypeOrder(const TTimeTable& times) {
@@ -47,8 +39,8 @@ TTypeOrder JohnsonTypeOrder(const TTimeTable& times) {
         if (firstGroup(left) != firstGroup(right)) {
             return firstGroup(left);
         }
-        return firstGroup(left) ? A(times, left) < A(times, right)
-                                : B(times, left) > B(times, right);
+        return firstGroup(left) ? TimeA(times, left) < TimeA(times, right)
+                                : TimeB(times, left) > TimeB(times, right);
     });
     return order;
 }
@@ -60,7 +52,7 @@ std::int64_t BestBelow(const TTimeTable& times, const TLineState& state,
     }
     std::int64_t conveyor2Total = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor2Total += remaining[Index(type)] * B(times, type);
+        conveyor2Total += remaining[Index(type)] * TimeB(times, type);
     }
 
     // Within a run of c bottles of one type the term is linear in k, so its largest value is at
@@ -73,8 +65,8 @@ std::int64_t BestBelow(const TTimeTable& times, const TLineState& state,
         if (count == 0) {
             continue;
         }
-        const std::int64_t a = A(times, type);
-        const std::int64_t b = B(times, type);
+        const std::int64_t a = TimeA(times, type);
+        const std::int64_t b = TimeB(times, type);
         largest = std::max({largest, conveyor1Before + a + conveyor2From,
                             conveyor1Before + count * a + conveyor2From - (count - 1) * b});
         conveyor1Before += count * a;
@@ -97,14 +89,16 @@ TWorstOrder WorstOf(const TTimeTable& times, const TTypeCounts& counts) {
         if (counts[Index(type)] == 0) {
             continue;
         }
-        largerTotal += counts[Index(type)] * std::max(A(times, type), B(times, type));
-        const auto least = [&times](int of) { return std::min(A(times, of), B(times, of)); };
+        largerTotal += counts[Index(type)] * std::max(TimeA(times, type), TimeB(times, type));
+        const auto least = [&times](int of) {
+            return std::min(TimeA(times, of), TimeB(times, of));
+        };
         if (worst.pivot == 0 || least(type) > least(worst.pivot)) {
             worst.pivot = type;
         }
     }
     if (worst.pivot != 0) {
-        worst.time = largerTotal + std::min(A(times, worst.pivot), B(times, worst.pivot));
+        worst.time = largerTotal + std::min(TimeA(times, worst.pivot), TimeB(times, worst.pivot));
     }
     return worst;
 }
@@ -123,13 +117,13 @@ void FillWorstOrder(const TTimeTable& times, const TTypeCounts& counts, TBottleA
         }
     };
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (A(times, type) >= B(times, type)) {
+        if (TimeA(times, type) >= TimeB(times, type)) {
             put(type, others[Index(type)]);
         }
     }
     put(pivot, 1);
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (A(times, type) < B(times, type)) {
+        if (TimeA(times, type) < TimeB(times, type)) {
             put(type, others[Index(type)]);
         }
     }

@@ -17,6 +17,15 @@ namespace bottles {
 // (A(k): the conveyor-1 times of bottles 1 to k, B(k..n): the conveyor-2 times of bottles k to
 // n); BestOrderWalk.h gives the argument. The walk, Explain and the wrap premise share them.
 
+// A bottle of type's time on conveyor 1 (its a) and on conveyor 2 (its b), in 64 bits, where
+// sums of many of them are taken.
+inline std::int64_t TimeA(const TTimeTable& times, int type) {
+    return times[1][type];
+}
+inline std::int64_t TimeB(const TTimeTable& times, int type) {
+    return times[2][type];
+}
+
 // Bottles by type (index 0 unused).
 using TTypeCounts = std::array<std::int64_t, BottleTypeCount + 1>;
 

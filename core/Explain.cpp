@@ -1,7 +1,7 @@
 #include "Explain.h"
 
 #include "CompletionBounds.h"
-#include "PlacedLayers.h"
+#include "OrderRank.h"
 
 #include <algorithm>
 #include <array>
@@ -13,69 +13,8 @@ namespace bottles {
 
 namespace {
 
-using boost::multiprecision::cpp_int;
-
 std::size_t Index(int type) {
     return static_cast<std::size_t>(type);
-}
-
-std::int64_t TimeOf(const TTask& task, int conveyor, int type) {
-    return task.times[conveyor][type];
-}
-
-// Counts the orders that finish exactly at time.
-//
-// After a prefix, let limit = time - (conveyor-2 times of the remaining bottles): the latest
-// conveyor-2 free time from which the line can still finish at time. The order finishes at
-// max(conveyor2Free + those times, conveyor1Free + a term of the remaining bottles alone), so
-// how the prefix continues depends on conveyor2Free only through whether it is above limit (the
-// line is late for good), equal to it (tight: the rest must merely not be later) or below (slack:
-// some later bottle must still make the time exact). Placing a bottle of type t maps
-// conveyor2Free to max(conveyor2Free, conveyor1Free + a_t) + b_t and limit to limit + b_t, so the
-// class after it follows from the class before and from the new conveyor1Free against the old
-// limit alone. A state is then the counts placed by type and the class: at most 2 * 34^3 states
-// for 100 bottles, three moves into each, where the exact conveyor-2 times would make the states
-// many more.
-cpp_int CountOrdersFinishingAt(const TTask& task, const TTypeCounts& counts, std::int64_t time) {
-    // At most 3^100 < 2^159 orders: a fixed 256-bit count needs no allocation.
-    using TCount = boost::multiprecision::uint256_t;
-    struct TCell {
-        TCount tight;
-        TCount slack;
-    };
-
-    const auto a = [&task](int type) { return TimeOf(task, 1, type); };
-    const auto b = [&task](int type) { return TimeOf(task, 2, type); };
-    const std::int64_t n1 = counts[1];
-    const std::int64_t n2 = counts[2];
-    const std::int64_t n3 = counts[3];
-    TPlacedLayers<TCell> layers(counts);
-    layers.Fill(TCell{.tight = 0, .slack = 1}, // conveyor 2 is free "before anything"
-                [&](const auto& placed, TCell& cell, const auto& before) {
-                    const std::int64_t conveyor1Free =
-                        placed.p1 * a(1) + placed.p2 * a(2) + placed.p3 * a(3);
-                    const std::int64_t limit =
-                        time - ((n1 - placed.p1) * b(1) + (n2 - placed.p2) * b(2) +
-                                (n3 - placed.p3) * b(3));
-                    TCell reached;
-                    // The state before the last bottle, of type type, had limit - b(type).
-                    before([&](const TCell& earlier, int type) {
-                        const std::int64_t limitBefore = limit - b(type);
-                        if (conveyor1Free > limitBefore) {
-                            return;
-                        }
-                        if (!earlier.tight.is_zero()) {
-                            reached.tight += earlier.tight;
-                        }
-                        if (!earlier.slack.is_zero()) {
-                            (conveyor1Free == limitBefore ? reached.tight : reached.slack) +=
-                                earlier.slack;
-                        }
-                    });
-                    cell = reached;
-                    return true;
-                });
-    return {layers.Last().tight}; // all placed: finished exactly at time
 }
 
 // Walks the search's tree in its production order, entering only subtrees that can still reach
@@ -166,18 +105,18 @@ int CriticalPosition(const TTask& task, const TBottleArray& order) {
     const int n = task.Count();
     std::int64_t conveyor2From = 0;
     for (int slot = 1; slot <= n; ++slot) {
-        conveyor2From += TimeOf(task, 2, order[slot]);
+        conveyor2From += TimeB(task.times, order[slot]);
     }
     std::int64_t conveyor1Upto = 0;
     std::int64_t largest = std::numeric_limits<std::int64_t>::min();
     int critical = 0;
     for (int k = 1; k <= n; ++k) {
-        conveyor1Upto += TimeOf(task, 1, order[k]);
+        conveyor1Upto += TimeA(task.times, order[k]);
         if (conveyor1Upto + conveyor2From >= largest) {
             largest = conveyor1Upto + conveyor2From;
             critical = k;
         }
-        conveyor2From -= TimeOf(task, 2, order[k]);
+        conveyor2From -= TimeB(task.times, order[k]);
     }
     return critical;
 }
@@ -192,10 +131,10 @@ void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& expla
         if (counts[Index(type)] == 0) {
             continue;
         }
-        conveyor1Total += counts[Index(type)] * TimeOf(task, 1, type);
-        conveyor2Total += counts[Index(type)] * TimeOf(task, 2, type);
-        conveyor1Least = std::min(conveyor1Least, TimeOf(task, 1, type));
-        conveyor2Least = std::min(conveyor2Least, TimeOf(task, 2, type));
+        conveyor1Total += counts[Index(type)] * TimeA(task.times, type);
+        conveyor2Total += counts[Index(type)] * TimeB(task.times, type);
+        conveyor1Least = std::min(conveyor1Least, TimeA(task.times, type));
+        conveyor2Least = std::min(conveyor2Least, TimeB(task.times, type));
     }
     const std::int64_t conveyor1Bound = conveyor1Total + conveyor2Least;
     const std::int64_t conveyor2Bound = conveyor1Least + conveyor2Total;
@@ -240,7 +179,8 @@ std::optional<TExplanation> Explain(const TTask& task) {
     explanation.worstTime = WorstOf(task.times, counts).time;
     explanation.worstOrder = task.bottles;
     FillWorstOrder(task.times, counts, explanation.worstOrder);
-    explanation.optimalOrders = CountOrdersFinishingAt(task, counts, explanation.bestTime);
+    // No order is faster than the best, so those finishing by it are those finishing at it.
+    explanation.optimalOrders = CountOrdersFinishingBy(task.times, counts, explanation.bestTime);
     FillJohnson(task, explanation);
     return explanation;
 }

@@ -90,8 +90,6 @@ std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
                                                   const std::stop_token& stop) {
     ThrowIfStopped(stop); // before any room is taken
     std::vector<TBigCount> finished(limits.size());
-    const auto a = [&times](int type) { return std::int64_t{times[1][type]}; };
-    const auto b = [&times](int type) { return std::int64_t{times[2][type]}; };
     const std::int64_t n1 = counts[1];
     const std::int64_t n2 = counts[2];
     const std::int64_t n3 = counts[3];
@@ -118,7 +116,8 @@ std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
             return static_cast<std::uint32_t>(std::lower_bound(limits.begin(), limits.end(), term) -
                                               limits.begin());
         };
-        const std::int64_t conveyor2Total = n1 * b(1) + n2 * b(2) + n3 * b(3);
+        const std::int64_t conveyor2Total =
+            n1 * TimeB(times, 1) + n2 * TimeB(times, 2) + n3 * TimeB(times, 3);
         TStep* step = steps.data();
         for (std::int64_t p1 = 0; p1 <= n1; ++p1) {
             ThrowIfStopped(stop);
@@ -137,12 +136,13 @@ std::vector<TBigCount> CountOrdersFinishingByEach(const TTimeTable& times,
                     if (p3 > 0) {
                         AddWords(own, own - words, words);
                     }
-                    const std::int64_t termBase = p1 * a(1) + p2 * a(2) + p3 * a(3) +
-                                                  conveyor2Total -
-                                                  (p1 * b(1) + p2 * b(2) + p3 * b(3));
-                    *step = {.keepFrom = p1 > 0 ? firstWithin(termBase + b(1)) : 0,
-                             .addFrom2 = p2 > 0 ? firstWithin(termBase + b(2)) : k,
-                             .addFrom3 = p3 > 0 ? firstWithin(termBase + b(3)) : k,
+                    const std::int64_t termBase =
+                        p1 * TimeA(times, 1) + p2 * TimeA(times, 2) + p3 * TimeA(times, 3) +
+                        conveyor2Total -
+                        (p1 * TimeB(times, 1) + p2 * TimeB(times, 2) + p3 * TimeB(times, 3));
+                    *step = {.keepFrom = p1 > 0 ? firstWithin(termBase + TimeB(times, 1)) : 0,
+                             .addFrom2 = p2 > 0 ? firstWithin(termBase + TimeB(times, 2)) : k,
+                             .addFrom3 = p3 > 0 ? firstWithin(termBase + TimeB(times, 3)) : k,
                              .words = static_cast<std::uint32_t>(Significant(own, words))};
                 }
             }

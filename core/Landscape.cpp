@@ -152,8 +152,6 @@ void Complete(TLandscape& landscape) {
 std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateBudget,
                                            const std::stop_token& stop) {
     const TTypeCounts counts = CountTypes(task);
-    const auto a = [&task](int type) { return std::int64_t{task.times[1][type]}; };
-    const auto b = [&task](int type) { return std::int64_t{task.times[2][type]}; };
     const std::int64_t n1 = counts[1];
     const std::int64_t n2 = counts[2];
     const std::int64_t n3 = counts[3];
@@ -161,22 +159,24 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     TLeads reached;
     std::array<TStepped, BottleTypeCount> stepped;
     std::size_t states = 0;
-    const bool filled = layers.Fill(TLeads{{NoLeadYet, TCount(1)}},
-                                    [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
-                                        ThrowIfStopped(stop);
-                                        std::size_t count = 0;
-                                        before([&](const TLeads& earlier, int type) {
-                                            stepped[count++] = TStepped(earlier, a(type), b(type));
-                                        });
-                                        MergeSteps(stepped, count, reached);
-                                        states += reached.size();
-                                        if (states > stateBudget) {
-                                            return false;
-                                        }
-                                        ReserveGrowing(cell, reached.size());
-                                        cell.assign(reached.begin(), reached.end());
-                                        return true;
-                                    });
+    const bool filled =
+        layers.Fill(TLeads{{NoLeadYet, TCount(1)}},
+                    [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
+                        ThrowIfStopped(stop);
+                        std::size_t count = 0;
+                        before([&](const TLeads& earlier, int type) {
+                            stepped[count++] =
+                                TStepped(earlier, TimeA(task.times, type), TimeB(task.times, type));
+                        });
+                        MergeSteps(stepped, count, reached);
+                        states += reached.size();
+                        if (states > stateBudget) {
+                            return false;
+                        }
+                        ReserveGrowing(cell, reached.size());
+                        cell.assign(reached.begin(), reached.end());
+                        return true;
+                    });
     if (!filled) {
         return std::nullopt;
     }
@@ -184,7 +184,8 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     TLandscape landscape;
     landscape.orders = DistinctOrderCount(counts);
     landscape.states = states;
-    const std::int64_t conveyor1Total = n1 * a(1) + n2 * a(2) + n3 * a(3);
+    const std::int64_t conveyor1Total =
+        n1 * TimeA(task.times, 1) + n2 * TimeA(task.times, 2) + n3 * TimeA(task.times, 3);
     for (const TLead& last : layers.Last()) {
         // With no bottles the only order is the empty one, finishing at 0.
         const std::int64_t time = last.lead == NoLeadYet ? 0 : conveyor1Total + last.lead;

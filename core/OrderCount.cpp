@@ -45,7 +45,7 @@ constexpr int Types = BottleTypeCount;
 // The list with its types renamed 0, 1, 2 in order of first appearance, and how many of each.
 struct LabelledList {
     std::vector<std::uint8_t> labels;
-    std::vector<int> counts; // by label; more than Types entries when the list is not 1..3
+    std::vector<std::int64_t> counts; // by label; more than Types entries when the list is not 1..3
 };
 
 LabelledList Label(const TBottleArray& bottles, int n) {
@@ -62,25 +62,6 @@ LabelledList Label(const TBottleArray& bottles, int n) {
         ++list.counts[label];
     }
     return list;
-}
-
-TBigCount Binomial(int n, int k) {
-    TBigCount result = 1;
-    for (int i = 1; i <= k; ++i) {
-        result *= n - k + i;
-        result /= i; // exact: result is now the binomial (n - k + i, i)
-    }
-    return result;
-}
-
-TBigCount Multinomial(const std::vector<int>& counts) {
-    TBigCount result = 1;
-    int total = 0;
-    for (const int count : counts) {
-        total += count;
-        result *= Binomial(total, count);
-    }
-    return result;
 }
 
 // ---- Exact count, in 64 bits (MaxExactCountBottles bottles at most) ----
@@ -443,6 +424,18 @@ private:
 
 } // namespace
 
+TBigCount DistinctOrderCount(std::span<const std::int64_t> counts) {
+    TBigCount orders = 1;
+    std::int64_t placed = 0;
+    for (const std::int64_t count : counts) {
+        for (std::int64_t k = 1; k <= count; ++k) {
+            orders *= ++placed;
+            orders /= k; // the product of k consecutive numbers divides by k!
+        }
+    }
+    return orders;
+}
+
 TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n, int exactUpTo,
                         std::size_t suffixBudget) {
     const int count = std::clamp<std::int32_t>(n, 0, BottleSlots);
@@ -451,7 +444,7 @@ TOrderCount CountOrders(const TBottleArray& bottles, std::int32_t n, int exactUp
     }
     const LabelledList list = Label(bottles, count);
     TOrderCount result;
-    result.distinct = Multinomial(list.counts);
+    result.distinct = DistinctOrderCount(list.counts);
     if (list.counts.size() == 1) {
         result.produced = 1; // one type: no swap ever happens
         result.exact = true;

@@ -6,6 +6,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace bottles {
 
@@ -24,6 +25,10 @@ struct TOrderCount {
 
     friend bool operator==(const TOrderCount&, const TOrderCount&) = default;
 };
+
+// n! / (n1! n2! ...), n their sum: the distinct orders of items of these counts, as of bottles
+// by type (1 for none).
+TBigCount DistinctOrderCount(std::span<const std::int64_t> counts);
 
 // The longest list whose count fits in 64 bits on the way (20! < 2^64 < 21!).
 inline constexpr int MaxExactCountBottles = 20;

@@ -18,8 +18,6 @@ using TCount = boost::multiprecision::uint256_t;
 // those by earlier, cell.second those by later.
 std::pair<TBigCount, TBigCount> CountByTwoTimes(const TTimeTable& times, const TTypeCounts& counts,
                                                 std::int64_t earlier, std::int64_t later) {
-    const auto a = [&times](int type) { return std::int64_t{times[1][type]}; };
-    const auto b = [&times](int type) { return std::int64_t{times[2][type]}; };
     const std::int64_t n1 = counts[1];
     const std::int64_t n2 = counts[2];
     const std::int64_t n3 = counts[3];
@@ -27,19 +25,21 @@ std::pair<TBigCount, TBigCount> CountByTwoTimes(const TTimeTable& times, const T
         // The empty order finishes at 0.
         return {TBigCount(earlier >= 0 ? 1 : 0), TBigCount(later >= 0 ? 1 : 0)};
     }
-    const std::int64_t conveyor2Total = n1 * b(1) + n2 * b(2) + n3 * b(3);
+    const std::int64_t conveyor2Total =
+        n1 * TimeB(times, 1) + n2 * TimeB(times, 2) + n3 * TimeB(times, 3);
     struct TCell {
         TCount byEarlier;
         TCount byLater;
     };
     TPlacedLayers<TCell> layers(counts);
     layers.Fill(TCell{1, 1}, [&](const auto& placed, TCell& cell, const auto& before) {
-        const std::int64_t termBase = placed.p1 * a(1) + placed.p2 * a(2) + placed.p3 * a(3) +
-                                      conveyor2Total -
-                                      (placed.p1 * b(1) + placed.p2 * b(2) + placed.p3 * b(3));
+        const std::int64_t termBase = placed.p1 * TimeA(times, 1) + placed.p2 * TimeA(times, 2) +
+                                      placed.p3 * TimeA(times, 3) + conveyor2Total -
+                                      (placed.p1 * TimeB(times, 1) + placed.p2 * TimeB(times, 2) +
+                                       placed.p3 * TimeB(times, 3));
         TCell reached{0, 0};
         before([&](const TCell& earlierCell, int type) {
-            const std::int64_t term = termBase + b(type);
+            const std::int64_t term = termBase + TimeB(times, type);
             if (term <= earlier && !earlierCell.byEarlier.is_zero()) {
                 reached.byEarlier += earlierCell.byEarlier;
             }
@@ -58,18 +58,6 @@ std::pair<TBigCount, TBigCount> CountByTwoTimes(const TTimeTable& times, const T
 TBigCount CountOrdersFinishingBy(const TTimeTable& times, const TTypeCounts& counts,
                                  std::int64_t time) {
     return CountByTwoTimes(times, counts, time, time).second;
-}
-
-TBigCount DistinctOrderCount(const TTypeCounts& counts) {
-    TBigCount orders = 1;
-    std::int64_t placed = 0;
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        for (std::int64_t k = 1; k <= counts[static_cast<std::size_t>(type)]; ++k) {
-            orders *= ++placed;
-            orders /= k; // the product of k consecutive numbers divides by k!
-        }
-    }
-    return orders;
 }
 
 TOrderRank RankOfTime(const TTimeTable& times, const TTypeCounts& counts, std::int64_t time) {

@@ -28,9 +28,6 @@ struct TOrderRank {
 TBigCount CountOrdersFinishingBy(const TTimeTable& times, const TTypeCounts& counts,
                                  std::int64_t time);
 
-// n! / (n1! n2! n3!): all distinct orders of bottles of these counts (1 for none).
-TBigCount DistinctOrderCount(const TTypeCounts& counts);
-
 // The exact landscape (Landscape.h) holds the same three counts, but only within its state
 // budget; this count needs no lead beside the counts, so it stays exact and quick at any size.
 //

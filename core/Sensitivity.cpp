@@ -244,58 +244,21 @@ std::pair<Int, Int> RunAround(const std::vector<Int>& breakpoints, Int current,
     return {first, last};
 }
 
-// The least conveyor-1 sum of a non-empty sub-multiset of the bottles: that of the negative
-// times, or the least time where none is negative; and the least time.
-struct TLeast {
-    Int sum = 0;
-    Int time = std::numeric_limits<Int>::max();
-};
-
-TLeast LeastOf(const TTimeRow& times, const TTypeCounts& counts) {
-    TLeast least;
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (counts[Index(type)] > 0) {
-            least.sum += counts[Index(type)] * std::min(times[type], 0);
-            least.time = std::min<Int>(least.time, times[type]);
-        }
-    }
-    if (least.time >= 0) {
-        least.sum = least.time;
-    }
-    return least;
-}
-
-// Whether no order's sums wrap with the time at value. The exact premise counts the best time of
-// every sub-multiset where a time is negative; most values pass a quick test first. Every C1(i)
-// and every term of C2(i) is a sum of some of the bottles' times, each taken at most once, so
-// none passes the sum of the positive times. C1(i) is at least the least conveyor-1 sum; C2(i)
-// is at least its terms k = i and k = 1, so at least the least conveyor-1 sum plus the least
-// conveyor-2 time, and the least conveyor-1 time plus the least conveyor-2 sum.
-bool IsAllowed(TTask task, const TTypeCounts& counts, TMoved moved, Int value) {
+// Whether no order's sums wrap with the time at value.
+bool IsAllowed(TTask task, TMoved moved, Int value) {
     task.times[moved.conveyor][moved.type] = static_cast<std::int32_t>(value);
-    Int positive = 0;
-    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
-        for (int type = 1; type <= BottleTypeCount; ++type) {
-            positive += counts[Index(type)] * std::max(task.times[conveyor][type], 0);
-        }
-    }
-    const TLeast a = LeastOf(task.times[1], counts);
-    const TLeast b = LeastOf(task.times[2], counts);
-    const bool surely = positive <= HighestValue && a.sum >= LowestValue &&
-                        std::max(a.sum + b.time, a.time + b.sum) >= LowestValue;
-    return surely || SumsCannotWrap(task);
+    return SumsCannotWrap(task);
 }
 
 // The run as a range: an end is a bound only where the value past it is allowed (and so breaks
 // the property); otherwise the run reaches the end of the allowed values, which are one
 // interval around the current value.
-TTimeRange RangeOf(std::pair<Int, Int> run, const TTask& task, const TTypeCounts& counts,
-                   TMoved moved) {
+TTimeRange RangeOf(std::pair<Int, Int> run, const TTask& task, TMoved moved) {
     TTimeRange range;
-    if (run.first > LowestValue && IsAllowed(task, counts, moved, run.first - 1)) {
+    if (run.first > LowestValue && IsAllowed(task, moved, run.first - 1)) {
         range.from = static_cast<std::int32_t>(run.first);
     }
-    if (run.second < HighestValue && IsAllowed(task, counts, moved, run.second + 1)) {
+    if (run.second < HighestValue && IsAllowed(task, moved, run.second + 1)) {
         range.to = static_cast<std::int32_t>(run.second);
     }
     return range;
@@ -339,11 +302,11 @@ std::optional<TSensitivity> SensitivityOf(const TTask& task) {
             time.orderStays = RangeOf(
                 RunAround(breakpoints, current,
                           [&moving](Int v) { return moving.OrderTime(v) == moving.BestTime(v); }),
-                task, counts, moved);
+                task, moved);
             time.bestTimeStays =
                 RangeOf(RunAround(breakpoints, current,
                                   [&moving, best](Int v) { return moving.BestTime(v) == best; }),
-                        task, counts, moved);
+                        task, moved);
         }
     }
     return sensitivity;

@@ -3,19 +3,24 @@
 #include "DecimalText.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace bottles {
 
-std::string SequenceToText(TBottleArray seq, std::int32_t n) {
+std::string NumbersToText(std::span<const std::int32_t> numbers) {
     std::string text;
-    const int count = std::min<std::int32_t>(n, BottleSlots);
-    for (int position = 1; position <= count; ++position) {
-        if (position > 1) {
+    for (const std::int32_t number : numbers) {
+        if (!text.empty()) {
             text += ' ';
         }
-        text += DecimalText(seq[position]);
+        text += DecimalText(number);
     }
     return text;
+}
+
+std::string SequenceToText(const TBottleArray& seq, std::int32_t n) {
+    const auto count = static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, BottleSlots));
+    return NumbersToText(std::span(seq.items).first(count));
 }
 
 } // namespace bottles

@@ -30,6 +30,8 @@ template <typename T, int First, int Last> struct OneBasedArray {
 inline constexpr int ConveyorCount = 2;
 inline constexpr int BottleTypeCount = 3;
 inline constexpr int BottleSlots = 100;
+// The most bottles a task holds, read from a task file or typed in the editor (99).
+inline constexpr std::int32_t MaxBottles = BottleSlots - 1;
 
 // Times[conveyor][bottle type]: how long a conveyor takes for one bottle of that type.
 using TTimeRow = OneBasedArray<std::int32_t, 1, BottleTypeCount>;

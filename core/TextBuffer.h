@@ -14,13 +14,6 @@ public:
     std::span<char> Space(std::size_t minimum) override;
     void Commit(std::size_t size) override { size_ += size; }
 
-    void Append(std::string_view text) {
-        if (capacity_ - size_ < text.size()) {
-            Grow(text.size());
-        }
-        text.copy(data_.get() + size_, text.size());
-        size_ += text.size();
-    }
     void Reserve(std::size_t capacity);
     void Clear() { size_ = 0; }
 

@@ -61,9 +61,29 @@ std::int64_t LeastBestTime(const TTimeTable& times, const TTypeCounts& counts) {
     return least;
 }
 
-} // namespace
+// A lower bound of every C2, quick where the least itself takes the best time of every
+// sub-multiset: C2(i) is at least its terms k = i and k = 1, so at least the least conveyor-1 sum
+// plus the least conveyor-2 time, and the least conveyor-1 time plus the least conveyor-2 sum.
+std::int64_t LeastConveyor2Bound(const TTimeTable& times, const TTypeCounts& counts) {
+    std::array<std::int64_t, 4> conveyor1{};
+    std::array<std::int64_t, 4> conveyor2{};
+    std::int64_t least1 = std::numeric_limits<std::int64_t>::max();
+    std::int64_t least2 = std::numeric_limits<std::int64_t>::max();
+    for (int type = 1; type <= BottleTypeCount; ++type) {
+        conveyor1[Index(type)] = times[1][type];
+        conveyor2[Index(type)] = times[2][type];
+        if (counts[Index(type)] > 0) {
+            least1 = std::min<std::int64_t>(least1, times[1][type]);
+            least2 = std::min<std::int64_t>(least2, times[2][type]);
+        }
+    }
+    return std::max(SubsetSums(counts, conveyor1).lowest + least2,
+                    least1 + SubsetSums(counts, conveyor2).lowest);
+}
 
-TOrderSumRange OrderSumRangeOf(const TTask& task) {
+// The range as OrderSumRangeOf gives it, but where C2's least is known to be at least enough
+// without counting the sub-multisets' best times, a bound that is at least enough stands for it.
+TOrderSumRange SumRangeOf(const TTask& task, std::int64_t enough) {
     if (task.Count() == 0) {
         return {};
     }
@@ -94,8 +114,19 @@ TOrderSumRange OrderSumRangeOf(const TTask& task) {
         leastSingle = std::min(leastSingle, own);
     }
     // Without negative times C2 only grows along an order, so a single bottle has the least.
-    range.lowest = std::min(range.lowest, negative ? LeastBestTime(times, counts) : leastSingle);
+    std::int64_t leastConveyor2 = leastSingle;
+    if (negative) {
+        const std::int64_t bound = LeastConveyor2Bound(times, counts);
+        leastConveyor2 = bound >= enough ? bound : LeastBestTime(times, counts);
+    }
+    range.lowest = std::min(range.lowest, leastConveyor2);
     return range;
+}
+
+} // namespace
+
+TOrderSumRange OrderSumRangeOf(const TTask& task) {
+    return SumRangeOf(task, std::numeric_limits<std::int64_t>::max());
 }
 
 TWrapPremise CheckWrapPremise(const TTask& task) {
@@ -104,7 +135,7 @@ TWrapPremise CheckWrapPremise(const TTask& task) {
             return TWrapPremise::UnknownType;
         }
     }
-    const TOrderSumRange range = OrderSumRangeOf(task);
+    const TOrderSumRange range = SumRangeOf(task, std::numeric_limits<std::int32_t>::min());
     if (range.highest > std::numeric_limits<std::int32_t>::max()) {
         return TWrapPremise::WrapsAbove;
     }

@@ -1,5 +1,7 @@
 #include "BottleListText.h"
 
+#include "Utf8Characters.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -11,16 +13,12 @@ namespace {
 // Enough of a word to recognise it in a reason that must stay on one short line.
 constexpr std::size_t ShownCharacters = 10;
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
 // The word's first ShownCharacters characters, and "…" when there are more; a character of
 // several UTF-8 bytes is never split.
 std::string ShownWord(std::string_view word) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < word.size(); ++at) {
-        if (IsContinuationByte(word[at])) {
+        if (IsUtf8Continuation(word[at])) {
             continue;
         }
         if (characters == ShownCharacters) {

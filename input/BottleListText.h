@@ -16,8 +16,6 @@ struct TBottleListText {
     std::string reason;     // why the text is not a bottle list, in Russian; empty when it is
 };
 
-inline constexpr std::int32_t MaxBottles = 99;
-
 // Reads text (UTF-8). Leading, trailing and repeated blanks are allowed, an empty text is an
 // empty list. The first word that is not a type gives the reason ("«12» — не 1, 2 или 3", a
 // long word cut short); else more than MaxBottles words do ("больше 99 бутылок").

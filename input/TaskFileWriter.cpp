@@ -1,6 +1,7 @@
 #include "TaskFileWriter.h"
 
 #include "ReplaceFile.h"
+#include "SequenceToText.h"
 
 #include <string>
 #include <string_view>
@@ -13,25 +14,14 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 
 void AppendTimeRow(std::string& bytes, const TTimeRow& row) {
-    for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (type > 1) {
-            bytes += ' ';
-        }
-        bytes += std::to_string(row[type]);
-    }
+    bytes += NumbersToText(row.items);
     bytes += LineEnd;
 }
 
 } // namespace
 
 std::string TaskFileBytes(const TTask& task) {
-    std::string bytes;
-    for (int slot = 1; slot <= task.Count(); ++slot) {
-        if (slot > 1) {
-            bytes += ' ';
-        }
-        bytes += std::to_string(task.bottles[slot]);
-    }
+    std::string bytes = SequenceToText(task.bottles, task.Count());
     bytes += LineEnd;
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         AppendTimeRow(bytes, task.times[conveyor]);

@@ -10,7 +10,6 @@ namespace bottles {
 
 namespace {
 
-constexpr int MaxFileBottles = BottleSlots - 1;
 constexpr int TableTimes = ConveyorCount * BottleTypeCount;
 
 // What the file holds past the point where the load stopped: after a whole table, anything more
@@ -36,7 +35,7 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
         traps->blankFirstLine = reader.Eoln() && !reader.Eof();
     }
     // Eoln holds at the end of the file too, so this also stops there.
-    while (!reader.Eoln() && slot <= MaxFileBottles) {
+    while (!reader.Eoln() && slot <= MaxBottles) {
         const std::int32_t value = Noting ? reader.ReadIntegerNoting() : reader.ReadInteger();
         if constexpr (Noting) {
             if (reader.SkippedCarriageReturn()) {
@@ -60,8 +59,7 @@ template <bool Noting> bool Load(TTextReader& reader, TTask& task, TFormatTraps*
     task.bottleCount = slot - 1;
 
     // The bottle line goes on past its 99th bottle.
-    [[maybe_unused]] const bool bottleLineGoesOn =
-        Noting && slot > MaxFileBottles && !reader.Eoln();
+    [[maybe_unused]] const bool bottleLineGoesOn = Noting && slot > MaxBottles && !reader.Eoln();
     if (reader.Eof()) {
         if constexpr (Noting) {
             NoteRest(reader, *traps, false);

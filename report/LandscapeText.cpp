@@ -3,6 +3,7 @@
 #include "CountText.h"
 #include "FractionText.h"
 #include "LandscapeFigures.h"
+#include "Utf8Characters.h"
 #include "WrapNotice.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@ namespace bottles {
 
 namespace {
 
-// The characters of UTF-8 text: the headings are Cyrillic, two bytes a letter.
-std::size_t Characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 // The rows as a table of right-aligned columns, two blanks before each; the last (the shares) at
 // least as wide as "100,00 %".
 std::string Table(const std::vector<std::vector<std::string>>& rows) {
@@ -26,13 +21,14 @@ std::string Table(const std::vector<std::vector<std::string>>& rows) {
     widths.back() = 8;
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], Characters(row[column]));
+            widths[column] = std::max(widths[column], Utf8Characters(row[column]));
         }
     }
     std::string text;
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            text += std::string(2 + widths[column] - Characters(row[column]), ' ') + row[column];
+            text +=
+                std::string(2 + widths[column] - Utf8Characters(row[column]), ' ') + row[column];
         }
         text += '\n';
     }

@@ -7,6 +7,7 @@
 #include "LandscapeText.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
+#include "SequenceToText.h"
 #include "WrapNotice.h"
 #include "WrapPremise.h"
 
@@ -26,9 +27,8 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 std::string TaskText(const TTask& task) {
     std::string text = "Бутылки (" + std::to_string(task.Count()) + "):";
-    for (int slot = 1; slot <= task.Count(); ++slot) {
-        text += ' ';
-        text += std::to_string(task.bottles[slot]);
+    if (task.Count() > 0) {
+        text += ' ' + SequenceToText(task.bottles, task.Count());
     }
     text += '\n';
 

@@ -1,5 +1,7 @@
 #include "ScheduleTable.h"
 
+#include "Utf8Characters.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -15,20 +17,13 @@ constexpr std::array<std::string_view, ColumnCount> Headers = {
     "Место", "Тип", "Начало 1", "Конец 1", "Начало 2", "Конец 2", "Ожидание 2"};
 constexpr std::string_view ColumnGap = "  ";
 
-// Width on screen of UTF-8 text: one column per character, not per byte.
-std::size_t TextWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
 void AddRow(std::string& out, const std::array<std::string, ColumnCount>& cells,
             const std::array<std::size_t, ColumnCount>& widths) {
     for (std::size_t column = 0; column < ColumnCount; ++column) {
         if (column > 0) {
             out += ColumnGap;
         }
-        const std::size_t width = TextWidth(cells[column]);
+        const std::size_t width = Utf8Characters(cells[column]);
         if (width < widths[column]) {
             out.append(widths[column] - width, ' ');
         }
@@ -75,7 +70,7 @@ std::string ScheduleTableText(const TSchedule& schedule) {
     rows.reserve(schedule.bottles.size());
     std::array<std::size_t, ColumnCount> widths{};
     for (std::size_t column = 0; column < ColumnCount; ++column) {
-        widths[column] = TextWidth(Headers[column]);
+        widths[column] = Utf8Characters(Headers[column]);
     }
     int position = 0;
     for (const TScheduledBottle& bottle : schedule.bottles) {

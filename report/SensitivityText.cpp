@@ -1,5 +1,6 @@
 #include "SensitivityText.h"
 
+#include "Utf8Characters.h"
 #include "WrapNotice.h"
 
 #include <algorithm>
@@ -10,15 +11,8 @@ namespace bottles {
 
 namespace {
 
-// The characters of UTF-8 text: every byte but the continuation bytes.
-std::size_t Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-    }));
-}
-
 std::string Spaces(std::size_t width, std::string_view text) {
-    const std::size_t used = Characters(text);
+    const std::size_t used = Utf8Characters(text);
     std::string spaces;
     spaces.resize(width > used ? width - used : 0, ' ');
     return spaces;
@@ -72,7 +66,7 @@ std::string SensitivityText(const TTask& task, const std::optional<TSensitivity>
     std::array<std::size_t, SensitivityColumns.size()> widths{};
     for (const TRow& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], Characters(row[column]));
+            widths[column] = std::max(widths[column], Utf8Characters(row[column]));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "SolvePlan.h"
 
 #include "OrderSearch.h"
+#include "Utf8Characters.h"
 
 #include <algorithm>
 
@@ -18,9 +19,7 @@ TSearchSize WindowSearchSizeOf(const TTask& task) {
 
 std::uint64_t ExtraUtf8BytesPerLogLine() {
     const auto continuation = [](std::string_view text) {
-        return static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-        }));
+        return static_cast<std::uint64_t>(text.size() - Utf8Characters(text));
     };
     return continuation(LogLineStart) + continuation(LogLineTime);
 }

@@ -1,6 +1,7 @@
 #include "ExercisesCommand.h"
 
 #include "CountText.h"
+#include "ProgramMessage.h"
 #include "SetArguments.h"
 #include "SetFiles.h"
 #include "SetWriter.h"
@@ -13,19 +14,8 @@ namespace bottles {
 
 namespace {
 
-// Every message of the program: "bottles-exercises: [SUBJECT: ]MESSAGE", one line on err, with
-// whatever could steer a terminal escaped (a folder's name is the user's text).
 void WriteMessage(TBufferedWriter& err, std::string_view subject, std::string_view message) {
-    std::string line;
-    if (!subject.empty()) {
-        line += subject;
-        line += ": ";
-    }
-    line += message;
-    err.Write(ExercisesProgram);
-    err.Write(": ");
-    err.Write(EscapedForTerminal(line));
-    err.Put('\n');
+    WriteProgramMessage(err, ExercisesProgram, subject, message);
 }
 
 int Finish(int status, TBufferedWriter& out) {
@@ -135,13 +125,7 @@ int RunBottlesExercises(const std::vector<std::string_view>& arguments, TBuffere
         }
         return RunExercisesCommand(std::get<TExercisesOptions>(command), out, err, pdf);
     } catch (const EOutputFailed& failure) {
-        try {
-            WriteMessage(err, {},
-                         std::string("не удалось записать стандартный вывод: ") + failure.what());
-            err.Flush();
-        } catch (const EOutputFailed&) {
-            // standard error fails as well: the status is all that is left
-        }
+        ReportOutputFailure(err, ExercisesProgram, failure);
         return ExercisesExit::OutputFailed;
     }
 }

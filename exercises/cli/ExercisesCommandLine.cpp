@@ -2,6 +2,7 @@
 
 #include "BottleListText.h"
 #include "CountText.h"
+#include "OptionValue.h"
 #include "ProjectVersion.h"
 #include "SetArguments.h"
 #include "TaskSpace.h"
@@ -13,25 +14,6 @@
 namespace bottles {
 
 namespace {
-
-using TArgument = std::vector<std::string_view>::const_iterator;
-
-// An option with a value, given as "--name VALUE" or "--name=VALUE". Returns whether the
-// argument at next is this option; value is then what follows (empty when nothing does).
-bool OptionWithValue(std::string_view name, TArgument& next, TArgument end,
-                     std::string_view& value) {
-    const std::string_view argument = *next;
-    if (argument == name) {
-        value = std::next(next) != end ? *++next : std::string_view{};
-        return true;
-    }
-    if (argument.size() > name.size() && argument.starts_with(name) &&
-        argument[name.size()] == '=') {
-        value = argument.substr(name.size() + 1);
-        return true;
-    }
-    return false;
-}
 
 // A number of decimal digits alone, no sign, within 64 bits.
 std::optional<std::uint64_t> Decimal(std::string_view text) {

@@ -2,6 +2,7 @@
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
+#include "Utf8Characters.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -169,10 +170,7 @@ TEST(SensitivityOption, UsageTextNamesItAndFitsEightyColumns) {
     std::istringstream lines(usage);
     std::string line;
     while (std::getline(lines, line)) {
-        const auto characters = std::count_if(line.begin(), line.end(), [](char byte) {
-            return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-        });
-        EXPECT_LE(characters, 80) << line;
+        EXPECT_LE(Utf8Characters(line), 80U) << line;
     }
 }
 

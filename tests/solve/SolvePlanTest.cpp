@@ -7,6 +7,7 @@
 #include "TaskMaking.h"
 #include "TestName.h"
 #include "TextBuffer.h"
+#include "Utf8Characters.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -129,10 +130,7 @@ TEST(SolvePlan, CountsTheLogsCharactersFromItsBytesAndLines) {
     RunSearch(MakeTask(ExampleTimes(), {1, 2, 3, 1, 2, 3, 1}), log);
     const std::string_view text = log.View();
     const auto lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
-    const auto characters =
-        static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-        }));
+    const auto characters = static_cast<std::uint64_t>(Utf8Characters(text));
     EXPECT_EQ(LogCharacters(text.size(), lines), characters);
 }
 

@@ -5,6 +5,8 @@
 // gaps, the finish and best-time lines, and every text with the room it takes.
 // ExpectSvgWithLabelsInsideBars checks what the reader found on the way, ExpectTextsApart that
 // no two texts, and no text and line, share room.
+#include "Utf8Characters.h"
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -127,7 +129,7 @@ inline PlacedText PlacedTextOf(xmlNode* node) {
     const bool bold = Attribute(node, "font-weight") == "bold";
     double width = 0;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+        if (!IsUtf8Continuation(c)) {
             const bool digit = c >= '0' && c <= '9';
             width += c == ' ' ? 0.35 : digit ? (bold ? 0.7 : 0.64) : bold ? 0.88 : 0.8;
         }
