@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "RunCommand.h"
 #include "ShowMessage.h"
+#include "TaskCaption.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -57,6 +58,27 @@ private slots:
     }
 
     void applicationTitleOfThisProgram() { QCOMPARE(ApplicationTitle(), Title); }
+
+    void taskCaptionNamesTheTaskFile_data() {
+        QTest::addColumn<QByteArray>("taskFile");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file in a folder")
+            << QByteArray("/home/u/lesson1.txt") << QStringLiteral("Задание — lesson1.txt");
+        QTest::newRow("relative name")
+            << QByteArray("examples/example.txt") << QStringLiteral("Задание — example.txt");
+        QTest::newRow("no folder") << QByteArray("a b.txt") << QStringLiteral("Задание — a b.txt");
+        QTest::newRow("Cyrillic name")
+            << QByteArray("/x/урок.txt") << QStringLiteral("Задание — урок.txt");
+        QTest::newRow("from no file") << QByteArray() << QStringLiteral("Задание — новое задание");
+        QTest::newRow("folder only")
+            << QByteArray("/tmp/") << QStringLiteral("Задание — новое задание");
+    }
+
+    void taskCaptionNamesTheTaskFile() {
+        QFETCH(QByteArray, taskFile);
+        QFETCH(QString, caption);
+        QCOMPARE(TaskCaption(QStringLiteral("Задание"), taskFile.toStdString()), caption);
+    }
 
     void errorTextEndsWithAFullStop_data() {
         QTest::addColumn<QString>("message");
