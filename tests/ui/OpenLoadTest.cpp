@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(TaskText(), ExampleTask);
         // The line names the file, which the box does not.
         QCOMPARE(Window().Label("LabelNotice").text(),
-                 QString::fromStdString(path.string()) + QStringLiteral(": ") + error.chopped(1));
+                 QString::fromStdString(path.string()) + QStringLiteral(": ") + error.chopped(1) +
+                     QStringLiteral("\nОкно показывает прежнее задание: example.txt"));
     }
 
     // Without a delay the dialog comes up for every load and closes itself as it ends; the long
