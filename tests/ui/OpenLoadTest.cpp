@@ -101,7 +101,7 @@ private slots:
 
         QCOMPARE(Window().Script().Progress().size(), std::size_t{1});
         const TSeenProgress& seen = Window().Script().Progress()[0];
-        QCOMPARE(seen.title, QStringLiteral("ui_open_load_tests"));
+        QCOMPARE(seen.title, QStringLiteral("Открытие — task.txt")); // the file it reads
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         QCOMPARE(seen.load, QStringLiteral("Идёт чтение файла задания."));
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("Отмена")});

@@ -207,7 +207,7 @@ void TFormMain::ButtonOpenClick() {
 void TFormMain::ButtonSolveClick() {
     if (!CommandRunning()) {
         // A copy: the search and the walk work on it while the task variables stay as they are.
-        solve_->Start(CurrentTask());
+        solve_->Start(CurrentTask(), TaskCaption(QStringLiteral("Решение"), shownTaskFile_));
     }
 }
 
