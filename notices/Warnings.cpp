@@ -2,6 +2,7 @@
 
 #include "CompletionBounds.h"
 #include "LineTime.h"
+#include "WrapNotice.h"
 
 namespace bottles {
 namespace {
@@ -103,6 +104,39 @@ std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps) {
     if (traps.moreAfterTimes) {
         warnings.push_back({"numbers-after-times",
                             "после таблицы времён в файле есть ещё числа: они не читаются"});
+    }
+    return warnings;
+}
+
+namespace {
+
+// Any of the six, whether the list holds a bottle of its type or not: the table is typed whole.
+bool TableHasNegativeTime(const TTimeTable& times) {
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            if (times[conveyor][type] < 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<TWarning> TimeWarnings(const TTask& task) {
+    std::vector<TWarning> warnings;
+    if (TableHasNegativeTime(task.times)) {
+        warnings.push_back(
+            {"negative-time",
+             "в таблице есть отрицательное время: программа считает и с ним, но "
+             "бутылка не проходит конвейер быстрее, чем за 0; видимо, это опечатка"});
+    }
+    const TWrapPremise premise = CheckWrapPremise(task);
+    if (premise == TWrapPremise::WrapsAbove || premise == TWrapPremise::WrapsBelow) {
+        warnings.push_back({"sums-may-wrap", std::string(WrapNotice(premise)) +
+                                                 ": время в журнале и итог могут быть неверны; "
+                                                 "уменьшите времена"});
     }
     return warnings;
 }

@@ -22,6 +22,11 @@ struct TWarning {
 // The warnings for the traps a load met.
 std::vector<TWarning> FormatTrapWarnings(const TFormatTraps& traps);
 
+// The warnings for a task's times before any search: a negative time, which no conveyor takes,
+// and times whose sums may not fit in 32 bits for the task's bottles. The task editor shows them
+// under its times; they keep nothing from being taken.
+std::vector<TWarning> TimeWarnings(const TTask& task);
+
 // The warnings for sums that wrapped at 32 bits, for a task whose premise fails: the result
 // when it is not the true minimum, the log when one was written, the schedule of the best order
 // when one is shown and its sums wrap.

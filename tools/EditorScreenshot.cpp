@@ -1,11 +1,13 @@
-// Saves a picture of the task editor on examples/example.txt: editor_screenshot EDITOR.png. Run
-// it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
+// Saves a picture of the task editor on examples/example.txt: editor_screenshot EDITOR.png
+// [LIST], with LIST typed over the bottle list where given (a wrong word shows its mark). Run it
+// with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "ModalDialogHook.h"
 #include "ScreenshotTool.h"
 #include "TaskEditor.h"
 #include "UMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -15,7 +17,7 @@ namespace bottles {
 int Run(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     const std::optional<QStringList> arguments =
-        ToolArguments("usage: editor_screenshot EDITOR.png\n", 1, 1);
+        ToolArguments("usage: editor_screenshot EDITOR.png [LIST]\n", 1, 2);
     if (!arguments) {
         return 64;
     }
@@ -34,6 +36,10 @@ int Run(int argc, char* argv[]) {
         }
         if (qobject_cast<TTaskEditor*>(&dialog) != nullptr) {
             dialog.show();
+            if (arguments->size() > 1) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("EditBottles"))
+                    ->setText(arguments->at(1));
+            }
             if (QTest::qWaitForWindowExposed(&dialog)) {
                 picture = dialog.grab();
             }

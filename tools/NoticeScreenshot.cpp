@@ -1,15 +1,14 @@
 // Saves a picture of the window with its notice line: notice_screenshot WINDOW.png. The window
 // opens examples/example.txt and then the same task saved with Linux line ends (LF alone) in a
 // temporary folder, which it reads as a bottle list without a time table; it keeps the example
-// and says why on the notice line. The window is made tall enough to show the whole line, as a
-// user would drag it. Run it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
+// and says why on the notice line, which grows the window within its screen. Run it with
+// QT_QPA_PLATFORM=offscreen (QT_SCALE_FACTOR=2 for scale 2), or under xvfb-run.
 #include "ModalDialogHook.h"
 #include "ScreenshotTool.h"
 #include "UMain.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QScrollArea>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -47,8 +46,6 @@ int Run(int argc, char* argv[]) {
     });
     ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
     ClickAndWait(FormMain, "ButtonOpen", &TFormMain::OpenEnded);
-    const auto* canvas = FormMain.findChild<QScrollArea*>(QStringLiteral("ScrollArea"))->widget();
-    FormMain.resize(FormMain.width(), canvas->minimumHeight() + 8); // the margin above it too
     QApplication::processEvents();
 
     if (unexpected || !FormMain.grab().save(arguments->at(0))) {

@@ -3,8 +3,11 @@
 #include "DialogScript.h"
 #include "EInOutError.h"
 #include "ErrorBox.h"
+#include "OpenDialog.h"
+#include "QtTranslation.h"
 #include "RunCommand.h"
 #include "ShowMessage.h"
+#include "TaskCaption.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -57,6 +61,27 @@ private slots:
     }
 
     void applicationTitleOfThisProgram() { QCOMPARE(ApplicationTitle(), Title); }
+
+    void taskCaptionNamesTheTaskFile_data() {
+        QTest::addColumn<QByteArray>("taskFile");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file in a folder")
+            << QByteArray("/home/u/lesson1.txt") << QStringLiteral("Задание — lesson1.txt");
+        QTest::newRow("relative name")
+            << QByteArray("examples/example.txt") << QStringLiteral("Задание — example.txt");
+        QTest::newRow("no folder") << QByteArray("a b.txt") << QStringLiteral("Задание — a b.txt");
+        QTest::newRow("Cyrillic name")
+            << QByteArray("/x/урок.txt") << QStringLiteral("Задание — урок.txt");
+        QTest::newRow("from no file") << QByteArray() << QStringLiteral("Задание — новое задание");
+        QTest::newRow("folder only")
+            << QByteArray("/tmp/") << QStringLiteral("Задание — новое задание");
+    }
+
+    void taskCaptionNamesTheTaskFile() {
+        QFETCH(QByteArray, taskFile);
+        QFETCH(QString, caption);
+        QCOMPARE(TaskCaption(QStringLiteral("Задание"), taskFile.toStdString()), caption);
+    }
 
     void errorTextEndsWithAFullStop_data() {
         QTest::addColumn<QString>("message");
@@ -171,6 +196,26 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(script.Problems(), QStringList());
+    }
+
+    // With Qt's Russian translation in place, as the program starts with it, Qt's own dialogs
+    // speak Russian while the described error box keeps its "OK" and the platform's message.
+    void qtDialogsInRussianBesideTheDescribedOk() {
+        const std::unique_ptr<QTranslator> translation = InstallQtTranslation();
+        QVERIFY2(translation != nullptr, "Qt's Russian translation (qt6-translations-l10n)");
+        TDialogScript script;
+        script.ChooseFile(QStringLiteral("task.txt"));
+        TOpenDialog open(nullptr);
+        QVERIFY(open.Execute());
+        ShowErrorBox(QStringLiteral("File not found"));
+
+        QCOMPARE(script.OpenDialogs().size(), std::size_t{1});
+        QVERIFY2(script.OpenDialogs()[0].buttons.contains(QStringLiteral("Отмена")),
+                 qPrintable(script.OpenDialogs()[0].buttons.join(u'|')));
+        QCOMPARE(script.Boxes().size(), std::size_t{1});
+        QCOMPARE(script.Boxes()[0].buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(script.Boxes()[0].text, QStringLiteral("File not found."));
         QCOMPARE(script.Problems(), QStringList());
     }
 

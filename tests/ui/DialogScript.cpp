@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,8 +46,14 @@ int TDialogScript::Answer(QDialog& dialog) {
 
 int TDialogScript::AnswerOpen(QDialog& dialog) {
     auto& open = static_cast<QFileDialog&>(dialog);
+    QStringList buttons;
+    for (const QDialogButtonBox* box : open.findChildren<QDialogButtonBox*>()) {
+        for (const QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+    }
     openDialogs_.push_back({open.windowTitle(), open.selectedFiles(), open.nameFilters(),
-                            open.isSizeGripEnabled(), open.fileMode()});
+                            open.isSizeGripEnabled(), open.fileMode(), buttons});
     if (fileAnswers_.empty()) {
         problems_ << QStringLiteral("an open dialog came up with no answer left");
         open.reject();

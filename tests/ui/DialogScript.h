@@ -73,6 +73,7 @@ struct TSeenOpenDialog {
     QStringList nameFilters;
     bool sizeGrip = false;
     int fileMode = 0;
+    QStringList buttons; // its buttons' texts, Qt's own words (Open, Cancel)
 };
 
 // What a save dialog offered when it came up.

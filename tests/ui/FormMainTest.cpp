@@ -136,10 +136,16 @@ private slots:
         // No window manager here: the client area is what a 632 x 464 framed window leaves.
         QCOMPARE(form.frameGeometry().topLeft(), QPoint(204, 119));
         QCOMPARE(form.size(), QSize(624, 437));
-        QCOMPARE(Window().ScrollArea().geometry(), form.rect());
+        // The scroll area takes the client area above the notice box at the foot.
+        const auto* notice = form.findChild<QWidget*>(QStringLiteral("NoticeBox"));
+        QVERIFY(notice != nullptr);
+        QCOMPARE(Window().ScrollArea().geometry(),
+                 QRect(0, 0, form.width(), form.height() - notice->height()));
+        QCOMPARE(notice->geometry(),
+                 QRect(0, form.height() - notice->height(), form.width(), notice->height()));
     }
 
-    void tabGoesOpenSolveChartEditGridLog() {
+    void tabGoesOpenSolveChartEditGridLogNotice() {
         QWidget* const open = &Window().Button("ButtonOpen");
         QList<QWidget*> tabStops;
         QWidget* widget = open;
@@ -150,12 +156,14 @@ private slots:
             }
             widget = widget->nextInFocusChain();
         } while (widget != open);
-        const QList<QWidget*> expected = {open,
-                                          &Window().Button("ButtonSolve"),
-                                          &Window().Button("ButtonChart"),
-                                          &Window().Button("ButtonEdit"),
-                                          &Window().Grid(),
-                                          &Window().Memo()};
+        const QList<QWidget*> expected = {
+            open,
+            &Window().Button("ButtonSolve"),
+            &Window().Button("ButtonChart"),
+            &Window().Button("ButtonEdit"),
+            &Window().Grid(),
+            &Window().Memo(),
+            Window().Form().findChild<QWidget*>(QStringLiteral("NoticeBox"))};
         QCOMPARE(tabStops, expected);
         QCOMPARE(Window().Form().focusWidget(), open);
     }

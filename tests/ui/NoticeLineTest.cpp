@@ -1,10 +1,15 @@
-// The notice line under the log box: what an Open met in the file and what a Solve's wrapped
-// sums mean, in bottles-solve's words, until the next Open replaces it.
+// The notice line at the window's foot: what an Open met in the file, what followed from it and
+// what a Solve's wrapped sums mean, in bottles-solve's words, until the next Open replaces it;
+// its whole text in view, or in its own box's reach, at the window's size and at scale 2.
 #include "TempTaskFile.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <optional>
 
@@ -31,9 +36,16 @@ const QString WrappedLog =
     QStringLiteral("Предупреждение: у некоторых порядков суммы времён не помещаются в 32 бита и "
                    "переполнились: их время в журнале неверно");
 
+const QString SkippedLineFeedNumbers = QStringLiteral(
+    "Предупреждение: в строке бутылок пропущены числа, которые не 1, 2 и не 3, всего их 3: 5, 4, "
+    "6; бутылок других типов не бывает: видимо, это опечатки, исправьте их");
+const QString KeptExample = QStringLiteral("Окно показывает прежнее задание: example.txt");
+
 QString Lines(const QStringList& lines) {
     return lines.join(u'\n');
 }
+
+enum Before { Nothing, OpenExample, EditTask };
 
 } // namespace
 
@@ -47,18 +59,68 @@ class NoticeLineTest : public TWindowSuite {
         Window().Open(QString::fromStdString(file.Path()));
     }
 
+    [[nodiscard]] QScrollArea& Box() const {
+        auto* box = Window().Form().findChild<QScrollArea*>(QStringLiteral("NoticeBox"));
+        if (box == nullptr) {
+            throw std::logic_error("the window has no notice box");
+        }
+        return *box;
+    }
+
+    // The whole text is laid out and either in view or within the box's scrolling, with the box
+    // at the foot of the window's client area, across it, and the window inside its screen.
+    void CheckWholeTextReachable() const {
+        const QScrollArea& box = Box();
+        const QWidget& form = Window().Form();
+        QCOMPARE(box.parentWidget(), &form);
+        QCOMPARE(box.geometry(),
+                 QRect(0, form.height() - box.height(), form.width(), box.height()));
+        const QRect room = form.screen()->availableGeometry();
+        QVERIFY2(room.contains(form.frameGeometry()), "the window lies inside its screen");
+        if (!Notice().text().isEmpty()) {
+            QCOMPARE(Notice().height(), Notice().heightForWidth(Notice().width()));
+        }
+        const int lines = Notice().fontMetrics().lineSpacing();
+        QVERIFY(box.height() <= 5 * lines + 6);
+        const int hidden = Notice().height() - box.viewport()->height();
+        QCOMPARE(box.verticalScrollBar()->isVisible(), hidden > 0);
+        QCOMPARE(box.verticalScrollBar()->maximum(), std::max(hidden, 0));
+        QCOMPARE(box.accessibleDescription(), Notice().text());
+        // The canvas above it needs no scrolling where the screen leaves room for both.
+        const int needed = Window().Canvas().minimumHeight() + box.height();
+        const int frame = form.frameGeometry().height() - form.height();
+        QVERIFY(form.height() >= std::min(needed, room.height() - frame));
+    }
+
+    void Prepare(int before) const {
+        if (before == OpenExample) {
+            Window().Open(Example("example.txt"));
+        } else if (before == EditTask) {
+            Window().Script().AnswerEditor([](QDialog&) { return QStringLiteral("ButtonOk"); });
+            QTest::mouseClick(&Window().Button("ButtonEdit"), Qt::LeftButton);
+        }
+        Window().Script().ClearSeen();
+    }
+
 private slots:
-    void sitsUnderTheLogBoxAsWideAsIt() {
+    void sitsAtTheFootAcrossTheWindow() {
         const QLabel& notice = Notice();
-        QCOMPARE(notice.parentWidget(), &Window().Canvas());
-        QCOMPARE(notice.pos(), QPoint(16, 408));
-        QCOMPARE(notice.width(), Window().Memo().width());
+        QCOMPARE(notice.parentWidget(), Box().viewport());
         QCOMPARE(notice.font(), Window().Form().font());
         QCOMPARE(notice.text(), QString());
         QCOMPARE(notice.textFormat(), Qt::PlainText);
         QCOMPARE(notice.wordWrap(), true);
+        QCOMPARE(notice.contentsMargins().left(), Window().Memo().x());
         QVERIFY((notice.textInteractionFlags() & Qt::TextSelectableByMouse) != 0);
-        QCOMPARE(notice.focusPolicy() & Qt::TabFocus, 0); // no Tab stop of its own
+        QCOMPARE(notice.focusPolicy() & Qt::TabFocus, 0); // the box is the Tab stop
+        QVERIFY((Box().focusPolicy() & Qt::TabFocus) != 0);
+        QCOMPARE(Box().accessibleName(), QStringLiteral("Замечания"));
+        QCOMPARE(Box().height(), notice.fontMetrics().height() + notice.contentsMargins().top() +
+                                     notice.contentsMargins().bottom());
+        CheckWholeTextReachable();
+        const int width = Window().Form().width();
+        Window().Form().resize(width + 300, Window().Form().height());
+        QCOMPARE(Box().width(), width + 300);
     }
 
     // One row per trap of the format: the file's bytes, what the line says after the Open ("%1"
@@ -72,11 +134,7 @@ private slots:
                                     << "";
         QTest::newRow("line feeds alone")
             << QByteArray("1 2 3\n3 5 2\n4 1 6\n")
-            << Lines({NoTimeTable, LineFeeds,
-                      QStringLiteral("Предупреждение: в строке бутылок пропущены числа, которые "
-                                     "не 1, 2 и не 3, всего их 3: 5, 4, 6; бутылок других типов "
-                                     "не бывает: видимо, это опечатки, исправьте их")})
-            << "";
+            << Lines({LineFeeds, SkippedLineFeedNumbers, NoTimeTable}) << "";
         QTest::newRow("no time table") << QByteArray("1 2 3") << NoTimeTable << "";
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF"
@@ -124,10 +182,10 @@ private slots:
             << QByteArray("1 2\r\n3 5 2\r\n4\r\n") << MissingTwoTimes << "";
         QTest::newRow("byte 26 in the bottle line")
             << QByteArray("1 2\x1a 3\r\n3 5 2\r\n4 1 6\r\n")
-            << Lines({NoTimeTable,
-                      QStringLiteral("Предупреждение: в строке 1 стоит знак 26 (Ctrl-Z), а для "
+            << Lines({QStringLiteral("Предупреждение: в строке 1 стоит знак 26 (Ctrl-Z), а для "
                                      "программы это конец файла: числа за ним не прочитаны; "
-                                     "видимо, знак попал в файл случайно: уберите его")})
+                                     "видимо, знак попал в файл случайно: уберите его"),
+                      NoTimeTable})
             << "";
         QTest::newRow("numbers after the times")
             << QByteArray("1 2 3\r\n3 5 2\r\n4 1 6\r\n7 8\r\n") << NumbersAfterTimes << "";
@@ -162,10 +220,43 @@ private slots:
         if (!error.isEmpty()) {
             QCOMPARE(boxes[0].text, error);
         }
-        // The line takes the height of its text, and the window scrolls to take it in.
-        QCOMPARE(Notice().height(), notice.isEmpty() ? Notice().fontMetrics().height()
-                                                     : Notice().heightForWidth(Notice().width()));
-        QCOMPARE(Window().Canvas().minimumHeight(), Notice().geometry().bottom() + 1);
+        CheckWholeTextReachable();
+    }
+
+    // An Open that loads no task says which task the window still shows, after why; one that
+    // loads a task, or comes before any task was shown, says nothing of it.
+    void openThatLoadsNoTaskNamesTheKeptTask_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice"); // "%1": the file's path
+
+        const QString keptNew = QStringLiteral("Окно показывает прежнее задание: новое задание");
+        const QString badWord = QStringLiteral("%1: строка 2, слово «x»: Invalid numeric input");
+        QTest::newRow("no time table after an Open")
+            << int{OpenExample} << QByteArray("3 3 1 2") << Lines({NoTimeTable, KeptExample});
+        QTest::newRow("read error after an Open")
+            << int{OpenExample} << QByteArray("1 2\r\n3 x 2\r\n") << Lines({badWord, KeptExample});
+        QTest::newRow("line feeds after an Open")
+            << int{OpenExample} << QByteArray("1 2 3\n3 5 2\n4 1 6\n")
+            << Lines({LineFeeds, SkippedLineFeedNumbers, NoTimeTable, KeptExample});
+        QTest::newRow("no time table after the editor")
+            << int{EditTask} << QByteArray("3 3 1 2") << Lines({NoTimeTable, keptNew});
+        QTest::newRow("no time table before any task")
+            << int{Nothing} << QByteArray("3 3 1 2") << NoTimeTable;
+        QTest::newRow("a task loaded")
+            << int{OpenExample} << QByteArray("1\r\n1 2 3\r\n4 5 6\r\n") << "";
+    }
+
+    void openThatLoadsNoTaskNamesTheKeptTask() {
+        QFETCH(int, before);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        Prepare(before);
+        const TempTaskFile file(bytes.toStdString());
+        const QString path = QString::fromStdString(file.Path());
+        Window().Open(path);
+        QCOMPARE(Notice().text(), QString(notice).replace(QStringLiteral("%1"), path));
+        CheckWholeTextReachable();
     }
 
     // A file that cannot be opened: the box keeps the platform's words, the line names the file,
@@ -194,7 +285,7 @@ private slots:
         QCOMPARE(box.value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: -2147483648 достигается перестановкой 1"));
         QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
-        QCOMPARE(Window().Canvas().minimumHeight(), Notice().geometry().bottom() + 1);
+        CheckWholeTextReachable();
 
         Window().CancelOpen();
         QCOMPARE(Notice().text(), Lines({MissingTwoTimes, WrappedResult, WrappedLog}));
@@ -211,12 +302,12 @@ private slots:
     void noTimeTableKeepsTheTaskAndSaysWhy() {
         Window().Open(Example("example.txt"));
         OpenBytes("3 3 1 2");
-        QCOMPARE(Notice().text(), NoTimeTable);
+        QCOMPARE(Notice().text(), Lines({NoTimeTable, KeptExample}));
         QCOMPARE(Window().Label("LabelArr").text(), QStringLiteral("1 2 3"));
         QVERIFY(Window().Solve());
         QCOMPARE(Window().SolvedBox().value_or(TSeenBox{}).text,
                  QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2"));
-        QCOMPARE(Notice().text(), NoTimeTable);
+        QCOMPARE(Notice().text(), Lines({NoTimeTable, KeptExample}));
     }
 };
 

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(TaskText(), ExampleTask);
         // The line names the file, which the box does not.
         QCOMPARE(Window().Label("LabelNotice").text(),
-                 QString::fromStdString(path.string()) + QStringLiteral(": ") + error.chopped(1));
+                 QString::fromStdString(path.string()) + QStringLiteral(": ") + error.chopped(1) +
+                     QStringLiteral("\nОкно показывает прежнее задание: example.txt"));
     }
 
     // Without a delay the dialog comes up for every load and closes itself as it ends; the long
@@ -100,7 +101,7 @@ private slots:
 
         QCOMPARE(Window().Script().Progress().size(), std::size_t{1});
         const TSeenProgress& seen = Window().Script().Progress()[0];
-        QCOMPARE(seen.title, QStringLiteral("ui_open_load_tests"));
+        QCOMPARE(seen.title, QStringLiteral("Открытие — task.txt")); // the file it reads
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         QCOMPARE(seen.load, QStringLiteral("Идёт чтение файла задания."));
         QCOMPARE(seen.buttons, QStringList{QStringLiteral("Отмена")});

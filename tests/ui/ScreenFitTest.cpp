@@ -59,7 +59,10 @@ private slots:
     // corner can be reached.
     void everyComponentCanBeScrolledTo() {
         QScrollArea& area = Window().ScrollArea();
-        QCOMPARE(area.geometry(), Window().Form().rect());
+        // Above the notice box, which never scrolls.
+        const auto* notice = Window().Form().findChild<QWidget*>(QStringLiteral("NoticeBox"));
+        QVERIFY(notice != nullptr);
+        QCOMPARE(area.geometry(), Window().Form().rect().adjusted(0, 0, 0, -notice->height()));
         const QWidget& memo = Window().Memo();
         const QPoint corner = memo.geometry().bottomRight();
         QVERIFY(area.viewport()->width() + area.horizontalScrollBar()->maximum() > corner.x());

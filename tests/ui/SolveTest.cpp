@@ -23,7 +23,6 @@ namespace bottles {
 
 namespace {
 
-const QString Title = QStringLiteral("ui_solve_tests"); // from the test program's file name
 const QString ExampleResult =
     QStringLiteral("Минимальное время: 13 достигается перестановкой 3 1 2");
 const QString AtOnce = QStringLiteral("Найти сразу");
@@ -168,7 +167,8 @@ private slots:
         QCOMPARE(TaskText(), task);
         QCOMPARE(Window().Script().Progress().size(), std::size_t{1});
         const TSeenProgress& seen = Window().Script().Progress()[0];
-        QCOMPARE(seen.title, Title);
+        // Not a described box: it names the task it solves.
+        QCOMPARE(seen.title, QStringLiteral("Решение — task.txt"));
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         QCOMPARE(seen.search, QStringLiteral("Идёт полный перебор перестановок; журнал "
                                              "заполняется по ходу перебора."));
@@ -251,7 +251,7 @@ private slots:
                 "меньше 1,31·10^111 байт памяти, а доступно 16 ГБ, перебору можно взять 12 ГБ.\n\n"
                 "Журнал не поместится в памяти, поэтому перебор не запускается.\n\n"
                 "«Найти сразу» покажет лучшую перестановку без перебора и без журнала."));
-        QCOMPARE(question.title, Title);
+        QCOMPARE(question.title, QStringLiteral("Решение — ninety-nine-bottles.txt"));
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.textFormat, Qt::PlainText);
         QCOMPARE(question.buttons, (QStringList{AtOnce, Cancel}));

@@ -1,8 +1,11 @@
 // The task editor driven as a user would: "Изменить…" is clicked, the dialog script types into
 // the editor, saves through its save dialog and clicks its buttons; the window then shows what
 // OK made of the task, and Solve works on it.
+#include "TaskEditor.h"
+
 #include "CurrentTask.h"
 #include "FileContents.h"
+#include "MarkedLineEdit.h"
 #include "OrderSearch.h"
 #include "TaskMaking.h"
 #include "TempTaskFile.h"
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -195,13 +199,15 @@ private slots:
         QTest::addColumn<QString>("bottles");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QString>("title");
 
         QTest::newRow("empty before any load")
             << int{Nothing} << ""
-            << "Бутылок: 0" << QStringList{"0", "0", "0", "0", "0", "0"};
+            << "Бутылок: 0" << QStringList{"0", "0", "0", "0", "0", "0"}
+            << "Задание — новое задание";
         QTest::newRow("the opened example")
             << int{OpenExample} << "1 2 3"
-            << "Бутылок: 3" << QStringList{"3", "5", "2", "4", "1", "6"};
+            << "Бутылок: 3" << QStringList{"3", "5", "2", "4", "1", "6"} << "Задание — example.txt";
     }
 
     void editorStartsFromTheShownTask() {
@@ -215,7 +221,8 @@ private slots:
             seen = Look(editor);
             return QStringLiteral("ButtonCancel");
         });
-        QCOMPARE(seen.title, QStringLiteral("ui_task_editor_tests"));
+        QFETCH(QString, title);
+        QCOMPARE(seen.title, title);
         QCOMPARE(seen.bottles, bottles);
         QCOMPARE(seen.count, count);
         QCOMPARE(seen.times, times);
@@ -326,70 +333,212 @@ private slots:
         QCOMPARE(CurrentTask(), task);
     }
 
-    // A text that is no bottle list is marked, says why beside it and can be neither taken nor
-    // saved; mending it takes the mark away.
+    // A text that is no bottle list has its wrong word marked, says why and where under it, and
+    // can be neither taken nor saved; mending it takes the mark away. The count is of bottles.
     void invalidListKeepsOkDisabled_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("markStart");
+        QTest::addColumn<int>("markLength");
 
         QStringList hundred;
         for (int i = 0; i < 100; ++i) {
             hundred << QString::number(i % 3 + 1);
         }
-        QTest::newRow("other number") << "1 4 2"
-                                      << "Бутылок: 3"
-                                      << "«4» — не 1, 2 или 3";
+        QTest::newRow("other number") << "2 1 4"
+                                      << "Бутылок: 2"
+                                      << "слово 3: «4» — не 1, 2 или 3" << 4 << 1;
         QTest::newRow("types not separated") << "12"
-                                             << "Бутылок: 1"
-                                             << "«12» — не 1, 2 или 3";
-        QTest::newRow("a letter") << "1 2 a"
-                                  << "Бутылок: 3"
-                                  << "«a» — не 1, 2 или 3";
+                                             << "Бутылок: 0"
+                                             << "слово 1: «12» — не 1, 2 или 3" << 0 << 2;
+        QTest::newRow("a letter among blanks") << " 1  a 2"
+                                               << "Бутылок: 2"
+                                               << "слово 2: «a» — не 1, 2 или 3" << 4 << 1;
+        QTest::newRow("commas") << "2,1,3"
+                                << "Бутылок: 0"
+                                << "слово 1: «2,1,3» — типы разделяются пробелами" << 0 << 5;
+        QTest::newRow("comma and blank") << "3, 1"
+                                         << "Бутылок: 1"
+                                         << "слово 1: «3,» — типы разделяются пробелами" << 0 << 2;
+        QTest::newRow("a Cyrillic word") << "2 один"
+                                         << "Бутылок: 1"
+                                         << "слово 2: «один» — не 1, 2 или 3" << 2 << 4;
         QTest::newRow("a hundred bottles") << hundred.join(u' ') << "Бутылок: 100"
-                                           << "больше 99 бутылок";
+                                           << "больше 99 бутылок" << 198 << 1;
     }
 
     void invalidListKeepsOkDisabled() {
         QFETCH(QString, text);
         QFETCH(QString, count);
         QFETCH(QString, reason);
+        QFETCH(int, markStart);
+        QFETCH(int, markLength);
         Prepare(OpenExample);
         const TWindowState was = State();
         struct {
             QString count;
             QString reason;
+            QString description;
             bool ok = true;
             bool save = true;
-            bool marked = false;
+            QPair<int, int> marked;
+            QColor text;
+            QColor plain;
             QString mendedReason;
             bool mendedOk = false;
-            bool mendedMarked = true;
+            QPair<int, int> mendedMarked{-1, -1};
         } seen;
         Edit([&](QDialog& editor) {
-            QLineEdit& edit = BottlesEdit(editor);
+            auto& edit = PartOf<TMarkedLineEdit>(editor, QStringLiteral("EditBottles"));
             const QColor plain = edit.palette().color(QPalette::Text);
-            TypeOver(edit, text);
+            if (std::all_of(text.cbegin(), text.cend(),
+                            [](QChar c) { return c.unicode() < 0x80; })) {
+                TypeOver(edit, text);
+            } else { // the test's keys are ASCII only: pasted, as a user may
+                edit.setFocus();
+                edit.selectAll();
+                edit.insert(text);
+            }
             seen.count = PartOf<QLabel>(editor, QStringLiteral("LabelCount")).text();
             seen.reason = PartOf<QLabel>(editor, QStringLiteral("LabelReason")).text();
+            seen.description = edit.accessibleDescription();
             seen.ok = EditorButton(editor, "ButtonOk").isEnabled();
             seen.save = EditorButton(editor, "ButtonSaveAs").isEnabled();
-            seen.marked = edit.palette().color(QPalette::Text) != plain;
+            seen.marked = edit.Marked();
+            seen.text = edit.palette().color(QPalette::Text);
             TypeOver(edit, QStringLiteral("3 1"));
             seen.mendedReason = PartOf<QLabel>(editor, QStringLiteral("LabelReason")).text();
             seen.mendedOk = EditorButton(editor, "ButtonOk").isEnabled();
-            seen.mendedMarked = edit.palette().color(QPalette::Text) != plain;
+            seen.mendedMarked = edit.Marked();
+            seen.plain = plain;
             return QStringLiteral("ButtonCancel");
         });
         QCOMPARE(seen.count, count);
         QCOMPARE(seen.reason, reason);
+        QCOMPARE(seen.description, reason);
         QVERIFY(!seen.ok);
         QVERIFY(!seen.save);
-        QVERIFY(seen.marked);
+        QCOMPARE(seen.marked, qMakePair(markStart, markLength));
+        QCOMPARE(seen.text, seen.plain); // only the word is marked, not the whole field
         QCOMPARE(seen.mendedReason, QString());
         QVERIFY(seen.mendedOk);
-        QVERIFY(!seen.mendedMarked);
+        QCOMPARE(seen.mendedMarked, qMakePair(0, 0));
         QCOMPARE(State(), was);
+    }
+
+    // Times that are negative or whose sums may wrap get a warning under the table, in the notice
+    // line's words, and OK still takes them.
+    void timeWarningsDoNotBlockOk_data() {
+        QTest::addColumn<QString>("bottles");
+        QTest::addColumn<QList<int>>("times");
+        QTest::addColumn<QString>("warnings");
+
+        const QString negative = QStringLiteral(
+            "Предупреждение: в таблице есть отрицательное время: программа считает и с ним, но "
+            "бутылка не проходит конвейер быстрее, чем за 0; видимо, это опечатка");
+        const QString above = QStringLiteral(
+            "Предупреждение: суммы времён некоторых порядков больше 2147483647 и переполняются: "
+            "время в журнале и итог могут быть неверны; уменьшите времена");
+        QTest::newRow("plain times") << "1 2" << QList<int>{3, 5, 2, 4, 1, 6} << "";
+        QTest::newRow("a negative time, no bottle of its type")
+            << "" << QList<int>{3, 5, -2, 4, 1, 6} << negative;
+        QTest::newRow("sums above 32 bits")
+            << "1 1" << QList<int>{2147483647, 0, 0, 1, 0, 0} << above;
+        QTest::newRow("large times, one bottle: no sum wraps")
+            << "1" << QList<int>{2147483647, 0, 0, 0, 0, 0} << "";
+        QTest::newRow("both") << "3 3" << QList<int>{-1, 0, 2147483647, 0, 0, 5}
+                              << negative + u'\n' + above;
+    }
+
+    void timeWarningsDoNotBlockOk() {
+        QFETCH(QString, bottles);
+        QFETCH(QList<int>, times);
+        QFETCH(QString, warnings);
+        const TTimeTable table =
+            MakeTimes({times[0], times[1], times[2]}, {times[3], times[4], times[5]});
+        QString seen;
+        bool shown = false;
+        Edit([&](QDialog& editor) {
+            TypeTask(editor, bottles, table);
+            const auto& label = PartOf<QLabel>(editor, QStringLiteral("LabelTimeWarnings"));
+            seen = label.text();
+            shown = label.isVisibleTo(&editor);
+            return QStringLiteral("ButtonOk");
+        });
+        QCOMPARE(seen, warnings);
+        QCOMPARE(shown, !warnings.isEmpty());
+        QCOMPARE(CurrentTask().times, table);
+    }
+
+    // "Случайное" writes a random task of as many bottles as the list holds (7 for none) into the
+    // fields; the seed comes through the editor's seam. Cancel keeps the window's task.
+    void randomTaskFillsTheFields_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("bottles");
+        QTest::addColumn<QStringList>("times");
+
+        const QStringList threeTimes{"9", "6", "4", "1", "1", "7"};
+        QTest::newRow("empty list: seven bottles")
+            << ""
+            << "3 1 1 3 3 1 1" << QStringList{"1", "7", "6", "9", "5", "8"};
+        QTest::newRow("as many as the list holds") << "1 1 1"
+                                                   << "3 1 1" << threeTimes;
+        QTest::newRow("the bottles of a list with a wrong word") << "2 x 2 2"
+                                                                 << "3 1 1" << threeTimes;
+    }
+
+    void randomTaskFillsTheFields() {
+        QFETCH(QString, before);
+        QFETCH(QString, bottles);
+        QFETCH(QStringList, times);
+        Prepare(OpenExample);
+        const TWindowState was = State();
+        TSeenEditor seen;
+        QString name;
+        Edit([&](QDialog& editor) {
+            qobject_cast<TTaskEditor*>(&editor)->SetSeeds([] { return std::uint64_t{2026}; });
+            TypeOver(BottlesEdit(editor), before);
+            QPushButton& random = EditorButton(editor, "ButtonRandom");
+            name = random.text() + u'|' + random.accessibleName();
+            QTest::mouseClick(&random, Qt::LeftButton);
+            seen = Look(editor);
+            return QStringLiteral("ButtonCancel");
+        });
+        QCOMPARE(name, QStringLiteral("Случайное|Случайное задание"));
+        QCOMPARE(seen.bottles, bottles);
+        QCOMPARE(seen.times, times);
+        QVERIFY(seen.okEnabled);
+        QCOMPARE(State(), was);
+    }
+
+    // The caption names the file the task is in: the one it was opened from, the one it was saved
+    // to, and none once OK has taken a changed task.
+    void captionFollowsTheTaskFile() {
+        const TempTaskFile task("1 2 3\r\n3 5 2\r\n4 1 6\r\n");
+        Window().Open(QString::fromStdString(task.Path()));
+        const QString lesson = PathOf(task.Folder() / "lesson1.txt");
+        Window().Script().ChooseSaveFile(lesson);
+        QStringList titles;
+        Edit([&titles](QDialog& editor) {
+            titles << editor.windowTitle();
+            TypeOver(BottlesEdit(editor), QStringLiteral("3 3"));
+            QTest::mouseClick(&EditorButton(editor, "ButtonSaveAs"), Qt::LeftButton);
+            titles << editor.windowTitle();
+            return QStringLiteral("ButtonOk");
+        });
+        Edit([&titles](QDialog& editor) {
+            titles << editor.windowTitle();
+            TypeOver(BottlesEdit(editor), QStringLiteral("3 3 1"));
+            return QStringLiteral("ButtonOk");
+        });
+        Edit([&titles](QDialog& editor) {
+            titles << editor.windowTitle();
+            return QStringLiteral("ButtonCancel");
+        });
+        const QString opened = QString::fromStdString(task.Path()).section(u'/', -1);
+        QCOMPARE(titles, (QStringList{"Задание — " + opened, "Задание — lesson1.txt",
+                                      "Задание — lesson1.txt", "Задание — новое задание"}));
     }
 
     // "Сохранить как…" writes the task file in the program's own format, asks before it replaces

@@ -1,6 +1,7 @@
 #include "ApplicationIcon.h"
 #include "DrawingThreads.h"
 #include "HeapSetup.h"
+#include "QtTranslation.h"
 #include "StandardOutput.h"
 #include "TaskData.h"
 #include "UMain.h"
@@ -41,8 +42,11 @@ int main(int argc, char* argv[]) {
         std::fputs(bottles::WindowUsageErrorText(arguments.error).c_str(), stderr);
         return bottles::WrongCommandLineStatus;
     }
-    // For the main window and the chart window alike.
+    const auto qtTranslation = bottles::InstallQtTranslation();
+    // For the main window and the chart window alike; the desktop matches the windows to the
+    // menu entry by this name (the entry's StartupWMClass too).
     QApplication::setWindowIcon(bottles::ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.bottles"));
     bottles::TFormMain FormMain;
     bottles::ShowWindowWithTask(FormMain, arguments.taskFile);
     return QApplication::exec();

@@ -31,6 +31,10 @@ TCentredMessageBox::TCentredMessageBox(Icon icon, const QString& text, StandardB
     if (buttons != NoButton) {
         setStandardButtons(buttons);
     }
+    // The boxes' "OK" stays as it is, whatever language Qt's own words are in.
+    if (QAbstractButton* ok = button(Ok); ok != nullptr) {
+        ok->setText(QStringLiteral("OK"));
+    }
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
 }

@@ -16,8 +16,12 @@ QString Utf8(std::string_view text) {
 
 } // namespace
 
-TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch) {
+TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch,
+                           const QString& caption) {
     TCentredMessageBox box(QMessageBox::Question, text, QMessageBox::NoButton);
+    if (!caption.isEmpty()) {
+        box.setWindowTitle(caption);
+    }
     QPushButton* atOnceButton =
         atOnce ? box.addButton(Utf8(AtOnceButton), QMessageBox::AcceptRole) : nullptr;
     QPushButton* fullButton =

@@ -1,12 +1,15 @@
 #include "TaskEditor.h"
 
-#include "ApplicationTitle.h"
+#include "MarkedLineEdit.h"
 #include "NotWritten.h"
+#include "RandomTask.h"
 #include "RunCommand.h"
 #include "SaveDialog.h"
 #include "SequenceToText.h"
+#include "TaskCaption.h"
 #include "TaskFileWriter.h"
 #include "TimeTableHeaders.h"
+#include "Warnings.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -16,8 +19,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,6 +40,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& text) {
     return label;
 }
 
+// The bottles "Случайное" draws when the list holds none.
+constexpr int RandomBottlesOfEmptyList = 7;
+
+std::uint64_t SystemSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32U) | device();
+}
+
+// A UTF-8 byte offset into text as a QString's offset (UTF-16 units).
+int Utf16Offset(const std::string& text, std::size_t bytes) {
+    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes)).size());
+}
+
 // The spin box of the time table's entry [conveyor][type].
 template <typename Spins> auto& SpinAt(Spins& spins, int conveyor, int type) {
     return spins.at(static_cast<std::size_t>(conveyor - 1)).at(static_cast<std::size_t>(type - 1));
@@ -42,35 +60,42 @@ template <typename Spins> auto& SpinAt(Spins& spins, int conveyor, int type) {
 
 } // namespace
 
-TTaskEditor::TTaskEditor(const TTask& task, QString saveName, QWidget* parent)
-    : QDialog(parent), saveName_(std::move(saveName)) {
-    setWindowTitle(ApplicationTitle());
+TTaskEditor::TTaskEditor(const TTask& task, std::string taskFile, QString saveName, QWidget* parent)
+    : QDialog(parent), startTask_(task), startFile_(std::move(taskFile)),
+      saveName_(std::move(saveName)), seeds_(SystemSeed) {
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MakeBottleLine());
     layout->addWidget(LabelReason);
     layout->addLayout(MakeTimeTable(task.times));
+    layout->addWidget(LabelTimeWarnings);
     layout->addStretch();
     layout->addLayout(MakeButtonLine());
 
     connect(EditBottles, &QLineEdit::textChanged, this, &TTaskEditor::ShowBottleList);
     connect(ButtonSaveAs, &QPushButton::clicked, this, &TTaskEditor::ButtonSaveAsClick);
+    connect(ButtonRandom, &QPushButton::clicked, this, &TTaskEditor::ButtonRandomClick);
+    for (const auto& row : SpinTimes) {
+        for (QSpinBox* spin : row) {
+            connect(spin, &QSpinBox::valueChanged, this, &TTaskEditor::ShowTimeWarnings);
+        }
+    }
 
     EditBottles->setText(QString::fromStdString(SequenceToText(task.bottles, task.Count())));
     ShowBottleList(); // also for an empty list, which sets no new text
+    ShowCaption();
     EditBottles->setFocus();
 }
 
 // The bottle list's label, text and count; the reason under it is made here too.
 QHBoxLayout* TTaskEditor::MakeBottleLine() {
     auto* labelBottles = MakeLabel(this, QStringLiteral("Бутылки:"));
-    EditBottles = new QLineEdit(this);
+    EditBottles = new TMarkedLineEdit(MarkColour, this);
     EditBottles->setObjectName(QStringLiteral("EditBottles"));
     EditBottles->setAccessibleName(QStringLiteral("Бутылки"));
     EditBottles->setToolTip(QStringLiteral("Типы 1, 2 и 3 через пробел, не больше 99"));
     labelBottles->setBuddy(EditBottles);
-    plainText_ = EditBottles->palette().color(QPalette::Text);
     LabelCount = MakeLabel(this, QString());
     LabelCount->setObjectName(QStringLiteral("LabelCount"));
     LabelReason = MakeLabel(this, QString());
@@ -78,6 +103,11 @@ QHBoxLayout* TTaskEditor::MakeBottleLine() {
     QPalette marked = LabelReason->palette();
     marked.setColor(QPalette::WindowText, MarkColour);
     LabelReason->setPalette(marked);
+    LabelReason->setWordWrap(true);
+    LabelTimeWarnings = MakeLabel(this, QString());
+    LabelTimeWarnings->setObjectName(QStringLiteral("LabelTimeWarnings"));
+    LabelTimeWarnings->setPalette(marked);
+    LabelTimeWarnings->setWordWrap(true);
 
     auto* line = new QHBoxLayout;
     line->addWidget(labelBottles);
@@ -108,12 +138,20 @@ QGridLayout* TTaskEditor::MakeTimeTable(const TTimeTable& times) {
     return table;
 }
 
-// "Сохранить как…" on the left, OK and "Отмена" on the right; and the save dialog.
+// "Сохранить как…" and "Случайное" on the left, OK and "Отмена" on the right; and the save
+// dialog. A button of the task's own goes on the left, beside these.
 QHBoxLayout* TTaskEditor::MakeButtonLine() {
     ButtonSaveAs = new QPushButton(QStringLiteral("Сохранить как…"), this);
     ButtonSaveAs->setObjectName(QStringLiteral("ButtonSaveAs"));
     ButtonSaveAs->setToolTip(QStringLiteral("Записать задание в файл"));
     ButtonSaveAs->setAutoDefault(false);
+    ButtonRandom = new QPushButton(QStringLiteral("Случайное"), this);
+    ButtonRandom->setObjectName(QStringLiteral("ButtonRandom"));
+    ButtonRandom->setAccessibleName(QStringLiteral("Случайное задание"));
+    ButtonRandom->setToolTip(
+        QStringLiteral("Случайные типы стольких же бутылок (7 для пустого списка) и времена от 1 "
+                       "до 9"));
+    ButtonRandom->setAutoDefault(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ButtonOk = buttons->button(QDialogButtonBox::Ok);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
@@ -128,6 +166,7 @@ QHBoxLayout* TTaskEditor::MakeButtonLine() {
 
     auto* line = new QHBoxLayout;
     line->addWidget(ButtonSaveAs);
+    line->addWidget(ButtonRandom);
     line->addStretch();
     line->addWidget(buttons);
     return line;
@@ -149,20 +188,67 @@ QString TTaskEditor::SaveName() const {
     return SD->FileName().isEmpty() ? saveName_ : SD->FileName();
 }
 
+std::string TTaskEditor::TaskFile() const {
+    const TTask task = Task();
+    if (!savedFile_.empty() && task == savedTask_) {
+        return savedFile_;
+    }
+    return task == startTask_ ? startFile_ : std::string();
+}
+
+void TTaskEditor::SetSeeds(std::function<std::uint64_t()> seeds) {
+    seeds_ = std::move(seeds);
+}
+
+void TTaskEditor::ShowTimes(const TTimeTable& times) {
+    for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
+        for (int type = 1; type <= BottleTypeCount; ++type) {
+            SpinAt(SpinTimes, conveyor, type)->setValue(times[conveyor][type]);
+        }
+    }
+}
+
 void TTaskEditor::ShowBottleList() {
-    list_ = ReadBottleListText(EditBottles->text().toStdString());
+    const std::string text = EditBottles->text().toStdString();
+    list_ = ReadBottleListText(text);
     const bool valid = list_.reason.empty();
     LabelCount->setText(QStringLiteral("Бутылок: %1").arg(list_.count));
-    LabelReason->setText(QString::fromStdString(list_.reason));
-    QPalette palette = EditBottles->palette();
-    palette.setColor(QPalette::Text, valid ? plainText_ : MarkColour);
-    EditBottles->setPalette(palette);
+    const QString reason = QString::fromStdString(list_.reason);
+    LabelReason->setText(reason);
+    LabelReason->setVisible(!valid);
+    EditBottles->setAccessibleDescription(reason);
+    const int start = Utf16Offset(text, list_.marked.at);
+    EditBottles->Mark(start, Utf16Offset(text, list_.marked.at + list_.marked.length) - start);
     ButtonOk->setEnabled(valid);
     ButtonSaveAs->setEnabled(valid);
+    ShowTimeWarnings(); // the sums depend on the bottles too
+}
+
+// In the notice line's words, one warning a line.
+void TTaskEditor::ShowTimeWarnings() {
+    QStringList lines;
+    for (const TWarning& warning : TimeWarnings(Task())) {
+        lines << QStringLiteral("Предупреждение: ") + QString::fromStdString(warning.message);
+    }
+    LabelTimeWarnings->setText(lines.join(u'\n'));
+    LabelTimeWarnings->setVisible(!lines.isEmpty());
+}
+
+void TTaskEditor::ShowCaption() {
+    setWindowTitle(TaskCaption(QStringLiteral("Задание"), TaskFile()));
 }
 
 void TTaskEditor::ButtonSaveAsClick() {
     RunCommand([this] { SaveTask(); });
+}
+
+void TTaskEditor::ButtonRandomClick() {
+    const int count =
+        list_.count > 0 ? std::min(list_.count, MaxBottles) : RandomBottlesOfEmptyList;
+    const TTask task = RandomTask(count, seeds_());
+    ShowTimes(task.times);
+    EditBottles->setText(QString::fromStdString(SequenceToText(task.bottles, task.Count())));
+    EditBottles->setFocus();
 }
 
 void TTaskEditor::SaveTask() {
@@ -172,6 +258,9 @@ void TTaskEditor::SaveTask() {
     if (const auto failure = SaveTaskFile(SD->FileNameBytes(), Task())) {
         throw NotWritten(QStringLiteral("Задание не записано"), SD->FileName(), *failure);
     }
+    savedTask_ = Task();
+    savedFile_ = SD->FileNameBytes();
+    ShowCaption();
 }
 
 } // namespace bottles

@@ -63,29 +63,31 @@ QStringList WarningLines(const std::vector<TWarning>& warnings) {
 
 } // namespace
 
-TNoticeLine::TNoticeLine(QWidget* parent, QPoint topLeft, int width) : QLabel(parent) {
+TNoticeLine::TNoticeLine(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("LabelNotice"));
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Click focus only: the line takes no Tab stop of its own.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setGeometry(QRect(topLeft, QSize(width, 0)));
     ShowLines();
 }
 
-void TNoticeLine::ShowLoad(bool noTimeTable, const TFormatTraps& traps,
-                           std::string_view readError) {
+void TNoticeLine::ShowLoad(bool noTimeTable, const TFormatTraps& traps, std::string_view readError,
+                           std::string_view keptTask) {
     load_.clear();
     solve_.clear();
+    // The traps are the causes; what they led to comes after them.
+    load_ << WarningLines(FormatTrapWarnings(traps));
     if (noTimeTable) {
         load_ << Sentence(NoTimeTableMessage);
     }
-    load_ << WarningLines(FormatTrapWarnings(traps));
-    // After the warnings, as bottles-solve writes it; it begins with the file's name, which keeps
-    // its case.
+    // As bottles-solve writes it; it begins with the file's name, which keeps its case.
     if (!readError.empty()) {
         load_ << Shown(readError);
+    }
+    if (!keptTask.empty()) {
+        load_ << QStringLiteral("Окно показывает прежнее задание: ") + Shown(keptTask);
     }
     ShowLines();
 }
@@ -103,8 +105,7 @@ void TNoticeLine::Clear() {
 
 void TNoticeLine::ShowLines() {
     setText((load_ + solve_).join(u'\n'));
-    // Empty, it still keeps one line's height: the window's extent does not jump back and forth.
-    resize(width(), text().isEmpty() ? fontMetrics().height() : heightForWidth(width()));
+    emit Changed();
 }
 
 } // namespace bottles

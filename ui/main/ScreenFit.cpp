@@ -15,7 +15,38 @@ int PlaceInside(int start, int extent, int roomStart, int roomEnd) {
     return std::max(roomStart, std::min(start, roomEnd - extent));
 }
 
+const QScreen* ScreenOf(const QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    return screen != nullptr ? screen : window.screen();
+}
+
+// The window system's frame around the client area.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
 } // namespace
+
+void GrowInsideScreen(QWidget& window, int height) {
+    const QScreen* screen = ScreenOf(window);
+    if (screen == nullptr || window.height() >= height) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QMargins margins = FrameMargins(window);
+    const int grown = std::min(height, room.height() - margins.top() - margins.bottom());
+    if (grown <= window.height()) {
+        return;
+    }
+    const QRect frame = window.frameGeometry();
+    const int outer = grown + margins.top() + margins.bottom();
+    window.resize(window.width(), grown);
+    window.move(frame.left(),
+                PlaceInside(frame.top(), outer, room.top(), room.top() + room.height()));
+}
 
 void KeepInsideScreen(QWidget& window) {
     const QRect frame = window.frameGeometry();

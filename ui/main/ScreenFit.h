@@ -9,4 +9,8 @@ namespace bottles {
 // window whose frame lies inside already stays exactly where it is, at its size.
 void KeepInsideScreen(QWidget& window);
 
+// Makes the window at least height tall, as far as its screen's available area lets its frame
+// grow, moving it up where the room below runs out. A window that is tall enough stays as it is.
+void GrowInsideScreen(QWidget& window, int height);
+
 } // namespace bottles

@@ -8,6 +8,7 @@
 #include "FileDrop.h"
 #include "FormFont.h"
 #include "ModalDialogHook.h"
+#include "NoticeBox.h"
 #include "NoticeLine.h"
 #include "OpenCommand.h"
 #include "OpenDialog.h"
@@ -17,6 +18,7 @@
 #include "ShowMessage.h"
 #include "SolveCommand.h"
 #include "StringGrid.h"
+#include "TaskCaption.h"
 #include "TaskEditor.h"
 #include "UDraw.h"
 #include "Warnings.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -96,6 +99,7 @@ TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
 void TFormMain::PlaceScrollArea() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0); // the notice box sits right under it
     layout->addWidget(scrollArea_);
     scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -145,12 +149,15 @@ void TFormMain::PlaceTaskParts() {
     LabelArr = PlaceLabel(canvas_, "LabelArr", {16, 200}, QString());
 }
 
-// The log box and the notice line under it. The log box takes drops of text of its own; a file
-// dropped on it, as on the window, opens.
+// The log box, and the notice box under the scroll area, which never scrolls out of view. The
+// log box takes drops of text of its own; a file dropped on it, as on the window, opens.
 void TFormMain::PlaceLogParts() {
     // Word-wrapped, editable, its vertical scroll bar always shown (TLogBox sets these).
     MemoMain = PlaceComponent<TLogBox>(canvas_, "MemoMain", {16, 232, 593, 169});
-    LabelNotice = new TNoticeLine(canvas_, {16, 408}, MemoMain->width());
+    noticeBox_ = new TNoticeBox(this);
+    layout()->addWidget(noticeBox_);
+    LabelNotice = &noticeBox_->Line();
+    connect(noticeBox_, &TNoticeBox::HeightChanged, this, &TFormMain::FitNotice);
 
     auto* drop = new TFileDrop(*this, [this](const QString& fileName) { OpenFile(fileName); });
     drop->Watch(*MemoMain);
@@ -163,6 +170,7 @@ void TFormMain::ConnectCommands() {
     setTabOrder(ButtonChart, ButtonEdit);
     setTabOrder(ButtonEdit, SGMain);
     setTabOrder(SGMain, MemoMain);
+    setTabOrder(MemoMain, noticeBox_);
     ButtonOpen->setFocus();
 
     connect(ButtonOpen, &QPushButton::clicked, this, &TFormMain::ButtonOpenClick);
@@ -199,7 +207,7 @@ void TFormMain::ButtonOpenClick() {
 void TFormMain::ButtonSolveClick() {
     if (!CommandRunning()) {
         // A copy: the search and the walk work on it while the task variables stay as they are.
-        solve_->Start(CurrentTask());
+        solve_->Start(CurrentTask(), TaskCaption(QStringLiteral("Решение"), shownTaskFile_));
     }
 }
 
@@ -241,10 +249,13 @@ void TFormMain::OpenCommandEnded() {
 }
 
 void TFormMain::ShowLoadEnd(const TLoadEnd& end) {
+    // The task the window still shows after an Open that loaded none, if it shows one.
+    const std::string kept =
+        ButtonSolve->isEnabled() ? TaskCaptionName(shownTaskFile_).toStdString() : std::string();
     if (end.failure) {
         // The error box shows the platform's message; the line adds the file and where in it,
         // and what led to it (a byte-order mark ends in a read error).
-        ShowLoadNotice(false, end.traps, end.readError);
+        ShowLoadNotice(false, end.traps, end.readError, kept);
         std::rethrow_exception(end.failure); // to the error box
     }
     if (end.outcome == TLoadOutcome::Stopped) {
@@ -252,8 +263,10 @@ void TFormMain::ShowLoadEnd(const TLoadEnd& end) {
     }
     if (end.outcome == TLoadOutcome::Loaded) {
         ShowNewTask(end.task);
+        ShowLoadNotice(false, end.traps);
+        return;
     }
-    ShowLoadNotice(end.outcome == TLoadOutcome::NoTimeTable, end.traps);
+    ShowLoadNotice(true, end.traps, {}, kept);
 }
 
 void TFormMain::EditTask() {
@@ -261,11 +274,12 @@ void TFormMain::EditTask() {
     const QString offered = taskSaveName_.isEmpty()
                                 ? QFile::decodeName(QByteArray::fromStdString(shownTaskFile_))
                                 : taskSaveName_;
-    TTaskEditor editor(CurrentTask(), offered, this);
+    TTaskEditor editor(CurrentTask(), shownTaskFile_, offered, this);
     const bool accepted = RunModalDialog(editor) == QDialog::Accepted;
     taskSaveName_ = editor.SaveName();
     if (accepted) {
         ShowNewTask(editor.Task());
+        shownTaskFile_ = editor.TaskFile(); // no longer the file Open read, once changed
     }
 }
 
@@ -326,9 +340,8 @@ void TFormMain::ShowBottleList(const QString& text) {
 }
 
 void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
-                               std::string_view readError) {
-    LabelNotice->ShowLoad(noTimeTable, traps, readError);
-    UpdateScrollExtent();
+                               std::string_view readError, std::string_view keptTask) {
+    LabelNotice->ShowLoad(noTimeTable, traps, readError, keptTask);
 }
 
 // In the words of the parts the window shows: the chart window says itself when its schedule's
@@ -336,7 +349,6 @@ void TFormMain::ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
 void TFormMain::ShowSolveNotice(const TTask& task, const TSolveEnd& end) {
     LabelNotice->ShowSolve(WrapWarnings(task, CheckWrapPremise(task), end.result,
                                         {.log = end.logWritten, .schedule = false}));
-    UpdateScrollExtent();
 }
 
 void TFormMain::UpdateScrollExtent() {
@@ -345,6 +357,17 @@ void TFormMain::UpdateScrollExtent() {
         extent |= component->geometry();
     }
     canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TFormMain::FitNotice() {
+    if (!isVisible()) {
+        return; // its first show keeps it inside its screen
+    }
+    const bool barBelow = canvas_->minimumWidth() > scrollArea_->viewport()->width();
+    const int bar = barBelow ? scrollArea_->horizontalScrollBar()->sizeHint().height() : 0;
+    GrowInsideScreen(*this, canvas_->minimumHeight() + bar + noticeBox_->height());
+    // Now, not at the next turn of the event loop: the box stands where its new height puts it.
+    layout()->activate();
 }
 
 void TFormMain::ForgetAnswer() {

@@ -18,6 +18,7 @@ class QScrollArea;
 namespace bottles {
 
 class TChartWindow;
+class TNoticeBox;
 class TNoticeLine;
 class TOpenCommand;
 class TOpenDialog;
@@ -41,9 +42,11 @@ struct TLoadEnd;
 // half a second the load progress dialog ("LoadProgress") shows, whose Cancel leaves everything
 // as it was. Each of the two commands ends with a signal, once its boxes have closed.
 //
-// The notice line ("LabelNotice") under the log box says why an Open loaded no task or what the
-// reader met that the file's author likely did not mean, and that a Solve's sums wrapped. Each
-// Open that reads its file, also one that fails, replaces it.
+// The notice line ("LabelNotice", in "NoticeBox" at the window's foot, as wide as the window)
+// says what the reader met that the file's author likely did not mean, then why an Open loaded no
+// task and that the window still shows the one before, and that a Solve's sums wrapped. Each Open
+// that reads its file, also one that fails, replaces it. Where its text needs more room, the
+// window grows within its screen; past five lines the box scrolls.
 //
 // "График" opens the chart window ("ChartWindow") with the schedule of the last Solve's answer,
 // which BestOrder and BestTime hold (current/TaskData.h); it is enabled from a Solve that found
@@ -108,9 +111,11 @@ private:
     void ClearLog();
     void ShowBottleList(const QString& text);
     void ShowLoadNotice(bool noTimeTable, const TFormatTraps& traps,
-                        std::string_view readError = {});
+                        std::string_view readError = {}, std::string_view keptTask = {});
     void ShowSolveNotice(const TTask& task, const TSolveEnd& end);
     void UpdateScrollExtent();
+    // Grows the window, within its screen, so that the canvas and the notice box both fit.
+    void FitNotice();
 
     // The chart's side of Open and Solve: a new task waits for its Solve, and a Solve that found
     // its answer is what the chart shows from then on.
@@ -131,6 +136,7 @@ private:
     QLabel* LabelV = nullptr;
     QLabel* LabelArr = nullptr;
     TLogBox* MemoMain = nullptr;
+    TNoticeBox* noticeBox_ = nullptr;
     TNoticeLine* LabelNotice = nullptr;
     TOpenDialog* OD = nullptr;
 

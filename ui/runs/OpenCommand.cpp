@@ -1,6 +1,7 @@
 #include "OpenCommand.h"
 
 #include "LoadProgressDialog.h"
+#include "TaskCaption.h"
 
 #include <exception>
 #include <utility>
@@ -12,14 +13,18 @@ TOpenCommand::TOpenCommand(QWidget& window, std::chrono::milliseconds progressDe
 
 void TOpenCommand::Start(std::string fileName) {
     end_ = {};
+    // The progress dialog names the file it reads.
+    const QString caption = TaskCaption(QStringLiteral("Открытие"), fileName);
     run_ = std::make_unique<TLoadRun>(std::move(fileName), TTask{});
     running_ = true;
     connect(&run_->Watcher(), &TJobWatcher::Ended, this, &TOpenCommand::LoadEnded);
     busy_ = std::make_unique<TBusyRun>(
         progressDelay_,
-        [this] {
-            return new TLoadProgressDialog([run = run_.get()] { return run->Progress(); },
-                                           &window_);
+        [this, caption] {
+            auto* dialog =
+                new TLoadProgressDialog([run = run_.get()] { return run->Progress(); }, &window_);
+            dialog->setWindowTitle(caption);
+            return dialog;
         },
         [this] { Cancel(); });
 }

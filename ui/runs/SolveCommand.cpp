@@ -37,10 +37,11 @@ struct TSolveCommand::TChoice {
 TSolveCommand::TSolveCommand(QWidget& window, TLogBox& box, const TSolveSettings& settings)
     : QObject(&window), window_(window), box_(box), settings_(settings) {}
 
-void TSolveCommand::Start(const TTask& task) {
+void TSolveCommand::Start(const TTask& task, QString caption) {
     running_ = true;
     end_.reset();
     task_ = task;
+    caption_ = std::move(caption);
     std::optional<TSolveEnd> end;
     try {
         const TChoice choice = Plan();
@@ -75,7 +76,7 @@ TSolveCommand::TChoice TSolveCommand::Plan() const {
     if (plan.ask) {
         choice.choice =
             AskHowToSolve(QString::fromStdString(SolveQuestionText(choice.size, plan, premise)),
-                          plan.atOnce, plan.fits);
+                          plan.atOnce, plan.fits, caption_);
     }
     return choice;
 }
@@ -98,11 +99,15 @@ void TSolveCommand::StartSearch(const TSearchSize& size, std::uint64_t memoryBud
     busy_ = std::make_unique<TBusyRun>(
         settings_.progressDelay,
         [this, size] {
-            return new TSearchProgressDialog(
+            auto* dialog = new TSearchProgressDialog(
                 [run = run_.get()] {
                     return TSearchProgress{run->OrdersProduced(), run->Elapsed()};
                 },
                 size, &window_);
+            if (!caption_.isEmpty()) {
+                dialog->setWindowTitle(caption_);
+            }
+            return dialog;
         },
         [this] { run_->Stop(); }); // which ends the run as stopped
 }

@@ -8,6 +8,7 @@
 #include "Task.h"
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,7 +34,9 @@ public:
 
     // Plans the Solve of a copy of task and starts what the plan or the user chose. Ended
     // follows, from within for all but a full search.
-    void Start(const TTask& task);
+    // caption: the title of its question box and progress dialog, which name the task; the
+    // application title where empty.
+    void Start(const TTask& task, QString caption = {});
 
     // From Start until Ended has been handled.
     [[nodiscard]] bool Running() const { return running_; }
@@ -60,6 +63,7 @@ private:
     TLogBox& box_;
     const TSolveSettings settings_;
     TTask task_;
+    QString caption_;
     bool running_ = false;
     std::optional<TSolveEnd> end_;
     std::unique_ptr<TSearchRun> run_;
