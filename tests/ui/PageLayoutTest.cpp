@@ -73,6 +73,10 @@ private slots:
             << TPageBlocks{filler, heading, TPageTable{Lines(1, "шапка"), Lines(10)}};
         QTest::newRow("before a picture")
             << TPageBlocks{TPageText{Lines(10)}, heading, Picture(400, 200)};
+        TPagePicture kept = Picture(400, 100);
+        kept.keepWithNext = true;
+        QTest::newRow("before a picture kept with the next")
+            << TPageBlocks{TPageText{Lines(4)}, heading, kept, Picture(400, 100)};
         QTest::newRow("two headings in a row")
             << TPageBlocks{filler, heading, heading, TPageText{Lines(10)}};
         QTest::newRow("room for one heading of two")
@@ -165,6 +169,27 @@ private slots:
         QVERIFY(rect.height() < page.height() - LineHeight());
         QVERIFY(qAbs(rect.width() / rect.height() - double(width) / height) < 1e-6);
         QCOMPARE(qFuzzyCompare(rect.width(), width * 0.75), !narrowed);
+    }
+
+    // A picture kept with the next one goes to the next page with it where both do not fit
+    // here; one not kept stays.
+    void keptPicturesShareAPage_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("firstPage");
+
+        QTest::newRow("kept") << true << 1;
+        QTest::newRow("not kept") << false << 0;
+    }
+
+    void keptPicturesShareAPage() {
+        QFETCH(bool, kept);
+        QFETCH(int, firstPage);
+        TPagePicture first = Picture(400, 100);
+        first.keepWithNext = kept;
+        const TPageRecord record =
+            LayOutPages({TPageText{Lines(10)}, first, Picture(400, 100)}, PageOfLines(20));
+        QCOMPARE(PiecesOf(record, 1).front().page, firstPage);
+        QCOMPARE(PiecesOf(record, 2).front().page, 1);
     }
 
     // A line wider than the page wraps into pieces that together are the line.
