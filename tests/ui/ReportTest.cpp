@@ -190,8 +190,21 @@ private:
         emit tiles->OrderChanged(); // as a drag ends
     }
 
-    // The report laid out on A4 pages as the PDF has them: no page ends with a heading, and as
-    // many pages as the PDF has.
+    // A schedule's bars (28 of the picture's units high) are at least as tall as the page's
+    // text, the picture drawn width points wide.
+    static void ExpectBarsAsTallAsTheText(const QByteArray& svg, double width) {
+        if (!svg.contains("конвейер")) {
+            return; // the landscape's histogram
+        }
+        static const QRegularExpression root(QStringLiteral("<svg [^>]*width='([0-9.]+)'"));
+        const QRegularExpressionMatch match = root.match(QString::fromUtf8(svg));
+        QVERIFY(match.hasMatch());
+        const double bar = 28 * width / match.captured(1).toDouble();
+        QVERIFY2(bar >= PageTextPoints, qPrintable(QString::number(bar)));
+    }
+
+    // The report laid out on A4 pages as the PDF has them: no page ends with a heading, a
+    // schedule's bars are as tall as the text, and as many pages as the PDF has.
     static void ExpectNoPageEndsWithAHeading(const TReport& report, int pages) {
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
@@ -201,8 +214,14 @@ private:
             PaintReportPages(report, writer, QStringLiteral("Отчёт"));
         QVERIFY(record.has_value());
         QCOMPARE(record->pages, pages);
+        const TPageBlocks blocks = ReportBlocks(report);
         for (std::size_t at = 0; at < record->pieces.size(); ++at) {
             const TPlacedPiece& piece = record->pieces[at];
+            if (piece.kind == TPieceKind::Picture) {
+                ExpectBarsAsTallAsTheText(
+                    std::get<TPagePicture>(blocks[static_cast<std::size_t>(piece.block)]).svg,
+                    piece.rect.width());
+            }
             const bool lastOnPage =
                 at + 1 == record->pieces.size() || record->pieces[at + 1].page != piece.page;
             QVERIFY2(
