@@ -56,7 +56,8 @@ inline constexpr double StripPlotWidth = 1000;
 
 // The schedule over 0..axisEnd (0: its completion time) as one picture, or, when the list is so
 // long that the picture would be wider than StripPlotWidth, as strips of equal stretches of time
-// to be stacked, each StripPlotWidth wide with its own time axis, the first titled.
+// to be stacked, each StripPlotWidth wide with its own time axis, the first titled (with the
+// count of the bottles where the order itself does not fit on the title line).
 std::vector<std::string> GanttChartStrips(const TSchedule& schedule,
                                           const std::optional<TChosenOrderMarks>& marks,
                                           std::int64_t axisEnd);
