@@ -2,6 +2,8 @@
 // known size, as the layout's own record tells.
 #include "PageLayout.h"
 
+#include "PdfSubject.h"
+
 #include <QFontMetricsF>
 #include <QTest>
 #include <algorithm>
@@ -205,6 +207,27 @@ private slots:
             joined += piece.text;
         }
         QCOMPARE(joined, line);
+    }
+
+    // Bytes that are no PDF as QPdfWriter writes them stay as they are; a PDF gets its update
+    // after its end, the subject in UTF-16 and the new trailer pointing back at the old table.
+    void pdfSubjectIsAnUpdate() {
+        const QByteArray notPdf = "%PDF-1.4\nno trailer here\n";
+        QCOMPARE(WithPdfSubject(notPdf, QStringLiteral("тема")), notPdf);
+        const QByteArray pdf = "%PDF-1.4\n1 0 obj\n<<\n/Title (t)\n>>\nendobj\n"
+                               "2 0 obj\n<< /Type /Catalog >>\nendobj\n"
+                               "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n"
+                               "0000000044 00000 n \ntrailer\n<<\n/Size 3\n/Info 1 0 R\n"
+                               "/Root 2 0 R\n>>\nstartxref\n79\n%%EOF\n";
+        const QByteArray updated = WithPdfSubject(pdf, QStringLiteral("Т"));
+        QVERIFY(updated.startsWith(pdf));
+        const QByteArray update = updated.mid(pdf.size());
+        QCOMPARE(update, QByteArray("3 0 obj\n<<\n/Title (t)\n/Subject <FEFF0422>\n>>\nendobj\n"
+                                    "xref\n3 1\n") +
+                             QByteArray::number(pdf.size()).rightJustified(10, '0') +
+                             " 00000 n \ntrailer\n<<\n/Size 4\n/Root 2 0 R\n/Info 3 0 R\n"
+                             "/Prev 79\n>>\nstartxref\n" +
+                             QByteArray::number(updated.indexOf("xref\n3 1")) + "\n%%EOF\n");
     }
 
     // Nothing to lay out is one empty page; a picture Qt cannot read takes no room.
