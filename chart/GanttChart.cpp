@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bottles {
 
@@ -40,6 +42,8 @@ constexpr std::array<double, ConveyorCount> LaneTops = {76, 120};
 constexpr double BarInset = 3;
 constexpr double AxisY = 166;
 constexpr double PictureHeight = 218;
+// A strip without title and legend is this much shorter, at the top.
+constexpr double UntitledRise = 50;
 
 // A digit of a common sans-serif font (DejaVu Sans, Arial) is at most 0.64 em wide: 7.7 pixels
 // at the picture's font size 12. Bar labels are a size smaller, so that more of them fit.
@@ -91,17 +95,32 @@ std::string OrderText(const TSchedule& schedule) {
     return NumbersToText(types);
 }
 
-// The title line, which names the order, so that a saved picture says what it shows.
-std::string TitleOf(const TSchedule& schedule, const std::optional<TChosenOrderMarks>& marks) {
+// The title line, which names the order, so that a saved picture says what it shows; where the
+// order does not fit, the count of its bottles.
+std::string TitleOf(const TSchedule& schedule, const std::optional<TChosenOrderMarks>& marks,
+                    bool withOrder = true) {
     if (schedule.bottles.empty()) {
         return "Список бутылок пуст: расписания нет";
     }
     const std::string time = std::to_string(schedule.completionTime);
+    const std::string order = withOrder
+                                  ? " " + OrderText(schedule)
+                                  : " из " + std::to_string(schedule.bottles.size()) + " бутылок";
     if (!marks) {
-        return "Лучший порядок " + OrderText(schedule) + ": время " + time;
+        return "Лучший порядок" + order + ": время " + time;
     }
-    return "Порядок " + OrderText(schedule) + ": время " + time + ", лучшее " +
-           std::to_string(marks->bestTime);
+    return "Порядок" + order + ": время " + time + ", лучшее " + std::to_string(marks->bestTime);
+}
+
+// The title for a plot of a given width (0: as wide as the title needs).
+std::string TitleFor(const TSchedule& schedule, const std::optional<TChosenOrderMarks>& marks,
+                     double plotWidth) {
+    std::string title = TitleOf(schedule, marks);
+    if (plotWidth > 0 && PlotLeft + TextWidth(title, TitleSize, true) + TitleRightMargin >
+                             PlotLeft + plotWidth + RightMargin) {
+        title = TitleOf(schedule, marks, false);
+    }
+    return title;
 }
 
 std::string BestTimeLabel(std::int64_t bestTime) {
@@ -124,39 +143,53 @@ std::int64_t TickStep(double scale, double minimumSpacing) {
     }
 }
 
+// The plot's width for the list's length, and for the title line when there is one.
+double NaturalPlotWidth(const TSchedule& schedule, const std::string& title, bool titled) {
+    const double width = std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
+                                    MinPlotWidth, MaxPlotWidth);
+    return titled
+               ? std::max(width, TextWidth(title, TitleSize, true) + TitleRightMargin - RightMargin)
+               : width;
+}
+
 class TChartWriter {
 public:
     TChartWriter(std::string& out, const TSchedule& schedule,
-                 const std::optional<TChosenOrderMarks>& marks)
-        : out_(out), schedule_(schedule), marks_(marks), title_(TitleOf(schedule, marks)),
-          plotWidth_(
-              std::max(std::clamp(WidthPerBottle * static_cast<double>(schedule.bottles.size()),
-                                  MinPlotWidth, MaxPlotWidth),
-                       TextWidth(title_, TitleSize, true) + TitleRightMargin - RightMargin)),
-          range_(std::max<std::int64_t>(schedule.completionTime, 1)),
+                 const std::optional<TChosenOrderMarks>& marks, const TGanttAxis& axis)
+        : out_(out), schedule_(schedule), marks_(marks),
+          title_(TitleFor(schedule, marks, axis.plotWidth)), titled_(axis.titled),
+          plotWidth_(axis.plotWidth > 0 ? axis.plotWidth
+                                        : NaturalPlotWidth(schedule, title_, axis.titled)),
+          from_(axis.from),
+          to_(axis.to > 0 ? axis.to : std::max<std::int64_t>(schedule.completionTime, 1)),
+          range_(std::max<std::int64_t>(to_ - from_, 1)),
           scale_(plotWidth_ / static_cast<double>(range_)) {
         // Only an order that finishes later than the best one has a gap to show.
         if (marks_ && !schedule_.bottles.empty() && marks_->bestTime >= 0 &&
-            marks_->bestTime < schedule_.completionTime) {
+            marks_->bestTime < schedule_.completionTime && Shows(marks_->bestTime)) {
             bestX_ = X(marks_->bestTime);
         }
     }
 
     void Write() {
+        // A strip without a title shows the picture from below the legend.
+        const std::string top = SvgNumber(titled_ ? 0 : UntitledRise);
         const std::string width = SvgNumber(PlotLeft + plotWidth_ + RightMargin);
-        const std::string height = SvgNumber(PictureHeight);
+        const std::string height = SvgNumber(PictureHeight - (titled_ ? 0 : UntitledRise));
         Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
-            "' viewBox='0 0 " + width + " " + height +
+            "' viewBox='0 " + top + " " + width + " " + height +
             "' font-family='DejaVu Sans, Arial, sans-serif' font-size='12'>\n");
         Raw("<title>");
         Text(title_);
         Raw("</title>\n");
-        Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
-        TextAt(PlotLeft, TitleBaseline, title_,
-               "font-size='" + SvgNumber(TitleSize) + "' font-weight='bold'");
-
-        WriteLegend();
+        Raw("<rect " + (titled_ ? std::string() : "y='" + top + "' ") + "width='" + width +
+            "' height='" + height + "' fill='#ffffff'/>\n");
+        if (titled_) {
+            TextAt(PlotLeft, TitleBaseline, title_,
+                   "font-size='" + SvgNumber(TitleSize) + "' font-weight='bold'");
+            WriteLegend();
+        }
         WriteLanes();
         if (!schedule_.bottles.empty()) {
             WriteAxis();
@@ -171,7 +204,16 @@ public:
 
 private:
     [[nodiscard]] double X(std::int64_t time) const {
-        return PlotLeft + static_cast<double>(time) * scale_;
+        return PlotLeft + static_cast<double>(time - from_) * scale_;
+    }
+    [[nodiscard]] bool Shows(std::int64_t time) const { return time >= from_ && time <= to_; }
+    // The part of from..to that the axis shows, in picture units; nothing outside it.
+    [[nodiscard]] std::optional<std::pair<double, double>> Span(std::int64_t from,
+                                                                std::int64_t to) const {
+        if (to < from_ || from > to_ || (from < to && (to == from_ || from == to_))) {
+            return std::nullopt;
+        }
+        return std::pair{X(std::max(from, from_)), X(std::min(to, to_))};
     }
 
     void Raw(std::string_view text) { out_ += text; }
@@ -252,9 +294,9 @@ private:
     }
 
     void WriteAxis() {
-        const double labelWidth = DigitCount(range_) * DigitWidth;
+        const double labelWidth = DigitCount(to_) * DigitWidth;
         const std::int64_t step = TickStep(scale_, std::max(labelWidth + 14, 48.0));
-        for (std::int64_t time = 0; time <= range_; time += step) {
+        for (std::int64_t time = (from_ + step - 1) / step * step; time <= to_; time += step) {
             const double x = X(time);
             Line(x, LaneTops[0], x, AxisY, "stroke='#c8ccd2' stroke-width='1'");
             Line(x, AxisY, x, AxisY + 5, "stroke='#333333' stroke-width='1'");
@@ -273,7 +315,10 @@ private:
                 ++position;
                 const std::int32_t start = conveyor == 1 ? bottle.start1 : bottle.start2;
                 const std::int32_t finish = conveyor == 1 ? bottle.finish1 : bottle.finish2;
-                WriteBar(top, X(start), X(finish), StyleOfType(bottle.type).colour, position);
+                if (const auto span = Span(start, finish)) {
+                    WriteBar(top, span->first, span->second, StyleOfType(bottle.type).colour,
+                             position);
+                }
             }
             Raw("</g>\n");
         }
@@ -308,8 +353,11 @@ private:
             if (bottle.wait2 <= 0) {
                 continue;
             }
-            const double right = X(bottle.start2);
-            const double left = X(std::int64_t{bottle.start2} - bottle.wait2);
+            const auto span = Span(std::int64_t{bottle.start2} - bottle.wait2, bottle.start2);
+            if (!span || span->first >= span->second) {
+                continue;
+            }
+            const auto [left, right] = *span;
             if (const auto centre = LabelCentre(
                     left, right, DigitCount(bottle.wait2) * LabelDigitWidth + 2 * LabelPadding)) {
                 TextAt(*centre, top + LaneHeight / 2 + 1, std::to_string(bottle.wait2),
@@ -324,6 +372,9 @@ private:
     }
 
     void WriteCompletion() {
+        if (!Shows(schedule_.completionTime)) {
+            return;
+        }
         const double x = X(schedule_.completionTime);
         Line(x, LaneTops[0] - 6, x, AxisY + 5,
              "class='finish' stroke='" + std::string(CompletionColour) +
@@ -358,10 +409,17 @@ private:
         }
         const TScheduledBottle& bottle =
             schedule_.bottles[static_cast<std::size_t>(marks_->costlyPosition - 1)];
+        if (!Span(bottle.start1, bottle.finish2)) {
+            return;
+        }
         for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
             const double top = LaneTops[static_cast<std::size_t>(conveyor - 1)];
-            const double left = X(conveyor == 1 ? bottle.start1 : bottle.start2);
-            const double right = X(conveyor == 1 ? bottle.finish1 : bottle.finish2);
+            const auto span = conveyor == 1 ? Span(bottle.start1, bottle.finish1)
+                                            : Span(bottle.start2, bottle.finish2);
+            if (!span) {
+                continue;
+            }
+            const auto [left, right] = *span;
             Raw("<rect class='costly' x='" + SvgNumber(left - CostlyFrameOutset) + "' y='" +
                 SvgNumber(top + BarInset - CostlyFrameOutset) + "' width='" +
                 SvgNumber(right - left + 2 * CostlyFrameOutset) + "' height='" +
@@ -378,7 +436,10 @@ private:
     const TSchedule& schedule_;
     std::optional<TChosenOrderMarks> marks_; // none for the best order
     std::string title_;
+    bool titled_;
     double plotWidth_;
+    std::int64_t from_;
+    std::int64_t to_;
     std::int64_t range_;
     double scale_;
     std::optional<double> bestX_; // where the best time's line goes, for a slower order only
@@ -414,15 +475,40 @@ std::string XmlEscaped(std::string_view text) {
 }
 
 std::string GanttChartSvg(const TSchedule& schedule) {
-    std::string svg;
-    TChartWriter(svg, schedule, std::nullopt).Write();
-    return svg;
+    return GanttChartSvg(schedule, std::nullopt, {});
 }
 
 std::string GanttChartSvg(const TSchedule& schedule, const TChosenOrderMarks& marks) {
+    return GanttChartSvg(schedule, marks, {});
+}
+
+std::string GanttChartSvg(const TSchedule& schedule, const std::optional<TChosenOrderMarks>& marks,
+                          const TGanttAxis& axis) {
     std::string svg;
-    TChartWriter(svg, schedule, marks).Write();
+    TChartWriter(svg, schedule, marks, axis).Write();
     return svg;
+}
+
+std::vector<std::string> GanttChartStrips(const TSchedule& schedule,
+                                          const std::optional<TChosenOrderMarks>& marks,
+                                          std::int64_t axisEnd) {
+    const std::int64_t end =
+        axisEnd > 0 ? axisEnd : std::max<std::int64_t>(schedule.completionTime, 1);
+    const double natural = WidthPerBottle * static_cast<double>(schedule.bottles.size());
+    if (natural <= StripPlotWidth) {
+        return {GanttChartSvg(schedule, marks, {.to = end})};
+    }
+    const auto strips =
+        std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(natural / StripPlotWidth)), end);
+    std::vector<std::string> pictures;
+    for (std::int64_t strip = 0; strip < strips; ++strip) {
+        pictures.push_back(GanttChartSvg(schedule, marks,
+                                         {.from = end * strip / strips,
+                                          .to = end * (strip + 1) / strips,
+                                          .plotWidth = StripPlotWidth,
+                                          .titled = strip == 0}));
+    }
+    return pictures;
 }
 
 } // namespace bottles

@@ -325,6 +325,64 @@ TEST(GanttChart, TheBestOrderHasNoFrame) {
     EXPECT_TRUE(Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
 }
 
+// A list short enough for one picture gets one, on the axis it is given: a slower order's end
+// marks where a faster one's picture, drawn to the same end, keeps its own finish.
+TEST(GanttStrips, AShortListIsOnePictureOnTheGivenAxis) {
+    const TTask task = MakeTask(ExampleTimes(), {3, 1, 2});
+    const TSchedule schedule = ScheduleOf(task, task.bottles);
+    const std::vector<std::string> pictures = GanttChartStrips(schedule, std::nullopt, 26);
+    ASSERT_EQ(pictures.size(), 1U);
+    const Document document = Parse(pictures[0]);
+    ASSERT_NE(document, nullptr);
+    const Chart chart = ReadChart(document.get());
+    ExpectTextsApart(chart);
+    ASSERT_EQ(chart.finishLines.size(), 1U);
+    const double timeZero = chart.lanes[0].front().left;
+    // 13 of 26 time units: the finish lies halfway along the plot.
+    const double plotRight = chart.width - 50;
+    EXPECT_NEAR(chart.finishLines[0].x - timeZero, (plotRight - timeZero) / 2, 0.01);
+    EXPECT_TRUE(Contains(chart.texts, "26"));
+}
+
+// A long list is drawn in strips of equal stretches of time, each as wide, each with its own
+// axis; together they hold every bar once (a bar across a strip's end in both), the title only
+// on the first, the finish only on the last.
+TEST(GanttStrips, ALongListIsStackedStrips) {
+    TRandomTasks random(7);
+    const TTask task = random.Task({.minBottles = 99, .maxBottles = 99, .maxTime = 9});
+    const TSchedule schedule = ScheduleOf(task, task.bottles);
+    const std::optional<TOrderEvaluation> evaluation = EvaluateOrder(task, task.bottles);
+    ASSERT_TRUE(evaluation.has_value());
+    const std::vector<std::string> pictures = GanttChartStrips(
+        schedule, TChosenOrderMarks{.costlyPosition = 0, .bestTime = evaluation->bestTime}, 0);
+    ASSERT_EQ(pictures.size(), 3U) << "99 bottles at 22 units a bottle, 1000 units a strip";
+    std::size_t bars = 0;
+    std::size_t finishes = 0;
+    for (std::size_t strip = 0; strip < pictures.size(); ++strip) {
+        SCOPED_TRACE("strip " + std::to_string(strip + 1));
+        const Document document = Parse(pictures[strip]);
+        ASSERT_NE(document, nullptr);
+        const Chart chart = ReadChart(document.get());
+        ExpectSvgWithLabelsInsideBars(chart);
+        ExpectTextsApart(chart);
+        EXPECT_EQ(chart.width, 110 + StripPlotWidth + 50);
+        const bool titled =
+            std::any_of(chart.placed.begin(), chart.placed.end(),
+                        [](const PlacedText& text) { return text.text.starts_with("Порядок "); });
+        EXPECT_EQ(titled, strip == 0) << "the title line";
+        ASSERT_EQ(chart.lanes.size(), 2U);
+        for (const Bar& bar : chart.lanes[0]) {
+            EXPECT_GE(bar.left, 110 - 1e-9);
+            EXPECT_LE(bar.right, 110 + StripPlotWidth + 1e-9);
+        }
+        bars += chart.lanes[0].size();
+        finishes += chart.finishLines.size();
+    }
+    EXPECT_GE(bars, 99U);
+    EXPECT_LE(bars, 99U + pictures.size() - 1);
+    EXPECT_EQ(finishes, 1U);
+}
+
 TEST(XmlEscaped, WritesTheFiveSpecialCharactersAsReferences) {
     EXPECT_EQ(XmlEscaped(R"(a<b>&"c"'d')"), "a&lt;b&gt;&amp;&quot;c&quot;&apos;d&apos;");
     EXPECT_EQ(XmlEscaped("1 конвейер"), "1 конвейер");

@@ -2,6 +2,8 @@
 // known size, as the layout's own record tells.
 #include "PageLayout.h"
 
+#include "PdfSubject.h"
+
 #include <QFontMetricsF>
 #include <QTest>
 #include <algorithm>
@@ -73,6 +75,10 @@ private slots:
             << TPageBlocks{filler, heading, TPageTable{Lines(1, "шапка"), Lines(10)}};
         QTest::newRow("before a picture")
             << TPageBlocks{TPageText{Lines(10)}, heading, Picture(400, 200)};
+        TPagePicture kept = Picture(400, 100);
+        kept.keepWithNext = true;
+        QTest::newRow("before a picture kept with the next")
+            << TPageBlocks{TPageText{Lines(4)}, heading, kept, Picture(400, 100)};
         QTest::newRow("two headings in a row")
             << TPageBlocks{filler, heading, heading, TPageText{Lines(10)}};
         QTest::newRow("room for one heading of two")
@@ -167,6 +173,27 @@ private slots:
         QCOMPARE(qFuzzyCompare(rect.width(), width * 0.75), !narrowed);
     }
 
+    // A picture kept with the next one goes to the next page with it where both do not fit
+    // here; one not kept stays.
+    void keptPicturesShareAPage_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("firstPage");
+
+        QTest::newRow("kept") << true << 1;
+        QTest::newRow("not kept") << false << 0;
+    }
+
+    void keptPicturesShareAPage() {
+        QFETCH(bool, kept);
+        QFETCH(int, firstPage);
+        TPagePicture first = Picture(400, 100);
+        first.keepWithNext = kept;
+        const TPageRecord record =
+            LayOutPages({TPageText{Lines(10)}, first, Picture(400, 100)}, PageOfLines(20));
+        QCOMPARE(PiecesOf(record, 1).front().page, firstPage);
+        QCOMPARE(PiecesOf(record, 2).front().page, 1);
+    }
+
     // A line wider than the page wraps into pieces that together are the line.
     void longLineWraps() {
         const QString line(500, u'7');
@@ -180,6 +207,27 @@ private slots:
             joined += piece.text;
         }
         QCOMPARE(joined, line);
+    }
+
+    // Bytes that are no PDF as QPdfWriter writes them stay as they are; a PDF gets its update
+    // after its end, the subject in UTF-16 and the new trailer pointing back at the old table.
+    void pdfSubjectIsAnUpdate() {
+        const QByteArray notPdf = "%PDF-1.4\nno trailer here\n";
+        QCOMPARE(WithPdfSubject(notPdf, QStringLiteral("тема")), notPdf);
+        const QByteArray pdf = "%PDF-1.4\n1 0 obj\n<<\n/Title (t)\n>>\nendobj\n"
+                               "2 0 obj\n<< /Type /Catalog >>\nendobj\n"
+                               "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n"
+                               "0000000044 00000 n \ntrailer\n<<\n/Size 3\n/Info 1 0 R\n"
+                               "/Root 2 0 R\n>>\nstartxref\n79\n%%EOF\n";
+        const QByteArray updated = WithPdfSubject(pdf, QStringLiteral("Т"));
+        QVERIFY(updated.startsWith(pdf));
+        const QByteArray update = updated.mid(pdf.size());
+        QCOMPARE(update, QByteArray("3 0 obj\n<<\n/Title (t)\n/Subject <FEFF0422>\n>>\nendobj\n"
+                                    "xref\n3 1\n") +
+                             QByteArray::number(pdf.size()).rightJustified(10, '0') +
+                             " 00000 n \ntrailer\n<<\n/Size 4\n/Root 2 0 R\n/Info 3 0 R\n"
+                             "/Prev 79\n>>\nstartxref\n" +
+                             QByteArray::number(updated.indexOf("xref\n3 1")) + "\n%%EOF\n");
     }
 
     // Nothing to lay out is one empty page; a picture Qt cannot read takes no room.

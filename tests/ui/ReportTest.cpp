@@ -1,19 +1,30 @@
 // The chart window's report: "Сохранить…" to a PDF, read back from disk, and "Печать…" through
 // Qt's print dialog, answered at the dialog seam.
+#include "Report.h"
+
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
 #include "HeldCount.h"
+#include "Landscape.h"
 #include "ModalDialogHook.h"
+#include "OrderEvaluation.h"
+#include "OrderText.h"
+#include "OrderTiles.h"
+#include "ReportPages.h"
 #include "TempTaskFile.h"
 #include "ULoad.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -42,6 +53,97 @@ int PdfPageCount(const QByteArray& pdf) {
     return count;
 }
 
+// What a poppler tool prints for a PDF, run in folder; empty when it does not run to its end.
+QString PopplerOutput(const QString& tool, const QStringList& arguments, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A line with its runs of blanks made one blank and no blank at its ends: pdftotext spaces the
+// columns its own way.
+QString Squeezed(const QString& line) {
+    return line.simplified();
+}
+
+// The PDF's text, page by page, each page a list of its squeezed lines, the empty ones left out.
+std::vector<QStringList> PageLines(const QString& pdf, const QString& folder) {
+    std::vector<QStringList> pages;
+    const QString text = PopplerOutput(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, folder);
+    QStringList parts = text.split(u'\f');
+    if (!parts.isEmpty() && parts.back().trimmed().isEmpty()) {
+        parts.removeLast();
+    }
+    for (const QString& page : parts) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n')) {
+            if (!Squeezed(line).isEmpty()) {
+                lines.append(Squeezed(line));
+            }
+        }
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+// The PDF's text as one line, so that a sentence the page wrapped reads whole.
+QString OneLine(const std::vector<QStringList>& pages) {
+    QStringList lines;
+    for (const QStringList& page : pages) {
+        lines << page;
+    }
+    return lines.join(u' ');
+}
+
+QStringList SqueezedLines(const std::vector<std::string>& lines) {
+    QStringList squeezed;
+    for (const std::string& line : lines) {
+        squeezed.append(Squeezed(QString::fromStdString(line)));
+    }
+    return squeezed;
+}
+
+// Where the first word of the PDF's first page stands, in points: "xMin yMin".
+QString FirstWordPlace(const QString& pdf, const QString& folder) {
+    const QString boxes =
+        PopplerOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")},
+                      folder);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    const QRegularExpressionMatch match = word.match(boxes);
+    return match.hasMatch() ? match.captured(1) + u' ' + match.captured(2) : QString();
+}
+
+TTask LoadedExample(const QString& example) {
+    TTask task;
+    if (!LoadTask(Example(example.toUtf8().constData()).toStdString(), task)) {
+        task = {};
+    }
+    return task;
+}
+
+std::vector<std::int32_t> TypesOf(const QString& order) {
+    std::vector<std::int32_t> types;
+    for (const QString& type : order.split(u' ', Qt::SkipEmptyParts)) {
+        types.push_back(type.toInt());
+    }
+    return types;
+}
+
+TBottleArray OrderOf(const std::vector<std::int32_t>& types) {
+    TBottleArray order;
+    std::copy(types.begin(), types.end(), order.items.begin());
+    return order;
+}
+
 } // namespace
 
 class ReportTest : public TWindowSuite {
@@ -66,16 +168,106 @@ private:
         return chart.findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
+    // Saves the chart's report as the PDF at path through "Сохранить…"; false when it did not
+    // end or said something.
+    [[nodiscard]] bool SaveReport(TChartWindow& chart, const QString& path) const {
+        const std::size_t boxes = Window().Script().Boxes().size();
+        Window().Script().ChooseSaveFile(path);
+        const QSignalSpy saved(&chart, &TChartWindow::CommandEnded);
+        QTest::mouseClick(ButtonOf(chart, "ButtonSave"), Qt::LeftButton);
+        return QTest::qWaitFor([&saved] { return saved.size() == 1; }, LongestWait) &&
+               Window().Script().Boxes().size() == boxes;
+    }
+
+    // The chart of the example's Solve, its tiles put in order (none: the Solve's).
+    static void ShowOrder(TChartWindow& chart, const std::vector<std::int32_t>& types) {
+        if (types.empty()) {
+            return;
+        }
+        auto* tiles = chart.findChild<TOrderTiles*>(QStringLiteral("OrderTiles"));
+        QVERIFY(tiles != nullptr);
+        tiles->SetOrder(types);
+        emit tiles->OrderChanged(); // as a drag ends
+    }
+
+    // A schedule's bars (28 of the picture's units high) are at least as tall as the page's
+    // text, the picture drawn width points wide.
+    static void ExpectBarsAsTallAsTheText(const QByteArray& svg, double width) {
+        if (!svg.contains("конвейер")) {
+            return; // the landscape's histogram
+        }
+        static const QRegularExpression root(QStringLiteral("<svg [^>]*width='([0-9.]+)'"));
+        const QRegularExpressionMatch match = root.match(QString::fromUtf8(svg));
+        QVERIFY(match.hasMatch());
+        const double bar = 28 * width / match.captured(1).toDouble();
+        QVERIFY2(bar >= PageTextPoints, qPrintable(QString::number(bar)));
+    }
+
+    // The report laid out on A4 pages as the PDF has them: no page ends with a heading, a
+    // schedule's bars are as tall as the text, and as many pages as the PDF has.
+    static void ExpectNoPageEndsWithAHeading(const TReport& report, int pages) {
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        const std::optional<TPageRecord> record =
+            PaintReportPages(report, writer, QStringLiteral("Отчёт"));
+        QVERIFY(record.has_value());
+        QCOMPARE(record->pages, pages);
+        const TPageBlocks blocks = ReportBlocks(report);
+        for (std::size_t at = 0; at < record->pieces.size(); ++at) {
+            const TPlacedPiece& piece = record->pieces[at];
+            if (piece.kind == TPieceKind::Picture) {
+                ExpectBarsAsTallAsTheText(
+                    std::get<TPagePicture>(blocks[static_cast<std::size_t>(piece.block)]).svg,
+                    piece.rect.width());
+            }
+            const bool lastOnPage =
+                at + 1 == record->pieces.size() || record->pieces[at + 1].page != piece.page;
+            QVERIFY2(
+                !lastOnPage || piece.kind != TPieceKind::Heading,
+                qPrintable(
+                    QStringLiteral("page %1 ends with %2").arg(piece.page + 1).arg(piece.text)));
+        }
+    }
+
+    // Every page that holds a row of a table holds its header lines above its first row there.
+    // continued: how many tables flow onto a further page.
+    static void ExpectTablesRepeatTheirHeader(const TReport& report,
+                                              const std::vector<QStringList>& pages,
+                                              int& continued) {
+        continued = 0;
+        for (const TReportBlock& block : report.blocks) {
+            if (block.kind != TReportBlock::TKind::Table) {
+                continue;
+            }
+            const QStringList header = SqueezedLines(block.header);
+            const QStringList rows = SqueezedLines(block.lines);
+            int pagesWithRows = 0;
+            for (const QStringList& page : pages) {
+                const auto first = std::find_if(page.begin(), page.end(),
+                                                [&](const QString& l) { return rows.contains(l); });
+                if (first == page.end()) {
+                    continue;
+                }
+                ++pagesWithRows;
+                // A long header line wraps on the page.
+                const QString above = page.mid(0, first - page.begin()).join(u' ');
+                QVERIFY2(above.endsWith(header.join(u' ')), qPrintable(header.join(u'|')));
+            }
+            continued += pagesWithRows > 1 ? 1 : 0;
+        }
+    }
+
 private slots:
-    // The example fits one A4 page. At 9 points a page holds some 68 lines: the 99 bottles'
-    // report, 216 lines once its long lines wrap (the schedule table's 105 among them), takes
-    // four.
+    // The example takes two A4 pages, the 99 bottles' report (its schedule table's 99 rows,
+    // three strips of its schedule) five.
     void savePdfWritesTheReport_data() {
         QTest::addColumn<QString>("example");
         QTest::addColumn<int>("pages");
 
-        QTest::newRow("example, one page") << "example.txt" << 1;
-        QTest::newRow("99 bottles, four pages") << "ninety-nine-bottles.txt" << 4;
+        QTest::newRow("example, two pages") << "example.txt" << 2;
+        QTest::newRow("99 bottles, five pages") << "ninety-nine-bottles.txt" << 5;
     }
 
     void savePdfWritesTheReport() {
@@ -133,7 +325,7 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         const QByteArray pdf = FileBytes(path);
         QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
-        QCOMPARE(PdfPageCount(pdf), 1);
+        QCOMPARE(PdfPageCount(pdf), 2);
     }
 
     // After a PDF, the dialog offers the PDF type again.
@@ -165,7 +357,7 @@ private slots:
         QTest::addColumn<int>("pages"); // 0: no file
 
         QTest::newRow("cancel prints nothing") << true << 0;
-        QTest::newRow("printer prints the report") << false << 1;
+        QTest::newRow("printer prints the report") << false << 2;
     }
 
     void printOpensTheDialog() {
@@ -216,6 +408,112 @@ private slots:
         const QByteArray pdf = FileBytes(printed);
         QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
         QCOMPARE(PdfPageCount(pdf), pages);
+    }
+    // The saved report is of what the chart shows: a student's order, or the Solve's. Read back
+    // with pdftotext: the shown order's --order block is there in its words, the page count is
+    // right, no page ends with a heading, and a table's header starts every page its rows are
+    // on.
+    void pdfIsOfTheShownOrder_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("order"); // empty: the Solve's
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("continuedTables");
+
+        QTest::newRow("seven bottles, a student's order") << "seven-bottles.txt"
+                                                          << "1 1 1 2 2 3 3" << 3 << 1;
+        QTest::newRow("seven bottles, the Solve's order") << "seven-bottles.txt"
+                                                          << "" << 2 << 0;
+        QTest::newRow("99 bottles, the file's order")
+            << "ninety-nine-bottles.txt"
+            << "1 2 3 3 3 1 1 3 3 3 2 3 3 3 2 3 2 1 1 3 1 1 2 1 2 1 3 2 3 2 1 2 2 2 2 2 3 3 3 1 3 "
+               "2 1 3 3 2 2 2 1 3 3 3 3 2 1 3 2 2 2 2 1 2 3 3 2 1 2 3 3 2 2 3 2 2 3 2 3 3 1 3 1 1 "
+               "1 3 3 3 1 3 3 2 2 1 2 1 1 3 3 2 3"
+            << 5 << 1;
+    }
+
+    void pdfIsOfTheShownOrder() {
+        QFETCH(QString, example);
+        QFETCH(QString, order);
+        QFETCH(int, pages);
+        QFETCH(int, continuedTables);
+        const TempTaskFile folder("");
+        const QString folderName = QString::fromStdString(folder.Folder().string());
+        const TTask task = LoadedExample(example);
+        QVERIFY(task.Count() > 0);
+        const TSearchResult result = RunBestOrderWalk(task);
+        TChartWindow chart({}, nullptr);
+        chart.ShowSolved({task, result, Example(example.toUtf8().constData()).toStdString()});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        ShowOrder(chart, TypesOf(order));
+        QVERIFY(SaveReport(chart, folderName + QStringLiteral("/отчёт.pdf")));
+
+        const std::vector<QStringList> text = PageLines(QStringLiteral("отчёт.pdf"), folderName);
+        QCOMPARE(static_cast<int>(text.size()), pages);
+        const std::optional<TBottleArray> shown =
+            order.isEmpty() ? std::nullopt : std::optional(OrderOf(TypesOf(order)));
+        const TReport report = ReportOf(task, result, LandscapeOf(task), shown);
+        const QString all = OneLine(text);
+        if (shown) {
+            const std::string block =
+                OrderEvaluationText(task, *shown, EvaluateOrder(task, *shown), TWrapPremise::Holds);
+            for (const QString& line : QString::fromStdString(block).split(u'\n')) {
+                QVERIFY2(all.contains(Squeezed(line)), qPrintable(line));
+            }
+        }
+        QCOMPARE(all.contains(QStringLiteral("Показанный порядок")), shown.has_value());
+        QVERIFY(all.contains(QString::fromStdString(ReportHeadText(example.toStdString(), ""))));
+        ExpectNoPageEndsWithAHeading(report, pages);
+        int continued = -1;
+        ExpectTablesRepeatTheirHeader(report, text, continued);
+        QCOMPARE(continued, continuedTables);
+    }
+
+    // The printed pages have the PDF's margins: the first word stands in the same place on both.
+    void printHasThePdfsMargins() {
+        const TempTaskFile folder("");
+        const QString folderName = QString::fromStdString(folder.Folder().string());
+        TChartWindow* chart = SolveAndChart(Example("seven-bottles.txt"));
+        QVERIFY(chart != nullptr);
+        QVERIFY(SaveReport(*chart, folderName + QStringLiteral("/saved.pdf")));
+        const TModalDialogHook answer([&](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            if (print == nullptr) {
+                dialog.reject();
+                return dialog.result();
+            }
+            print->printer()->setOutputFileName(folderName + QStringLiteral("/printed.pdf"));
+            return int{QDialog::Accepted};
+        });
+        const QSignalSpy ended(chart, &TChartWindow::CommandEnded);
+        QTest::mouseClick(ButtonOf(*chart, "ButtonPrint"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, LongestWait);
+
+        const QString saved = FirstWordPlace(QStringLiteral("saved.pdf"), folderName);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(FirstWordPlace(QStringLiteral("printed.pdf"), folderName), saved);
+        const QStringList place = saved.split(u' ');
+        // 20 mm from the left edge, 15 mm from the top.
+        QVERIFY(qAbs(place[0].toDouble() - 20 * 72 / 25.4) < 1);
+        QVERIFY(place[1].toDouble() >= 15 * 72 / 25.4 - 1);
+    }
+
+    // The PDF's document information names the task file in its title and subject.
+    void pdfNamesTheTaskFile() {
+        const TempTaskFile folder("");
+        const QString folderName = QString::fromStdString(folder.Folder().string());
+        TChartWindow* chart = SolveAndChart(Example("seven-bottles.txt"));
+        QVERIFY(chart != nullptr);
+        QVERIFY(SaveReport(*chart, folderName + QStringLiteral("/отчёт.pdf")));
+        const QString info =
+            PopplerOutput(QStringLiteral("pdfinfo"), {QStringLiteral("отчёт.pdf")}, folderName);
+        QVERIFY2(
+            info.contains(QStringLiteral("Title:           Отчёт: задание seven-bottles.txt\n")),
+            qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Subject:         Расписание бутылок на двух "
+                                              "конвейерах, задание seven-bottles.txt\n")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Creator:         ") + Title), qPrintable(info));
     }
 };
 

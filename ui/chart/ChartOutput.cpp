@@ -13,6 +13,7 @@
 #include "SaveDialog.h"
 #include "ShownOrder.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
@@ -45,7 +46,7 @@ void TChartOutput::Print() {
     bool waits = false;
     RunCommand([this, &waits] {
         waits = WhenReported([this](const TReport& report) {
-            if (!PrintReport(report, &window_)) {
+            if (!PrintReport(report, Names(), &window_)) {
                 throw std::runtime_error("Отчёт не напечатан: принтер не принимает страницы");
             }
         });
@@ -74,14 +75,14 @@ bool TChartOutput::StartSave() {
         return false;
     }
     return WhenReported([this, fileName](const TReport& report) {
-        Write(fileName, ReportPdfBytes(report, ApplicationTitle()));
+        Write(fileName, ReportPdfBytes(report, Names()));
     });
 }
 
 // At once when the count of all orders has ended; else once it has (Counted).
 bool TChartOutput::WhenReported(std::function<void(const TReport&)> use) {
     if (!landscape_.Counting()) {
-        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape()));
+        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.Order()));
         return false;
     }
     waiting_ = std::make_unique<TBusyRun>();
@@ -95,9 +96,14 @@ void TChartOutput::Counted() {
     }
     const std::function<void(const TReport&)> use = std::exchange(pending_, nullptr);
     waiting_.reset();
-    RunCommand(
-        [this, &use] { use(ReportOf(solved_.task, solved_.result, landscape_.Landscape())); });
+    RunCommand([this, &use] {
+        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.Order()));
+    });
     emit Ended();
+}
+
+TReportNames TChartOutput::Names() const {
+    return ReportNamesOf(solved_.taskFile, QDateTime::currentDateTime(), ApplicationTitle());
 }
 
 // The first time, a name beside the task file.

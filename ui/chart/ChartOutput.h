@@ -18,12 +18,13 @@ class TLandscapePage;
 class TSaveDialog;
 class TShownOrder;
 struct TReport;
+struct TReportNames;
 
 // What the chart window writes: "Сохранить…" saves the shown order's picture as SVG or PNG, or
-// the Solve's whole report as PDF, which "Печать…" prints. The report holds the landscape of all
-// orders: while that is still being counted, the report waits for it (the windows take no input
-// meanwhile, and the busy cursor shows), and is written once it is there. A picture never
-// replaces a task file.
+// the whole report of the Solve and of the order shown as PDF, which "Печать…" prints. The report
+// holds the landscape of all orders: while that is still being counted, the report waits for it
+// (the windows take no input meanwhile, and the busy cursor shows), and is written once it is
+// there. A picture never replaces a task file.
 class TChartOutput : public QObject {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ private:
     bool StartSave();
     bool WhenReported(std::function<void(const TReport&)> use);
     void Counted();
+    [[nodiscard]] TReportNames Names() const;
     [[nodiscard]] QString SuggestedName() const;
     void Write(const QString& fileName, const std::optional<QByteArray>& bytes) const;
 

@@ -2,47 +2,66 @@
 
 #include "PagePainter.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 
 namespace bottles {
 
 namespace {
 
-TPageText TextOf(const std::string& text) {
-    QString lines = QString::fromStdString(text);
-    if (lines.endsWith(u'\n')) {
-        lines.chop(1);
+QStringList LinesOf(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) {
+        list.append(QString::fromStdString(line));
     }
-    return {lines.split(u'\n')};
+    return list;
 }
 
-TPageHeading HeadingOf(const char* text) {
-    return {QString::fromUtf8(text)};
+TPageBlock PageBlockOf(const TReportBlock& block) {
+    switch (block.kind) {
+    case TReportBlock::TKind::Heading:
+        return TPageHeading{block.lines.empty() ? QString()
+                                                : QString::fromStdString(block.lines.front())};
+    case TReportBlock::TKind::Table:
+        return TPageTable{LinesOf(block.header), LinesOf(block.lines)};
+    case TReportBlock::TKind::Picture:
+        return TPagePicture{QByteArray::fromStdString(block.svg), block.keepWithNext};
+    case TReportBlock::TKind::Text:
+        break;
+    }
+    return TPageText{LinesOf(block.lines)};
 }
 
 } // namespace
 
 TPageBlocks ReportBlocks(const TReport& report) {
     TPageBlocks blocks;
-    blocks.emplace_back(HeadingOf("Задача"));
-    blocks.emplace_back(TextOf(report.task));
-    blocks.emplace_back(HeadingOf("Результат"));
-    blocks.emplace_back(TextOf(report.result));
-    blocks.emplace_back(TextOf(report.explanation));
-    blocks.emplace_back(HeadingOf("Расписание лучшего порядка"));
-    if (report.picture.empty()) {
-        blocks.emplace_back(TextOf(report.noPicture));
-    } else {
-        blocks.emplace_back(TPagePicture{QByteArray::fromStdString(report.picture)});
+    blocks.reserve(report.blocks.size());
+    for (const TReportBlock& block : report.blocks) {
+        blocks.push_back(PageBlockOf(block));
     }
-    blocks.emplace_back(TextOf(report.schedule));
-    blocks.emplace_back(HeadingOf("Все порядки"));
-    blocks.emplace_back(TextOf(report.landscape));
     return blocks;
 }
 
-bool PaintReportPages(const TReport& report, QPagedPaintDevice& device) {
-    return PaintPages(ReportBlocks(report), device).has_value();
+TReportNames ReportNamesOf(const std::string& taskFile, const QDateTime& when,
+                           const QString& creator) {
+    const std::string name = taskFile.empty()
+                                 ? std::string()
+                                 : QFileInfo(QFile::decodeName(QByteArray::fromStdString(taskFile)))
+                                       .fileName()
+                                       .toStdString();
+    const std::string date = when.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+    return {QString::fromStdString(ReportTitleText(name)),
+            QString::fromStdString(ReportSubjectText(name)), creator,
+            QString::fromStdString(ReportHeadText(name, date))};
+}
+
+std::optional<TPageRecord> PaintReportPages(const TReport& report, QPagedPaintDevice& device,
+                                            const QString& runningHead) {
+    return PaintPages(ReportBlocks(report), device, {.runningHead = runningHead});
 }
 
 } // namespace bottles

@@ -1,6 +1,6 @@
 #include "ReportPdf.h"
 
-#include "ReportPages.h"
+#include "PdfSubject.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -8,7 +8,7 @@
 
 namespace bottles {
 
-std::optional<QByteArray> ReportPdfBytes(const TReport& report, const QString& title) {
+std::optional<QByteArray> ReportPdfBytes(const TReport& report, const TReportNames& names) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -16,14 +16,14 @@ std::optional<QByteArray> ReportPdfBytes(const TReport& report, const QString& t
             return std::nullopt;
         }
         QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(title);
+        writer.setTitle(names.title);
+        writer.setCreator(names.creator);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        if (!PaintReportPages(report, writer)) {
+        if (!PaintReportPages(report, writer, names.runningHead)) {
             return std::nullopt;
         }
     }
-    return bytes;
+    return WithPdfSubject(bytes, names.subject);
 }
 
 } // namespace bottles

@@ -10,10 +10,11 @@
 
 namespace bottles {
 
-bool PrintReport(const TReport& report, QWidget* owner) {
+bool PrintReport(const TReport& report, const TReportNames& names, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(ApplicationTitle());
+    printer.setDocName(names.title);
+    printer.setCreator(names.creator);
     QPrintDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setWindowTitle(ApplicationTitle());
@@ -23,7 +24,7 @@ bool PrintReport(const TReport& report, QWidget* owner) {
     if (RunModalDialog(dialog) != QDialog::Accepted) {
         return true;
     }
-    return PaintReportPages(report, printer);
+    return PaintReportPages(report, printer, names.runningHead).has_value();
 }
 
 } // namespace bottles

@@ -42,6 +42,10 @@ void TShownOrder::ShowBestOrder() {
     Redraw();
 }
 
+TBottleArray TShownOrder::Order() const {
+    return OrderOf(parts_.tiles.Order());
+}
+
 void TShownOrder::Redraw() {
     const std::vector<std::int32_t>& types = parts_.tiles.Order();
     const bool best = types == TypesOf(solved_.result.bestOrder, solved_.task.Count());

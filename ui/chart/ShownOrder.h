@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SolvedTask.h"
+#include "TaskTypes.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] const QByteArray& Picture() const { return svg_; }
     // The shown order's time, when it has one.
     [[nodiscard]] std::optional<std::int64_t> Time() const { return time_; }
+    // The order the tiles show, in the first slots of the array.
+    [[nodiscard]] TBottleArray Order() const;
     // Why the task's picture cannot be drawn; empty when it can.
     [[nodiscard]] const QString& WhyNoPicture() const { return whyNot_; }
 

@@ -15,7 +15,8 @@ struct TPageHeading {
 };
 
 // Lines of text in a monospace font, so that columns made of blanks stay columns. A line wider
-// than the page wraps. The lines may be split between pages anywhere.
+// than the page wraps, after a blank where there is one. The lines may be split between pages
+// anywhere.
 struct TPageText {
     QStringList lines;
 };
@@ -28,9 +29,11 @@ struct TPageTable {
 };
 
 // An SVG picture, at its natural size (a unit a pixel at 96 dpi), narrowed to the page's width
-// and, when taller than a page, to its height. A picture is never split.
+// and, when taller than a page, to its height. A picture is never split; one kept with the next
+// picture shares a page with it where both fit on one.
 struct TPagePicture {
     QByteArray svg;
+    bool keepWithNext = false;
 };
 
 using TPageBlock = std::variant<TPageHeading, TPageText, TPageTable, TPagePicture>;

@@ -18,8 +18,8 @@ constexpr double PointsPerSvgUnit = 0.75;
 // Places the pieces of the blocks one below the other, page after page.
 class TLayout {
 public:
-    explicit TLayout(const QSizeF& page)
-        : page_(page), text_(PageTextFont()), heading_(PageHeadingFont()),
+    TLayout(const QSizeF& page, const TPageBlocks& blocks)
+        : blocks_(blocks), page_(page), text_(PageTextFont()), heading_(PageHeadingFont()),
           lineHeight_(text_.lineSpacing()), headingHeight_(heading_.lineSpacing()),
           columns_(std::max(1, static_cast<int>(page.width() / text_.horizontalAdvance(u'0')))) {
         record_.pages = 1;
@@ -27,7 +27,8 @@ public:
 
     void Add(int index, const TPageHeading& heading, const TPageBlock* next) {
         const double above = AtTop() ? 0 : HeadingSpaceAbove;
-        const double needed = above + headingHeight_ + HeadingSpaceBelow + OpeningHeight(next);
+        const double needed = above + headingHeight_ + HeadingSpaceBelow +
+                              OpeningHeight(static_cast<std::size_t>(index) + 1, next);
         if (needed > Left() && !AtTop()) {
             NewPage();
         } else {
@@ -69,12 +70,13 @@ public:
         y_ += lineHeight_ / 2;
     }
 
-    void Add(int index, const TPagePicture& picture, const TPageBlock* /*next*/) {
+    void Add(int index, const TPagePicture& picture, const TPageBlock* next) {
         const QSizeF size = PictureSize(picture);
         if (size.isEmpty()) {
             return;
         }
-        if (size.height() > Left() && !AtTop()) {
+        const double both = PairHeight(picture, next);
+        if ((size.height() > Left() || (both > Left() && both <= page_.height())) && !AtTop()) {
             NewPage();
         }
         record_.pieces.push_back(
@@ -107,11 +109,20 @@ private:
         }
     }
 
-    // line cut into pieces of the page's width; an empty line stays one empty piece.
+    // line cut into pieces of the page's width, after the last blank that leaves a piece at
+    // least half as wide; an empty line stays one empty piece.
     [[nodiscard]] QStringList Wrapped(const QString& line) const {
         QStringList parts;
-        for (qsizetype from = 0; from < line.size(); from += columns_) {
-            parts.append(line.mid(from, columns_));
+        for (qsizetype from = 0; from < line.size();) {
+            qsizetype length = std::min<qsizetype>(columns_, line.size() - from);
+            if (from + length < line.size()) {
+                const qsizetype blank = line.lastIndexOf(u' ', from + length);
+                if (blank >= from + columns_ / 2) {
+                    length = blank + 1 - from;
+                }
+            }
+            parts.append(line.mid(from, length));
+            from += length;
         }
         if (parts.isEmpty()) {
             parts.append(QString());
@@ -129,7 +140,7 @@ private:
 
     // What a heading is kept with: the first lines of a text or a table (its header too), a
     // whole picture, or the next heading with room under it.
-    [[nodiscard]] double OpeningHeight(const TPageBlock* next) const {
+    [[nodiscard]] double OpeningHeight(std::size_t at, const TPageBlock* next) const {
         if (next == nullptr) {
             return 0;
         }
@@ -141,11 +152,22 @@ private:
                    LinesHeight(table->rows, HeadingKeepsLines);
         }
         if (const auto* picture = std::get_if<TPagePicture>(next)) {
-            return PictureSize(*picture).height();
+            const double both =
+                PairHeight(*picture, at + 1 < blocks_.size() ? &blocks_[at + 1] : nullptr);
+            return both <= page_.height() ? both : PictureSize(*picture).height();
         }
         // A heading under a heading: it and a few lines of what may follow it.
         return HeadingSpaceAbove + headingHeight_ + HeadingSpaceBelow +
                HeadingKeepsLines * lineHeight_;
+    }
+
+    // The height of picture and the next one when it is kept with it; else its own.
+    [[nodiscard]] double PairHeight(const TPagePicture& picture, const TPageBlock* next) const {
+        const double height = PictureSize(picture).height();
+        const auto* following = next == nullptr ? nullptr : std::get_if<TPagePicture>(next);
+        return following != nullptr && picture.keepWithNext
+                   ? height + lineHeight_ / 2 + PictureSize(*following).height()
+                   : height;
     }
 
     // The picture's size on the page: natural, narrowed to the page's width, and to a page's
@@ -162,6 +184,7 @@ private:
         return natural * scale;
     }
 
+    const TPageBlocks& blocks_;
     QSizeF page_;
     QFontMetricsF text_;
     QFontMetricsF heading_;
@@ -188,7 +211,7 @@ QFont PageHeadingFont() {
 }
 
 TPageRecord LayOutPages(const TPageBlocks& blocks, const QSizeF& page) {
-    TLayout layout(page);
+    TLayout layout(page, blocks);
     for (std::size_t index = 0; index < blocks.size(); ++index) {
         const TPageBlock* next = index + 1 < blocks.size() ? &blocks[index + 1] : nullptr;
         std::visit([&](const auto& block) { layout.Add(static_cast<int>(index), block, next); },
