@@ -266,6 +266,7 @@ void TFormMain::EditTask() {
     taskSaveName_ = editor.SaveName();
     if (accepted) {
         ShowNewTask(editor.Task());
+        shownTaskEdited_ = true;
     }
 }
 
@@ -347,10 +348,16 @@ void TFormMain::UpdateScrollExtent() {
     canvas_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
+// The chart window belongs to the answer: it closes rather than show a task that is no longer
+// the window's, and the next "График" after a Solve brings it back with the new one.
 void TFormMain::ForgetAnswer() {
     shownTaskFile_ = OD->FileNameBytes();
+    shownTaskEdited_ = false;
     answerKept_ = false;
     ButtonChart->setEnabled(false);
+    if (chartWindow_ != nullptr) {
+        chartWindow_->close();
+    }
 }
 
 void TFormMain::ShowChart() {
@@ -363,7 +370,7 @@ void TFormMain::ShowChart() {
     }
     // The task variables hold the solved task until the next Open that reads a time table,
     // which forgets the answer; the chart window keeps what it was given, whatever comes later.
-    chartWindow_->ShowSolved({CurrentTask(), KeptSearchResult(), shownTaskFile_});
+    chartWindow_->ShowSolved({CurrentTask(), KeptSearchResult(), shownTaskFile_, shownTaskEdited_});
     chartWindow_->show();
     chartWindow_->raise();
     chartWindow_->activateWindow();

@@ -1,0 +1,72 @@
+#include "TileRow.h"
+
+#include "OrderTiles.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace bottles {
+
+namespace {
+
+constexpr int PlaceAbove = 15; // the place's number over a tile, with the row's margin
+
+} // namespace
+
+TTileRow::TTileRow(TOrderTiles& tiles, QWidget* parent) : QScrollArea(parent), tiles_(tiles) {
+    setObjectName(QStringLiteral("TileRow"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setWidget(&tiles_);
+    setFocusProxy(&tiles_);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(&tiles_, &TOrderTiles::SelectionChanged, this, &TTileRow::KeepInView);
+}
+
+QSize TTileRow::sizeHint() const {
+    const QSize tiles = tiles_.sizeHint();
+    return {tiles.width(), heightForWidth(tiles.width())};
+}
+
+// One row of tiles: the box never hides the tiles whole.
+QSize TTileRow::minimumSizeHint() const {
+    return tiles_.minimumSizeHint();
+}
+
+int TTileRow::heightForWidth(int width) const {
+    const int oneRow = tiles_.HeightOfRows(1);
+    int cap = tiles_.HeightOfRows(MaxRows);
+    if (const QWidget* top = window(); top != this) {
+        cap = std::min(cap, std::max(oneRow, top->height() / 6));
+    }
+    const int needed = tiles_.heightForWidth(width);
+    if (needed <= cap) {
+        return needed;
+    }
+    // The scroll bar takes its width from the tiles.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::min(tiles_.heightForWidth(width - bar), cap);
+}
+
+void TTileRow::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    KeepInView(tiles_.Selected());
+}
+
+void TTileRow::KeepInView(int position) {
+    if (position < 1) {
+        return;
+    }
+    const QRect tile = tiles_.TileRect(position);
+    // The place's number above the tile (and the margin above the first row) and the costly
+    // mark under it are seen too.
+    ensureVisible(tile.center().x(), tile.center().y(), tile.width() / 2 + 4,
+                  tile.center().y() - tile.top() + PlaceAbove);
+}
+
+} // namespace bottles
