@@ -391,7 +391,8 @@ private slots:
         QCOMPARE(across->maximum(), 2338 - view.viewport()->width());
 
         across->setValue(700);
-        const QPoint pointer(150, 100);
+        // Halfway down: a picture that outgrows the view as it zooms can keep that point.
+        const QPoint pointer(150, view.viewport()->height() / 2);
         const QPointF before = QPointF(pointer - picture.pos()) / view.Zoom();
         SendWheel(view.viewport(), pointer, 120, Qt::ControlModifier);
         QCOMPARE(PartOf<QLabel>(chart, "LabelZoom").text(), QStringLiteral("125 %"));

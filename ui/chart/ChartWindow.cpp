@@ -303,15 +303,19 @@ void TChartWindow::FitWindowToPicture() {
     }
     const int width = std::min(wanted.width(), room.width());
     // The result line wraps in a narrower window; the tiles' box is as high as the window lets
-    // it be, so a second pass fits the height it takes in the first.
-    for (int pass = 0; pass < 2; ++pass) {
+    // it be, so a few passes fit the height it takes in the one before.
+    for (int pass = 0; pass < 4; ++pass) {
         layout()->invalidate();
         int height =
             layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : wanted.height();
         if (width < wanted.width()) {
             height += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         }
-        resize(width, std::min(height, room.height()));
+        height = std::min(height, room.height());
+        if (size() == QSize(width, height)) {
+            break;
+        }
+        resize(width, height);
     }
 }
 
