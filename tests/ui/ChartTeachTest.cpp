@@ -98,7 +98,8 @@ private:
 
     // Clicks "Правка" and closes the editor with OK, the task as it was.
     void EditAndAccept() const {
-        Window().Script().AnswerEditor([](QDialog& /*editor*/) { return QStringLiteral("ButtonOk"); });
+        Window().Script().AnswerEditor(
+            [](QDialog& /*editor*/) { return QStringLiteral("ButtonOk"); });
         QTest::mouseClick(&Window().Button("ButtonEdit"), Qt::LeftButton);
     }
 
@@ -138,10 +139,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, text);
         const TempTaskFile wrap(WrapBytes.toStdString());
-        TChartWindow* chart =
-            file == QStringLiteral("wrap")
-                ? SolveAndChart(wrap)
-                : SolveAndChart(Example(file.toUtf8().constData()));
+        TChartWindow* chart = file == QStringLiteral("wrap")
+                                  ? SolveAndChart(wrap)
+                                  : SolveAndChart(Example(file.toUtf8().constData()));
         QVERIFY(chart != nullptr);
 
         auto& pages = PartOf<QTabWidget>(*chart, "ChartPages");
@@ -155,24 +155,23 @@ private slots:
         QTest::addColumn<QList<QStringList>>("rows");
         QTest::addColumn<QString>("instead");
 
-        QTest::newRow("example") << ExampleBytes
-                                 << QList<QStringList>{
-                                        {"1", "1", "3", "от 2, сверху без границы", "от 2 до 5"},
-                                        {"1", "2", "5", "от 1, сверху без границы", "от 1 до 7"},
-                                        {"1", "3", "2", "до 3, снизу без границы", "от 2 до 2"},
-                                        {"2", "1", "4", "от 1, сверху без границы", "от 4 до 4"},
-                                        {"2", "2", "1", "без границы", "от 1 до 1"},
-                                        {"2", "3", "6", "от 1, сверху без границы", "от 6 до 6"}}
-                                 << "";
+        QTest::newRow("example")
+            << ExampleBytes
+            << QList<QStringList>{{"1", "1", "3", "от 2, сверху без границы", "от 2 до 5"},
+                                  {"1", "2", "5", "от 1, сверху без границы", "от 1 до 7"},
+                                  {"1", "3", "2", "до 3, снизу без границы", "от 2 до 2"},
+                                  {"2", "1", "4", "от 1, сверху без границы", "от 4 до 4"},
+                                  {"2", "2", "1", "без границы", "от 1 до 1"},
+                                  {"2", "3", "6", "от 1, сверху без границы", "от 6 до 6"}}
+            << "";
         QTest::newRow("types not in the task")
             << QByteArray("1 1\r\n3 5 2\r\n4 1 6\r\n")
-            << QList<QStringList>{
-                   {"1", "1", "3", "без границы", "от 3 до 3"},
-                   {"1", "2", "5", "не важно: бутылок типа 2 в задании нет", ""},
-                   {"1", "3", "2", "не важно: бутылок типа 3 в задании нет", ""},
-                   {"2", "1", "4", "без границы", "от 4 до 4"},
-                   {"2", "2", "1", "не важно: бутылок типа 2 в задании нет", ""},
-                   {"2", "3", "6", "не важно: бутылок типа 3 в задании нет", ""}}
+            << QList<QStringList>{{"1", "1", "3", "без границы", "от 3 до 3"},
+                                  {"1", "2", "5", "не важно: бутылок типа 2 в задании нет", ""},
+                                  {"1", "3", "2", "не важно: бутылок типа 3 в задании нет", ""},
+                                  {"2", "1", "4", "без границы", "от 4 до 4"},
+                                  {"2", "2", "1", "не важно: бутылок типа 2 в задании нет", ""},
+                                  {"2", "3", "6", "не важно: бутылок типа 3 в задании нет", ""}}
             << "";
         QTest::newRow("sums that may wrap") << WrapBytes << QList<QStringList>{}
                                             << "Диапазонов времён нет: суммы времён некоторых "
@@ -261,8 +260,8 @@ private slots:
             << QStringList{Order132, Order123, Order132, Best312, Order132, Order123} << true
             << false << 3;
         QTest::newRow("undo at the start does nothing")
-            << QStringList{"undo"} << QList<QList<int>>{{3, 1, 2}} << QStringList{Best312}
-            << false << false << 0;
+            << QStringList{"undo"} << QList<QList<int>>{{3, 1, 2}} << QStringList{Best312} << false
+            << false << 0;
         QTest::newRow("the best order is a step too")
             << QStringList{"move", "best", "undo", "redo"}
             << QList<QList<int>>{{1, 3, 2}, {3, 1, 2}, {1, 3, 2}, {3, 1, 2}}
@@ -304,8 +303,8 @@ private slots:
             } else if (step == QStringLiteral("best")) {
                 QTest::mouseClick(&PartOf<QPushButton>(*chart, "ButtonBestOrder"), Qt::LeftButton);
             } else {
-                const char* button = step.startsWith(QStringLiteral("undo")) ? "ButtonUndo"
-                                                                              : "ButtonRedo";
+                const char* button =
+                    step.startsWith(QStringLiteral("undo")) ? "ButtonUndo" : "ButtonRedo";
                 QTest::mouseClick(&PartOf<QPushButton>(*chart, button), Qt::LeftButton);
             }
             QCOMPARE(TilesOf(*chart), orders[at]);
@@ -371,11 +370,11 @@ private slots:
         QTest::newRow("the solved task's file and time")
             << QStringList{"open example.txt", "solve", "chart"} << true << example;
         QTest::newRow("an Open of another task closes it")
-            << QStringList{"open example.txt", "solve", "chart", "open repeated-types.txt"}
-            << false << example;
+            << QStringList{"open example.txt", "solve", "chart", "open repeated-types.txt"} << false
+            << example;
         QTest::newRow("and it comes back with the other task")
-            << QStringList{"open example.txt", "solve", "chart", "open repeated-types.txt",
-                           "solve", "chart"}
+            << QStringList{"open example.txt",        "solve", "chart",
+                           "open repeated-types.txt", "solve", "chart"}
             << true << "График — repeated-types.txt, минимальное время 14";
         QTest::newRow("an Open that loads no task leaves it")
             << QStringList{"open example.txt", "solve", "chart", "open bad-number.txt"} << true

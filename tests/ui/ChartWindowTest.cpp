@@ -254,9 +254,11 @@ private slots:
         TChartWindow* chart = SolveAndChart(QString::fromStdString(file.Path()));
         QVERIFY(chart != nullptr);
 
-        QVERIFY2(chart->windowTitle().startsWith(QStringLiteral("График — ") +
-                                                  QString::fromStdString(std::filesystem::path(file.Path()).filename().string())),
-                 qPrintable(chart->windowTitle()));
+        QVERIFY2(
+            chart->windowTitle().startsWith(
+                QStringLiteral("График — ") +
+                QString::fromStdString(std::filesystem::path(file.Path()).filename().string())),
+            qPrintable(chart->windowTitle()));
         QCOMPARE(chart->isWindow(), true);
         QCOMPARE(PartOf<QLabel>(*chart, "LabelResult").text(), caption);
         const bool drawn = noPicture.isEmpty();

@@ -10,7 +10,9 @@ QString ChartWindowTitle(const TSolvedTask& solved) {
         solved.edited || solved.taskFile.empty()
             ? QStringLiteral("новое задание")
             : QFileInfo(QFile::decodeName(QByteArray::fromStdString(solved.taskFile))).fileName();
-    return QStringLiteral("График — %1, минимальное время %2").arg(name).arg(solved.result.bestTime);
+    return QStringLiteral("График — %1, минимальное время %2")
+        .arg(name)
+        .arg(solved.result.bestTime);
 }
 
 } // namespace bottles

@@ -207,11 +207,10 @@ void TChartWindow::AddPages() {
     johnson->setWidgetResizable(true);
     johnson->setWidget(LabelJohnson);
     // The pages of text scroll in whatever room the picture leaves: the window is fitted to it.
-    for (QWidget* page :
-         {addPage({johnson}, johnson, QStringLiteral("Правило Джонсона")),
-          addPage({LabelSensitivityTitle, SensitivityTable, LabelSensitivityNote,
-                   LabelNoSensitivity},
-                  SensitivityTable, QStringLiteral("Чувствительность"))}) {
+    for (QWidget* page : {addPage({johnson}, johnson, QStringLiteral("Правило Джонсона")),
+                          addPage({LabelSensitivityTitle, SensitivityTable, LabelSensitivityNote,
+                                   LabelNoSensitivity},
+                                  SensitivityTable, QStringLiteral("Чувствительность"))}) {
         page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 }
@@ -237,8 +236,8 @@ void TChartWindow::ConnectKeys() {
     QUndoStack* steps = &order_->UndoStack();
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, steps,
             &QUndoStack::undo);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, steps, &QUndoStack::redo);
     }
     for (const QKeySequence& keys :

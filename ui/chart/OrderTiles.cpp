@@ -163,11 +163,11 @@ void TOrderTiles::PaintTile(QPainter& painter, int index, int columns) const {
     QFont font = painter.font();
     font.setPixelSize(9);
     painter.setFont(font);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
-    painter.drawText(QRect(tile.left() - Gap / 2, tile.top() - PlaceLine, TileSize + Gap,
-                           PlaceLine),
-                     Qt::AlignHCenter | Qt::AlignBottom, QString::number(index + 1));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(
+        QRect(tile.left() - Gap / 2, tile.top() - PlaceLine, TileSize + Gap, PlaceLine),
+        Qt::AlignHCenter | Qt::AlignBottom, QString::number(index + 1));
     font.setPixelSize(14);
     font.setBold(true);
     painter.setFont(font);

@@ -61,8 +61,7 @@ void ShowSensitivity(const TSensitivityParts& parts, const TTask& task) {
     parts.instead.setText(
         shown ? QString()
               : TextOf(SensitivityText(task, sensitivity, CheckWrapPremise(task))).trimmed());
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{&parts.title, &parts.table, &parts.note}) {
+    for (QWidget* part : std::initializer_list<QWidget*>{&parts.title, &parts.table, &parts.note}) {
         part->setVisible(shown);
     }
     parts.instead.setVisible(!shown);
