@@ -21,7 +21,7 @@ TTileRow::TTileRow(TOrderTiles& tiles, QWidget* parent) : QScrollArea(parent), t
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setWidget(&tiles_);
-    setFocusProxy(&tiles_);
+    setFocusPolicy(Qt::NoFocus); // the tiles take the focus, a single stop of the Tab chain
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -39,8 +39,8 @@ QSize TTileRow::minimumSizeHint() const {
 }
 
 int TTileRow::heightForWidth(int width) const {
-    const int oneRow = tiles_.HeightOfRows(1);
-    int cap = tiles_.HeightOfRows(MaxRows);
+    const int oneRow = TOrderTiles::HeightOfRows(1);
+    int cap = TOrderTiles::HeightOfRows(MaxRows);
     if (const QWidget* top = window(); top != this) {
         cap = std::min(cap, std::max(oneRow, top->height() / 6));
     }
