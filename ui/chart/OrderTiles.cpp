@@ -31,6 +31,8 @@ QColor ColourOf(std::int32_t type) {
 } // namespace
 
 TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
+    // Before anything asks Qt for the row's accessible interface, which Qt keeps once made.
+    InstallTilesAccessible();
     setFocusPolicy(Qt::StrongFocus);
     // As many rows as the width needs: the layouts ask heightForWidth.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -39,7 +41,6 @@ TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
     setToolTip(QStringLiteral("Перетащите бутылку на другое место или выберите её и двигайте "
                               "Ctrl+Влево и Ctrl+Вправо; на плитке номер типа, над ней место"));
     setAccessibleName(QStringLiteral("Порядок бутылок"));
-    InstallTilesAccessible();
 }
 
 void TOrderTiles::SetOrder(const std::vector<std::int32_t>& types, int selected) {
@@ -160,7 +161,7 @@ void TOrderTiles::PaintTile(QPainter& painter, int index, int columns) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRoundedRect(tile, 3, 3);
-    QFont font = painter.font();
+    QFont font = this->font();
     font.setPixelSize(9);
     painter.setFont(font);
     painter.setPen(

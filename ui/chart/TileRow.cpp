@@ -39,11 +39,14 @@ QSize TTileRow::minimumSizeHint() const {
 }
 
 int TTileRow::heightForWidth(int width) const {
-    const int oneRow = TOrderTiles::HeightOfRows(1);
-    int cap = TOrderTiles::HeightOfRows(MaxRows);
+    // Whole rows: a row cut in half reads as a fault.
+    int rows = MaxRows;
     if (const QWidget* top = window(); top != this) {
-        cap = std::min(cap, std::max(oneRow, top->height() / 6));
+        while (rows > 1 && TOrderTiles::HeightOfRows(rows) > top->height() / 6) {
+            --rows;
+        }
     }
+    const int cap = TOrderTiles::HeightOfRows(rows);
     const int needed = tiles_.heightForWidth(width);
     if (needed <= cap) {
         return needed;
