@@ -11,6 +11,7 @@ namespace bottles {
 namespace {
 
 constexpr int PlaceAbove = 15; // the place's number over a tile, with the row's margin
+constexpr int MarkBelow = 7;   // the costly mark under a tile
 
 } // namespace
 
@@ -61,15 +62,22 @@ void TTileRow::resizeEvent(QResizeEvent* event) {
     KeepInView(tiles_.Selected());
 }
 
+// From the place's number above the tile (and the margin above the first row) to the costly
+// mark under it; where the box is lower than that, its top.
 void TTileRow::KeepInView(int position) {
     if (position < 1) {
         return;
     }
     const QRect tile = tiles_.TileRect(position);
-    // The place's number above the tile (and the margin above the first row) and the costly
-    // mark under it are seen too.
-    ensureVisible(tile.center().x(), tile.center().y(), tile.width() / 2 + 4,
-                  tile.center().y() - tile.top() + PlaceAbove);
+    const int top = std::max(0, tile.top() - PlaceAbove);
+    const int bottom = tile.bottom() + MarkBelow;
+    QScrollBar* bar = verticalScrollBar();
+    if (bottom > bar->value() + viewport()->height()) {
+        bar->setValue(bottom - viewport()->height());
+    }
+    if (top < bar->value()) {
+        bar->setValue(top);
+    }
 }
 
 } // namespace bottles
