@@ -1,8 +1,10 @@
 // Saves a picture of the chart window for a task file, its best order found by the best-order
 // walk as a Solve answered at once finds it:
-//   chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png [WIDTHxHEIGHT]
+//   chart_screenshot [--drag FROM TO] [--landscape | --page N] TASK.txt PICTURE.png [WIDTHxHEIGHT]
 // With --drag the bottle tile at place FROM is first dragged to place TO, as the user would with
-// the mouse; with --landscape the picture shows the page of all orders. Without a size the window
+// the mouse, and the moved tile stays selected; with --landscape the picture shows the page of
+// all orders, with --page N the page at N (0 the schedule, 1 all orders, 2 Johnson's rule, 3 how
+// far each time may move). Without a size the window
 // takes the size it gives itself. Run it with QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 #include "BestOrderWalk.h"
 #include "ChartWindow.h"
@@ -24,7 +26,7 @@ namespace bottles {
 namespace {
 
 constexpr const char* Usage =
-    "usage: chart_screenshot [--drag FROM TO] [--landscape] TASK.txt PICTURE.png "
+    "usage: chart_screenshot [--drag FROM TO] [--landscape | --page N] TASK.txt PICTURE.png "
     "[WIDTHxHEIGHT]\n";
 
 // Drags the tile at place from onto place to, in steps, as a hand would.
@@ -48,7 +50,7 @@ bool DragTile(TChartWindow& chart, int from, int to) {
 
 int Run(int argc, char* argv[]) {
     const QApplication application(argc, argv);
-    std::optional<QStringList> given = ToolArguments(Usage, 2, 7);
+    std::optional<QStringList> given = ToolArguments(Usage, 2, 8);
     if (!given) {
         return 64;
     }
@@ -60,10 +62,15 @@ int Run(int argc, char* argv[]) {
         dragTo = arguments.at(2).toInt();
         arguments.remove(0, 3);
     }
-    const bool landscape = !arguments.empty() && arguments.at(0) == QStringLiteral("--landscape");
-    if (landscape) {
+    int page = 0;
+    if (!arguments.empty() && arguments.at(0) == QStringLiteral("--landscape")) {
+        page = 1;
         arguments.remove(0);
+    } else if (arguments.size() > 1 && arguments.at(0) == QStringLiteral("--page")) {
+        page = arguments.at(1).toInt();
+        arguments.remove(0, 2);
     }
+    const bool landscape = page == 1;
     const QRegularExpression sizePattern(QStringLiteral("^(\\d+)x(\\d+)$"));
     const QRegularExpressionMatch size =
         arguments.size() > 2 ? sizePattern.match(arguments.at(2)) : QRegularExpressionMatch();
@@ -101,14 +108,14 @@ int Run(int argc, char* argv[]) {
         std::fputs("chart_screenshot: no such tile to drag\n", stderr);
         return 64;
     }
+    if (auto* pages = chart.findChild<QTabWidget*>(QStringLiteral("ChartPages"))) {
+        pages->setCurrentIndex(page);
+    }
     if (landscape) {
-        if (auto* pages = chart.findChild<QTabWidget*>(QStringLiteral("ChartPages"))) {
-            pages->setCurrentIndex(1);
-        }
         // The count of all orders, on a thread of its own since the window showed the Solve.
-        auto* page = chart.findChild<TLandscapePage*>();
-        if (page != nullptr && page->Counting()) {
-            QSignalSpy counted(page, &TLandscapePage::Counted);
+        auto* counting = chart.findChild<TLandscapePage*>();
+        if (counting != nullptr && counting->Counting()) {
+            QSignalSpy counted(counting, &TLandscapePage::Counted);
             static_cast<void>(counted.wait(60 * 1000));
         }
     }

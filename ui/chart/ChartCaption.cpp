@@ -6,8 +6,11 @@
 namespace bottles {
 
 QString ChartCaption(const TSolvedTask& solved) {
+    return ChartCaption(solved, Explain(solved.task));
+}
+
+QString ChartCaption(const TSolvedTask& solved, const std::optional<TExplanation>& explanation) {
     const QString best = QStringLiteral("Минимальное время: %1").arg(solved.result.bestTime);
-    const std::optional<TExplanation> explanation = Explain(solved.task);
     if (!explanation) {
         return best + QStringLiteral(". Суммы времён могут не уместиться в 32 бита, поэтому "
                                      "нижней границы нет.");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Explain.h"
 #include "SolvedTask.h"
 
 #include <QString>
+#include <optional>
 
 namespace bottles {
 
@@ -11,6 +13,8 @@ namespace bottles {
 // which orders the bottles best. For a task whose sums may not fit in 32 bits there is no bound
 // to give, and the line says so.
 QString ChartCaption(const TSolvedTask& solved);
+// The same with the task's explanation (Explain(solved.task)) worked out already.
+QString ChartCaption(const TSolvedTask& solved, const std::optional<TExplanation>& explanation);
 
 // Why the schedule of the task cannot be drawn, or an empty string when it can: the picture
 // needs times that run forward and sums that do not wrap, as bottles-solve --gantt does.

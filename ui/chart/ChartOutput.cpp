@@ -82,7 +82,7 @@ bool TChartOutput::StartSave() {
 // At once when the count of all orders has ended; else once it has (Counted).
 bool TChartOutput::WhenReported(std::function<void(const TReport&)> use) {
     if (!landscape_.Counting()) {
-        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.Order()));
+        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.OrderSlots()));
         return false;
     }
     waiting_ = std::make_unique<TBusyRun>();
@@ -97,7 +97,7 @@ void TChartOutput::Counted() {
     const std::function<void(const TReport&)> use = std::exchange(pending_, nullptr);
     waiting_.reset();
     RunCommand([this, &use] {
-        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.Order()));
+        use(ReportOf(solved_.task, solved_.result, landscape_.Landscape(), order_.OrderSlots()));
     });
     emit Ended();
 }

@@ -1,7 +1,9 @@
 #include "OrderTiles.h"
 
+#include "TilesAccessible.h"
 #include "TypeStyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,10 +16,11 @@ namespace {
 
 constexpr int TileSize = 26;
 constexpr int Gap = 4;
-constexpr int Margin = 3;       // room for the selection frame
+constexpr int Margin = 4;       // room for the selection frame and the focus frame
+constexpr int PlaceLine = 11;   // the place's number above each tile
 constexpr int CostlyMark = 4;   // the bar under the first costly tile
 constexpr int HintColumns = 25; // the width the row asks for, where the list is that long
-constexpr int RowPitch = TileSize + Gap + CostlyMark;
+constexpr int RowPitch = PlaceLine + TileSize + Gap + CostlyMark;
 const QColor CostlyColour(0xc0, 0x39, 0x2b); // the picture's completion line
 
 QColor ColourOf(std::int32_t type) {
@@ -28,19 +31,23 @@ QColor ColourOf(std::int32_t type) {
 } // namespace
 
 TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
+    // Before anything asks Qt for the row's accessible interface, which Qt keeps once made.
+    InstallTilesAccessible();
     setFocusPolicy(Qt::StrongFocus);
     // As many rows as the width needs: the layouts ask heightForWidth.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setToolTip(QStringLiteral("Перетащите бутылку на другое место или выберите её и двигайте "
-                              "Ctrl+Влево и Ctrl+Вправо"));
+                              "Ctrl+Влево и Ctrl+Вправо; на плитке номер типа, над ней место"));
+    setAccessibleName(QStringLiteral("Порядок бутылок"));
 }
 
-void TOrderTiles::SetOrder(const std::vector<std::int32_t>& types) {
+void TOrderTiles::SetOrder(const std::vector<std::int32_t>& types, int selected) {
     const bool sizeChanged = types.size() != types_.size();
     types_ = types;
-    selected_ = -1;
+    selected_ = selected >= 1 && selected <= static_cast<int>(types_.size()) ? selected - 1 : -1;
+    emit SelectionChanged(selected_ + 1);
     costly_ = -1;
     pressed_ = false;
     dragging_ = false;
@@ -59,13 +66,22 @@ QRect TOrderTiles::TileRect(int position) const {
     return TileAt(position - 1, Columns(width()));
 }
 
+QString TOrderTiles::TileName(int position) const {
+    if (position < 1 || position > static_cast<int>(types_.size())) {
+        return {};
+    }
+    return QStringLiteral("место %1, тип %2")
+        .arg(position)
+        .arg(types_[static_cast<std::size_t>(position - 1)]);
+}
+
 int TOrderTiles::Columns(int width) const {
     return std::max(1, (width - 2 * Margin + Gap) / (TileSize + Gap));
 }
 
 QRect TOrderTiles::TileAt(int index, int columns) const {
-    return {Margin + (index % columns) * (TileSize + Gap), Margin + (index / columns) * RowPitch,
-            TileSize, TileSize};
+    return {Margin + (index % columns) * (TileSize + Gap),
+            Margin + PlaceLine + (index / columns) * RowPitch, TileSize, TileSize};
 }
 
 QSize TOrderTiles::sizeHint() const {
@@ -76,13 +92,16 @@ QSize TOrderTiles::sizeHint() const {
 
 // One tile: the height the row takes follows its width (heightForWidth), not this.
 QSize TOrderTiles::minimumSizeHint() const {
-    return {2 * Margin + TileSize, 2 * Margin + TileSize};
+    return {2 * Margin + TileSize, HeightOfRows(1)};
 }
 
 int TOrderTiles::heightForWidth(int width) const {
     const int count = std::max(1, static_cast<int>(types_.size()));
     const int columns = Columns(width);
-    const int rows = (count + columns - 1) / columns;
+    return HeightOfRows((count + columns - 1) / columns);
+}
+
+int TOrderTiles::HeightOfRows(int rows) {
     return 2 * Margin + rows * RowPitch - Gap;
 }
 
@@ -92,7 +111,7 @@ int TOrderTiles::IndexNear(QPoint point) const {
     }
     const int columns = Columns(width());
     const int last = static_cast<int>(types_.size()) - 1;
-    const int row = std::clamp((point.y() - Margin) / RowPitch, 0, last / columns);
+    const int row = std::clamp((point.y() - Margin - PlaceLine) / RowPitch, 0, last / columns);
     const int column = std::clamp((point.x() - Margin) / (TileSize + Gap), 0, columns - 1);
     return std::min(row * columns + column, last);
 }
@@ -105,41 +124,64 @@ void TOrderTiles::MoveTile(int from, int to) {
         std::rotate(first + to, first + from, first + from + 1);
     }
     costly_ = -1; // it belonged to the order before; the owner marks the new one
-    selected_ = to;
-    update();
+    Select(to);
 }
 
 void TOrderTiles::Select(int index) {
     selected_ = index;
     update();
+    emit SelectionChanged(selected_ + 1);
+    if (selected_ >= 0 && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(selected_);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TOrderTiles::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
     const int columns = Columns(width());
-    const qreal fade = isEnabled() ? 1.0 : 0.35;
     for (int index = 0; index < static_cast<int>(types_.size()); ++index) {
-        const QRect tile = TileAt(index, columns);
-        QColor colour = ColourOf(types_[static_cast<std::size_t>(index)]);
-        colour.setAlphaF(static_cast<float>(fade));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawRoundedRect(tile, 3, 3);
-        painter.setPen(Qt::white);
-        painter.drawText(tile, Qt::AlignCenter, QString::number(index + 1));
-        if (index == costly_) {
-            painter.fillRect(QRect(tile.left(), tile.bottom() + 3, tile.width(), CostlyMark - 1),
-                             CostlyColour);
-        }
-        if (index == selected_) {
-            painter.setPen(QPen(palette().color(QPalette::WindowText), hasFocus() ? 2.5 : 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(tile).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
-        }
+        PaintTile(painter, index, columns);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+// The type's number on the tile, white on the type's colour; the place above it, smaller.
+void TOrderTiles::PaintTile(QPainter& painter, int index, int columns) const {
+    const QRect tile = TileAt(index, columns);
+    const std::int32_t type = types_[static_cast<std::size_t>(index)];
+    QColor colour = ColourOf(type);
+    colour.setAlphaF(isEnabled() ? 1.0F : 0.35F);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(tile, 3, 3);
+    QFont font = this->font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(
+        QRect(tile.left() - Gap / 2, tile.top() - PlaceLine, TileSize + Gap, PlaceLine),
+        Qt::AlignHCenter | Qt::AlignBottom, QString::number(index + 1));
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(tile, Qt::AlignCenter, QString::number(type));
+    if (index == costly_) {
+        painter.fillRect(QRect(tile.left(), tile.bottom() + 3, tile.width(), CostlyMark - 1),
+                         CostlyColour);
+    }
+    if (index == selected_) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), hasFocus() ? 2.5 : 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(tile).adjusted(-1.5, -1.5, 1.5, 1.5), 4, 4);
     }
 }
 
@@ -158,6 +200,7 @@ void TOrderTiles::mousePressEvent(QMouseEvent* event) {
     dragging_ = false;
     pressPoint_ = point;
     typesAtPress_ = types_;
+    pressIndex_ = index;
 }
 
 // The buttons are not asked: the press and the release say when a drag runs.
@@ -183,6 +226,7 @@ void TOrderTiles::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     dragging_ = false;
     if (types_ != typesAtPress_) {
+        movedFrom_ = pressIndex_;
         emit OrderChanged();
     }
 }
@@ -204,6 +248,7 @@ void TOrderTiles::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (next != selected_) {
+        movedFrom_ = selected_;
         MoveTile(selected_, next);
         emit OrderChanged();
     }
@@ -214,6 +259,16 @@ void TOrderTiles::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+// A screen reader hears the selected tile as the row takes the focus.
+void TOrderTiles::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (selected_ >= 0) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(selected_);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 } // namespace bottles

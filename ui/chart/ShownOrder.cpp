@@ -10,8 +10,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bottles {
@@ -30,26 +33,69 @@ TBottleArray OrderOf(const std::vector<std::int32_t>& types) {
 
 } // namespace
 
+// One change of the shown order: the orders before and after, each with the tile selected then
+// (the moved tile at its old place and at its new one).
+class TOrderStep : public QUndoCommand {
+public:
+    struct TSide {
+        std::vector<std::int32_t> types;
+        int selected = 0;
+    };
+
+    TOrderStep(TShownOrder& order, TSide before, TSide after)
+        : order_(order), before_(std::move(before)), after_(std::move(after)) {}
+
+    void undo() override { order_.Show(before_.types, before_.selected); }
+    void redo() override { order_.Show(after_.types, after_.selected); }
+
+private:
+    TShownOrder& order_;
+    TSide before_;
+    TSide after_;
+};
+
 TShownOrder::TShownOrder(const TSolvedTask& solved, TParts parts, QObject* parent)
-    : QObject(parent), solved_(solved), parts_(parts) {
-    connect(&parts_.tiles, &TOrderTiles::OrderChanged, this, &TShownOrder::Redraw);
-    connect(&parts_.bestOrder, &QPushButton::clicked, this, &TShownOrder::ShowBestOrder);
+    : QObject(parent), solved_(solved), parts_(parts), undo_(new QUndoStack(this)) {
+    connect(&parts_.tiles, &TOrderTiles::OrderChanged, this, &TShownOrder::TilesMoved);
+    connect(&parts_.bestOrder, &QPushButton::clicked, this, &TShownOrder::PutBestOrderBack);
 }
 
-void TShownOrder::ShowBestOrder() {
-    parts_.tiles.SetOrder(TypesOf(solved_.result.bestOrder, solved_.task.Count()));
+std::vector<std::int32_t> TShownOrder::BestOrder() const {
+    return TypesOf(solved_.result.bestOrder, solved_.task.Count());
+}
+
+void TShownOrder::ShowSolved() {
+    undo_->clear();
     parts_.tiles.setEnabled(SumsCannotWrap(solved_.task));
+    Show(BestOrder(), 0);
+}
+
+// The tiles show the new order already; the step's first redo shows it again, selection kept.
+void TShownOrder::TilesMoved() {
+    undo_->push(new TOrderStep(*this, {shown_, parts_.tiles.MovedFrom()},
+                               {parts_.tiles.Order(), parts_.tiles.Selected()}));
+}
+
+void TShownOrder::PutBestOrderBack() {
+    if (!IsBestOrder()) {
+        undo_->push(new TOrderStep(*this, {shown_, parts_.tiles.Selected()}, {BestOrder(), 0}));
+    }
+}
+
+void TShownOrder::Show(const std::vector<std::int32_t>& types, int selected) {
+    parts_.tiles.SetOrder(types, selected);
     Redraw();
 }
 
-TBottleArray TShownOrder::Order() const {
+TBottleArray TShownOrder::OrderSlots() const {
     return OrderOf(parts_.tiles.Order());
 }
 
 void TShownOrder::Redraw() {
-    const std::vector<std::int32_t>& types = parts_.tiles.Order();
-    const bool best = types == TypesOf(solved_.result.bestOrder, solved_.task.Count());
-    const std::optional<TOrderEvaluation> evaluation = EvaluateOrder(solved_.task, OrderOf(types));
+    shown_ = parts_.tiles.Order();
+    const bool best = IsBestOrder();
+    evaluation_ = EvaluateOrder(solved_.task, OrderOf(shown_));
+    const std::optional<TOrderEvaluation>& evaluation = evaluation_;
     parts_.caption.setText(OrderCaption(evaluation, CheckWrapPremise(solved_.task)));
     parts_.tiles.SetCostlyPosition(evaluation ? evaluation->firstCostlyPosition : 0);
     parts_.bestOrder.setEnabled(parts_.tiles.isEnabled() && !best);

@@ -15,6 +15,8 @@ struct TSolvedTask {
     TTask task;
     TSearchResult result;
     std::string taskFile; // as the file system knows it
+    // Whether the task was made or changed in the editor since it was read from taskFile.
+    bool edited = false;
 };
 
 } // namespace bottles

@@ -280,6 +280,7 @@ void TFormMain::EditTask() {
     if (accepted) {
         ShowNewTask(editor.Task());
         shownTaskFile_ = editor.TaskFile(); // no longer the file Open read, once changed
+        shownTaskEdited_ = true;
     }
 }
 
@@ -370,10 +371,16 @@ void TFormMain::FitNotice() {
     layout()->activate();
 }
 
+// The chart window belongs to the answer: it closes rather than show a task that is no longer
+// the window's, and the next "График" after a Solve brings it back with the new one.
 void TFormMain::ForgetAnswer() {
     shownTaskFile_ = OD->FileNameBytes();
+    shownTaskEdited_ = false;
     answerKept_ = false;
     ButtonChart->setEnabled(false);
+    if (chartWindow_ != nullptr) {
+        chartWindow_->close();
+    }
 }
 
 void TFormMain::ShowChart() {
@@ -386,7 +393,7 @@ void TFormMain::ShowChart() {
     }
     // The task variables hold the solved task until the next Open that reads a time table,
     // which forgets the answer; the chart window keeps what it was given, whatever comes later.
-    chartWindow_->ShowSolved({CurrentTask(), KeptSearchResult(), shownTaskFile_});
+    chartWindow_->ShowSolved({CurrentTask(), KeptSearchResult(), shownTaskFile_, shownTaskEdited_});
     chartWindow_->show();
     chartWindow_->raise();
     chartWindow_->activateWindow();

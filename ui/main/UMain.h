@@ -143,8 +143,9 @@ private:
     const TSolveSettings settings_;
     TOpenCommand* open_ = nullptr;
     TSolveCommand* solve_ = nullptr;
-    std::string shownTaskFile_; // the file the shown task was read from
-    QString taskSaveName_;      // the name the editor's save dialog offers next
+    std::string shownTaskFile_;    // the file the shown task was read from
+    bool shownTaskEdited_ = false; // changed in the editor since
+    QString taskSaveName_;         // the name the editor's save dialog offers next
     // BestOrder and BestTime hold the answer of a Solve of the shown task.
     bool answerKept_ = false;
     TChartWindow* chartWindow_ = nullptr; // made at the first "График"
