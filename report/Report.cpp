@@ -11,9 +11,9 @@
 #include "OrderText.h"
 #include "Schedule.h"
 #include "ScheduleTable.h"
-#include "SequenceToText.h"
 #include "Sensitivity.h"
 #include "SensitivityText.h"
+#include "SequenceToText.h"
 #include "WrapNotice.h"
 #include "WrapPremise.h"
 
