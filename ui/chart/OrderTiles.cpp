@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 namespace bottles {
 
@@ -26,6 +27,11 @@ QColor ColourOf(std::int32_t type) {
 }
 
 } // namespace
+
+QFont TileNumberFont(QFont base) {
+    base.setPixelSize(11);
+    return base;
+}
 
 TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -115,11 +121,18 @@ void TOrderTiles::Select(int index) {
 }
 
 void TOrderTiles::paintEvent(QPaintEvent* /*event*/) {
+    // No exception may leave an event handler: short of memory, the row stays unpainted until
+    // the next paint.
+    try {
+        PaintTiles();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void TOrderTiles::PaintTiles() {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    painter.setFont(TileNumberFont(painter.font()));
     const int columns = Columns(width());
     const qreal fade = isEnabled() ? 1.0 : 0.35;
     for (int index = 0; index < static_cast<int>(types_.size()); ++index) {

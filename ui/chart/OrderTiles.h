@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -14,6 +15,9 @@ namespace bottles {
 // (clicked, or chosen with Left and Right) moves a place with Ctrl+Left and Ctrl+Right.
 // OrderChanged follows a drop that changed the order and every move by a key, never SetOrder.
 // The first costly position gets a mark under its tile.
+// The font of the tiles' numbers, from the widget's own; the program loads it as it starts.
+QFont TileNumberFont(QFont base);
+
 class TOrderTiles : public QWidget {
     Q_OBJECT
 
@@ -54,6 +58,7 @@ private:
     // Moves the tile at from to to, the ones between shifting a place.
     void MoveTile(int from, int to);
     void Select(int index);
+    void PaintTiles();
 
     std::vector<std::int32_t> types_;
     int selected_ = -1;
