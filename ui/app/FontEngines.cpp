@@ -18,7 +18,9 @@ namespace bottles {
 namespace {
 
 // Digits, Latin and Cyrillic: the glyphs the windows' texts are made of.
-const QString Sample = QStringLiteral("0123456789 %.,:;…–«» Abcxyz Бутылкаконвейр");
+QString Sample() {
+    return QStringLiteral("0123456789 %.,:;…–«» Abcxyz Бутылкаконвейр");
+}
 
 constexpr int SampleWidth = 64;
 constexpr int SampleHeight = 24;
@@ -31,7 +33,7 @@ void DrawIn(const QFont& font) {
         QFont drawn = font;
         drawn.setBold(bold);
         painter.setFont(drawn);
-        painter.drawText(picture.rect(), Qt::AlignLeft | Qt::AlignVCenter, Sample);
+        painter.drawText(picture.rect(), Qt::AlignLeft | Qt::AlignVCenter, Sample());
     }
 }
 
