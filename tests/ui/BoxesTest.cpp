@@ -1,4 +1,5 @@
 // The application title, the plain message box and the error box, read as they come up.
+#include "AddressReserve.h"
 #include "ApplicationTitle.h"
 #include "DialogScript.h"
 #include "EInOutError.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <new>
@@ -242,6 +245,38 @@ private slots:
         QCOMPARE(script.Boxes().size(), std::size_t{1});
         QCOMPARE(script.Boxes()[0].text, shown);
         QCOMPARE(script.Boxes()[0].icon, QMessageBox::Critical);
+    }
+
+    // The box made as the window starts is the one shown, as often as memory runs out, and it
+    // is the error box in every respect; a window that finds no room for itself ends the same.
+    void outOfMemoryShowsTheBoxMadeBeforehand_data() {
+        QTest::addColumn<std::function<void()>>("command");
+        QTest::newRow("the command throws")
+            << std::function<void()>([] { throw std::bad_alloc(); });
+        QTest::newRow("no room for a window")
+            << std::function<void()>([] { RequireRoom(std::size_t{1} << 60U); });
+    }
+
+    void outOfMemoryShowsTheBoxMadeBeforehand() {
+        QFETCH(std::function<void()>, command);
+        QWidget owner;
+        PrepareOutOfMemoryBox(owner);
+        auto* prepared = owner.findChild<QMessageBox*>();
+        QVERIFY(prepared != nullptr);
+        TDialogScript script;
+        RunCommand(command);
+        RunCommand(command);
+        QCOMPARE(script.Boxes().size(), std::size_t{2});
+        for (const TSeenBox& box : script.Boxes()) {
+            QCOMPARE(box.text, QStringLiteral("Out of memory."));
+            QCOMPARE(box.title, Title);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+            QCOMPARE(box.modality, Qt::ApplicationModal);
+        }
+        QVERIFY(prepared->isWindow());
+        QVERIFY(prepared->clickedButton() != nullptr); // the one answered
+        QCOMPARE(script.Problems(), QStringList());
     }
 
     void commandWithoutErrorShowsNoBox() {

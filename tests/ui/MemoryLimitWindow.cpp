@@ -2,12 +2,14 @@
 // ui_memory_limit_tests runs under an address-space limit: ui_memory_limit_window TASK opens the
 // task, solves it (the question answered "Найти сразу"), opens the chart and waits for its page
 // of all orders; ui_memory_limit_window TASK KIB leaves the process KIB KiB more address space
-// than it holds once solved before it opens the chart, so that the limit falls on the count. It
-// prints a line for every box it met ("box: " and its text), then the page's ("landscape: " and
-// the note above the picture, "shown" for a picture without one, or the line that stands
-// instead), and ends with 0 once the page is there.
+// than it holds once solved before it opens the chart, so that the limit falls on the count or on
+// the chart window itself. It prints a line for every box it met ("box: " and its text), then the
+// page's ("landscape: " and the note above the picture, "shown" for a picture without one, or the
+// line that stands instead; "not shown" where the chart window did not come up, after the error
+// box that said why), and ends with 0 once the page is there or the error box was closed.
 #include "ChartWindow.h"
 #include "DrawingThreads.h"
+#include "FontEngines.h"
 #include "HeapSetup.h"
 #include "WindowFixture.h"
 
@@ -15,12 +17,14 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace bottles {
 
@@ -67,21 +71,28 @@ int Run(const QString& task, std::optional<std::uint64_t> chartRoom) {
     window.Open(task);
     window.Script().AnswerQuestion(QStringLiteral("Найти сразу"));
     static_cast<void>(window.Solve());
-    for (const TSeenBox& box : window.Script().Boxes()) {
-        PrintLine(QStringLiteral("box: ") + box.text);
-    }
-    for (const QString& problem : window.Leftovers()) {
-        PrintLine(QStringLiteral("problem: ") + problem);
-    }
+    const auto printBoxes = [&window](std::size_t from) {
+        const std::vector<TSeenBox>& boxes = window.Script().Boxes();
+        for (std::size_t box = from; box < boxes.size(); ++box) {
+            PrintLine(QStringLiteral("box: ") + boxes[box].text);
+        }
+        return boxes.size();
+    };
+    const std::size_t solveBoxes = printBoxes(0);
     if (chartRoom && !LeaveRoom(*chartRoom)) {
         PrintLine(QStringLiteral("landscape: no limit set"));
         return 1;
     }
     QTest::mouseClick(&window.Button("ButtonChart"), Qt::LeftButton);
+    const bool boxAfterChart = printBoxes(solveBoxes) > solveBoxes;
+    for (const QString& problem : window.Leftovers()) {
+        PrintLine(QStringLiteral("problem: ") + problem);
+    }
     TChartWindow* chart = ChartWindow();
-    if (chart == nullptr) {
-        PrintLine(QStringLiteral("landscape: no chart window"));
-        return 1;
+    if (chart == nullptr || !chart->isVisible()) {
+        PrintLine(boxAfterChart ? QStringLiteral("landscape: not shown")
+                                : QStringLiteral("landscape: no chart window"));
+        return boxAfterChart ? 0 : 1;
     }
     // The page as the user sees it, its picture drawn.
     chart->findChild<QTabWidget*>(QStringLiteral("ChartPages"))->setCurrentIndex(1);
@@ -109,6 +120,7 @@ int main(int argc, char* argv[]) {
     bottles::SetUpHeapForThreads();
     const QApplication application(argc, argv);
     bottles::StartDrawingThreads();
+    bottles::LoadFontEngines();
     const QStringList arguments = QApplication::arguments();
     bool isNumber = true;
     const std::optional<std::uint64_t> chartRoom =

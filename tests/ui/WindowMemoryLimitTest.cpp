@@ -7,6 +7,7 @@
 #include "TempTaskFile.h"
 
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ const QString Estimated = QStringLiteral(
 const QString NoLandscape =
     QStringLiteral("landscape: Всех порядков по времени нет: не хватило памяти.");
 const QString Shown = QStringLiteral("landscape: shown");
+// The chart window could not be made: the error box said so, and the window goes on.
+const QString NotShown = QStringLiteral("\nbox: Out of memory.\nlandscape: not shown");
 
 struct TWindowRun {
     LimitedRun run;
@@ -83,15 +86,25 @@ private slots:
         QTest::addColumn<int>("aboveFloor");    // MiB above the floor; -1: no limit
         QTest::addColumn<int>("chartRoom");     // KiB left when the chart opens; -1: no limit then
         QTest::addColumn<QStringList>("pages"); // what the page may say
+        QTest::addColumn<int>("runs");          // a fault of one run in ten shows in a few
         // The count takes a few MB, far less than the window; how much is left for it close
         // to the floor moves from run to run.
         QTest::newRow("close to the least it takes: the page shows the orders or says why")
-            << 16 << -1 << QStringList{Shown, Estimated, NoLandscape};
-        QTest::newRow("room for the count") << 96 << -1 << QStringList{Shown};
-        QTest::newRow("no limit: the page shows every order") << -1 << -1 << QStringList{Shown};
+            << 16 << -1 << QStringList{Shown, Estimated, NoLandscape} << 1;
+        QTest::newRow("room for the count") << 96 << -1 << QStringList{Shown} << 1;
+        QTest::newRow("no limit: the page shows every order")
+            << -1 << -1 << QStringList{Shown} << 1;
+        // Less room as the chart opens than the chart window takes: the error box says so before
+        // Qt runs out inside, and the window goes on.
+        QTest::newRow("no room once solved: the error box")
+            << -1 << 0 << QStringList{NotShown} << 5;
+        QTest::newRow("half a MiB once solved") << -1 << 512 << QStringList{NotShown} << 5;
+        QTest::newRow("1 MiB once solved") << -1 << 1024 << QStringList{NotShown} << 5;
+        QTest::newRow("4 MiB once solved") << -1 << 4 * 1024 << QStringList{NotShown} << 5;
         // The count's programme passes its budget after some 4 MB: 16 MiB more than the window
         // holds is room for it and for the chart window.
-        QTest::newRow("room for the count once solved") << -1 << 16 * 1024 << QStringList{Shown};
+        QTest::newRow("room for the count once solved")
+            << -1 << 16 * 1024 << QStringList{Shown} << 5;
     }
 
     void windowEndsAsTheUserLeftIt() {
@@ -101,21 +114,31 @@ private slots:
         QFETCH(int, aboveFloor);
         QFETCH(int, chartRoom);
         QFETCH(QStringList, pages);
+        QFETCH(int, runs);
         const std::uint64_t limit =
             aboveFloor < 0 ? 0 : Floor() + static_cast<std::uint64_t>(aboveFloor) * MiB;
-        const TWindowRun window = RunWindow(limit, chartRoom);
-        const QByteArray trace = QStringLiteral("limit %1 MiB, floor %2 MiB:%3")
-                                     .arg(limit / MiB)
-                                     .arg(Floor() / MiB)
-                                     .arg(window.out)
-                                     .toUtf8();
-        QVERIFY2(window.run.signal == 0, trace.constData());
-        QVERIFY2(window.run.status == 0, trace.constData());
-        QVERIFY2(window.out.contains(Question), trace.constData());
-        QVERIFY2(window.out.contains(Result), trace.constData());
-        QVERIFY2(!window.out.contains(QStringLiteral("\nproblem: ")), trace.constData());
-        // The page's line comes last.
-        QVERIFY2(pages.contains(window.out.trimmed().section(u'\n', -1)), trace.constData());
+        for (int run = 1; run <= runs; ++run) {
+            const TWindowRun window = RunWindow(limit, chartRoom);
+            const QByteArray trace = QStringLiteral("run %1, limit %2 MiB, floor %3 MiB:%4\n%5")
+                                         .arg(run)
+                                         .arg(limit / MiB)
+                                         .arg(aboveFloor < 0 ? 0 : Floor() / MiB)
+                                         .arg(window.out, QString::fromStdString(window.run.err))
+                                         .toUtf8();
+            QVERIFY2(window.run.signal == 0, trace.constData());
+            QVERIFY2(window.run.status == 0, trace.constData());
+            QVERIFY2(window.out.contains(Question), trace.constData());
+            QVERIFY2(window.out.contains(Result), trace.constData());
+            QVERIFY2(!window.out.contains(QStringLiteral("\nproblem: ")), trace.constData());
+            // The page's line comes last, after the error box where the chart did not come up.
+            const QString end = window.out.trimmed();
+            QVERIFY2(std::any_of(pages.begin(), pages.end(),
+                                 [&end](const QString& page) {
+                                     return page.startsWith(u'\n') ? end.endsWith(page)
+                                                                   : end.section(u'\n', -1) == page;
+                                 }),
+                     trace.constData());
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ApplicationIcon.h"
 #include "DrawingThreads.h"
+#include "FontEngines.h"
 #include "HeapSetup.h"
 #include "QtTranslation.h"
 #include "StandardOutput.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     // Qt takes its own platform options out of argc and argv; what it leaves is the window's.
     const QApplication application(argc, argv);
     bottles::StartDrawingThreads();
+    bottles::LoadFontEngines();
     const bottles::TWindowArguments arguments =
         bottles::ReadWindowArguments(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments.error.empty()) {

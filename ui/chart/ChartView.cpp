@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace bottles {
 
@@ -15,10 +16,22 @@ namespace {
 // One notch of a common mouse wheel.
 constexpr double NotchDelta = 120;
 
+// QtSvg's drawing allocates as it goes, and no exception may leave an event handler: short of
+// memory, the picture stays its white fill until the next paint.
+class TPictureWidget : public QSvgWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        try {
+            QSvgWidget::paintEvent(event);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+};
+
 } // namespace
 
 TChartView::TChartView(QWidget* parent, const char* pictureName)
-    : QScrollArea(parent), picture_(new QSvgWidget) {
+    : QScrollArea(parent), picture_(new TPictureWidget) {
     picture_->setObjectName(QString::fromLatin1(pictureName));
     // The picture's own white background is a rectangle of 100 % size, which QtSvg does not
     // scale: paint it white here.

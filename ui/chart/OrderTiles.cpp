@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 namespace bottles {
 
@@ -29,6 +30,17 @@ QColor ColourOf(std::int32_t type) {
 }
 
 } // namespace
+
+QFont TilePlaceFont(QFont base) {
+    base.setPixelSize(9);
+    return base;
+}
+
+QFont TileTypeFont(QFont base) {
+    base.setPixelSize(14);
+    base.setBold(true);
+    return base;
+}
 
 TOrderTiles::TOrderTiles(QWidget* parent) : QWidget(parent) {
     // Before anything asks Qt for the row's accessible interface, which Qt keeps once made.
@@ -139,6 +151,15 @@ void TOrderTiles::Select(int index) {
 }
 
 void TOrderTiles::paintEvent(QPaintEvent* /*event*/) {
+    // No exception may leave an event handler: short of memory, the row stays unpainted until
+    // the next paint.
+    try {
+        PaintTiles();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void TOrderTiles::PaintTiles() {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int columns = Columns(width());
@@ -161,17 +182,13 @@ void TOrderTiles::PaintTile(QPainter& painter, int index, int columns) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRoundedRect(tile, 3, 3);
-    QFont font = this->font();
-    font.setPixelSize(9);
-    painter.setFont(font);
+    painter.setFont(TilePlaceFont(font()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(
         QRect(tile.left() - Gap / 2, tile.top() - PlaceLine, TileSize + Gap, PlaceLine),
         Qt::AlignHCenter | Qt::AlignBottom, QString::number(index + 1));
-    font.setPixelSize(14);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(TileTypeFont(font()));
     painter.setPen(Qt::white);
     painter.drawText(tile, Qt::AlignCenter, QString::number(type));
     if (index == costly_) {

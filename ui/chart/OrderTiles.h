@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -11,6 +12,11 @@ class QPainter;
 
 namespace bottles {
 
+// The fonts of the tiles' places and types, from the widget's own; the program loads them as it
+// starts.
+QFont TilePlaceFont(QFont base);
+QFont TileTypeFont(QFont base);
+
 // A row of bottle tiles in line order, which wraps to the width it is given. Each tile is
 // coloured by type as the schedule picture colours its bars and carries its type's number, its
 // place above it, so that no one needs the colours to tell the types apart; a screen reader reads
@@ -19,6 +25,7 @@ namespace bottles {
 // Left and Right) moves a place with Ctrl+Left and Ctrl+Right. OrderChanged follows a drop that
 // changed the order and every move by a key, never SetOrder. The first costly position gets a
 // mark under its tile; the row has a frame while it has the focus.
+
 class TOrderTiles : public QWidget {
     Q_OBJECT
 
@@ -69,6 +76,7 @@ private:
     // Moves the tile at from to to, the ones between shifting a place.
     void MoveTile(int from, int to);
     void Select(int index);
+    void PaintTiles();
     void PaintTile(QPainter& painter, int index, int columns) const;
 
     std::vector<std::int32_t> types_;

@@ -12,15 +12,20 @@ void RunCommand(const std::function<void()>& command) {
     // The message is taken out of the handler first: showing the box may itself need memory,
     // and the failed command's buffers are freed by then.
     QString message;
+    bool outOfMemory = false;
     try {
         command();
         return;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory");
+        outOfMemory = true;
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     }
-    ShowErrorBox(message);
+    if (outOfMemory) { // its box made while memory was there
+        ShowOutOfMemoryBox();
+    } else {
+        ShowErrorBox(message);
+    }
 }
 
 } // namespace bottles

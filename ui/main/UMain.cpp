@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "AddressReserve.h"
 #include "BoxStyle.h"
 #include "ChartWindow.h"
 #include "CommandShortcut.h"
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -74,9 +76,10 @@ QLabel* PlaceLabel(QWidget* canvas, const char* name, QPoint topLeft, const QStr
 TFormMain::TFormMain(QWidget* parent, TSolveSettings settings)
     : QWidget(parent), scrollArea_(new QScrollArea(this)), canvas_(new QWidget),
       settings_(settings) {
-    // The boxes' icons while memory is there: a question or an error box after a long search
-    // must not need it.
+    // The boxes' icons, and the box that says memory ran out, while memory is there: a question
+    // or an error box after a long search must not need it.
     PrepareBoxStyle();
+    PrepareOutOfMemoryBox(*this);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Задание 3"));
     setFont(FormFont());
@@ -387,6 +390,9 @@ void TFormMain::ShowChart() {
     if (!answerKept_) {
         return;
     }
+    // Its pictures, tiles and fonts' glyphs, and the count of all orders it starts.
+    constexpr std::size_t ChartWindowRoom = std::size_t{12} << 20U;
+    RequireRoom(ChartWindowRoom);
     if (chartWindow_ == nullptr) {
         // Saving never replaces the file the open dialog names now either.
         chartWindow_ = new TChartWindow([this] { return std::vector{OD->FileNameBytes()}; }, this);
