@@ -103,9 +103,15 @@ std::string TitleOf(const TSchedule& schedule, const std::optional<TChosenOrderM
         return "Список бутылок пуст: расписания нет";
     }
     const std::string time = std::to_string(schedule.completionTime);
-    const std::string order = withOrder
-                                  ? " " + OrderText(schedule)
-                                  : " из " + std::to_string(schedule.bottles.size()) + " бутылок";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlap on "..." + string.
+    std::string order = " ";
+    if (withOrder) {
+        order += OrderText(schedule);
+    } else {
+        order += "из ";
+        order += std::to_string(schedule.bottles.size());
+        order += " бутылок";
+    }
     if (!marks) {
         return "Лучший порядок" + order + ": время " + time;
     }

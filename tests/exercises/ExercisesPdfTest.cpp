@@ -119,7 +119,10 @@ TEST_P(ExercisesPdfTest, SheetsHoldEveryTaskAndItsAnswer) {
     for (const auto& task : json["tasks"]) {
         std::string order;
         for (const auto& type : task["best_order"]) {
-            order += (order.empty() ? "" : " ") + std::to_string(type.get<int>());
+            if (!order.empty()) {
+                order += ' ';
+            }
+            order += std::to_string(type.get<int>());
         }
         const std::string title =
             "Лучший порядок " + order + ": время " + std::to_string(task["best_time"].get<int>());

@@ -73,7 +73,10 @@ TEST(SheetContent, AnswerSheetSpeaksTheKeysWords) {
         const TSearchResult& best = set.exercises[index - 1].best;
         std::string order;
         for (int slot = 1; slot <= set.exercises[index - 1].task.Count(); ++slot) {
-            order += (slot > 1 ? " " : "") + std::to_string(best.bestOrder[slot]);
+            if (slot > 1) {
+                order += ' ';
+            }
+            order += std::to_string(best.bestOrder[slot]);
         }
         EXPECT_NE(block.picture.find("<title>Лучший порядок " + order + ": время " +
                                      std::to_string(best.bestTime) + "</title>"),

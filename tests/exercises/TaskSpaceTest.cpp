@@ -27,7 +27,10 @@ class TaskSpaceTest : public ::testing::TestWithParam<SpaceCase> {};
 // too; Ties cannot keep a list of one type.
 TEST_P(TaskSpaceTest, CountsTheTasksThatCanExist) {
     const SpaceCase& testCase = GetParam();
-    EXPECT_EQ(TasksAtMost(testCase.bottles, testCase.times, testCase.rule).str(), testCase.atMost);
+    // Compared as numbers, not printed: GCC 12 at -O3 warns falsely inside the big count's str().
+    EXPECT_TRUE(TasksAtMost(testCase.bottles, testCase.times, testCase.rule) ==
+                TBigCount(testCase.atMost))
+        << testCase.name;
 }
 
 const SpaceCase spaceCases[] = {
