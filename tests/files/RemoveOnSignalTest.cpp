@@ -14,6 +14,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace bottles {
@@ -64,7 +65,7 @@ void PrintTo(const SignalCase& testCase, std::ostream* out) {
         std::thread([&handled, none] {
             ::sigsuspend(&none);
             const char byte = 1;
-            static_cast<void>(::write(handled[1], &byte, 1));
+            std::ignore = ::write(handled[1], &byte, 1); // a fortified build wants it looked at
         }).detach();
         ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
