@@ -1,5 +1,6 @@
 #include "GanttChart.h"
 
+#include "ChartMetrics.h"
 #include "SequenceToText.h"
 #include "SvgNumber.h"
 #include "TaskTypes.h"
@@ -45,13 +46,9 @@ constexpr double PictureHeight = 218;
 // A strip without title and legend is this much shorter, at the top.
 constexpr double UntitledRise = 50;
 
-// A digit of a common sans-serif font (DejaVu Sans, Arial) is at most 0.64 em wide: 7.7 pixels
-// at the picture's font size 12. Bar labels are a size smaller, so that more of them fit.
-constexpr double DigitWidth = 7.7;
+// Bar labels are a size smaller than the picture's text, so that more of them fit.
 constexpr double LabelDigitWidth = 7.0;
 constexpr double LabelPadding = 2.5;
-// Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
-constexpr double SeparatedBarWidth = 3;
 
 constexpr std::string_view CompletionColour = "#c0392b";
 // The best time's line differs from the order's own in colour and in its dashes, and is named;

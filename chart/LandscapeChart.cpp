@@ -1,5 +1,6 @@
 #include "LandscapeChart.h"
 
+#include "ChartMetrics.h"
 #include "CountText.h"
 #include "FractionText.h"
 #include "GanttChart.h"
@@ -13,18 +14,17 @@ namespace bottles {
 
 namespace {
 
-constexpr double PlotLeft = 60;
-constexpr double PlotWidth = 680;
-constexpr double RightMargin = 60;
-constexpr double PictureWidth = PlotLeft + PlotWidth + RightMargin;
+constexpr double LandscapePlotLeft = 60;
+constexpr double LandscapePlotWidth = 680;
+constexpr double LandscapeRightMargin = 60;
+constexpr double LandscapePictureWidth =
+    LandscapePlotLeft + LandscapePlotWidth + LandscapeRightMargin;
 // As high as the schedule's picture, so that the window's two pages take the same room.
-constexpr double TitleBaseline = 22;
-constexpr double SubtitleBaseline = 40;
-constexpr double PlotTop = 80;
-constexpr double AxisY = 168;
-constexpr double PictureHeight = 210;
-// Bars at least this wide get a 1-pixel gap on their right, so that neighbours stay apart.
-constexpr double SeparatedBarWidth = 3;
+constexpr double LandscapeTitleBaseline = 22;
+constexpr double LandscapeSubtitleBaseline = 40;
+constexpr double LandscapePlotTop = 80;
+constexpr double LandscapeAxisY = 168;
+constexpr double LandscapePictureHeight = 210;
 
 constexpr std::string_view BarColour = "#8fa8c8";
 constexpr std::string_view ShownColour = "#c0392b"; // as the schedule's completion line
@@ -39,7 +39,7 @@ public:
                      std::optional<std::int64_t> shownTime)
         : out_(out), landscape_(landscape), shownTime_(shownTime), best_(landscape.best),
           worst_(landscape.worst),
-          unit_(PlotWidth / static_cast<double>(landscape.worst - landscape.best + 1)) {
+          unit_(LandscapePlotWidth / static_cast<double>(landscape.worst - landscape.best + 1)) {
         for (const TTimeOrders& row : landscape_.times) {
             if (top_ == nullptr || row.orders > top_->orders) {
                 top_ = &row;
@@ -48,8 +48,8 @@ public:
     }
 
     void Write() {
-        const std::string width = SvgNumber(PictureWidth);
-        const std::string height = SvgNumber(PictureHeight);
+        const std::string width = SvgNumber(LandscapePictureWidth);
+        const std::string height = SvgNumber(LandscapePictureHeight);
         Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
             "' viewBox='0 0 " + width + " " + height +
@@ -60,25 +60,29 @@ public:
         }
         Raw("<title>" + XmlEscaped(title) + "</title>\n");
         Raw("<rect width='" + width + "' height='" + height + "' fill='#ffffff'/>\n");
-        TextAt(PlotLeft, TitleBaseline, title, "font-size='15' font-weight='bold'");
+        TextAt(LandscapePlotLeft, LandscapeTitleBaseline, title,
+               "font-size='15' font-weight='bold'");
         if (!landscape_.counted) {
-            TextAt(PlotLeft, SubtitleBaseline, LandscapeNotCountedText, "fill='#555555'");
+            TextAt(LandscapePlotLeft, LandscapeSubtitleBaseline, LandscapeNotCountedText,
+                   "fill='#555555'");
             Raw("</svg>\n");
             return;
         }
-        TextAt(PlotLeft, SubtitleBaseline,
+        TextAt(LandscapePlotLeft, LandscapeSubtitleBaseline,
                "Различных порядков: " + ShortCountText(landscape_.orders, true) +
                    (landscape_.PerTime() ? "; высота столбца — их доля с этим временем"
                                          : "; высота столбца — их доля в интервале"),
                "fill='#555555'");
-        Line(PlotLeft, AxisY, PlotLeft + PlotWidth, AxisY, "stroke='#333333' stroke-width='1'");
+        Line(LandscapePlotLeft, LandscapeAxisY, LandscapePlotLeft + LandscapePlotWidth,
+             LandscapeAxisY, "stroke='#333333' stroke-width='1'");
         if (top_ == nullptr) {
             Raw("</svg>\n");
             return;
         }
-        TextAt(PlotLeft - 8, PlotTop + 4, ShareText(top_->orders, landscape_.orders),
+        TextAt(LandscapePlotLeft - 8, LandscapePlotTop + 4,
+               ShareText(top_->orders, landscape_.orders), "text-anchor='end' fill='#555555'");
+        TextAt(LandscapePlotLeft - 8, LandscapeAxisY + 4, "0 %",
                "text-anchor='end' fill='#555555'");
-        TextAt(PlotLeft - 8, AxisY + 4, "0 %", "text-anchor='end' fill='#555555'");
         WriteBars();
         WriteEnds();
         WriteMean();
@@ -88,15 +92,15 @@ public:
 
 private:
     [[nodiscard]] double X(std::int64_t time) const {
-        return PlotLeft + static_cast<double>(time - best_) * unit_;
+        return LandscapePlotLeft + static_cast<double>(time - best_) * unit_;
     }
     [[nodiscard]] double Centre(std::int64_t time) const { return X(time) + unit_ / 2; }
     [[nodiscard]] double Height(double share) const {
-        return top_->share > 0 ? share / top_->share * (AxisY - PlotTop) : 0;
+        return top_->share > 0 ? share / top_->share * (LandscapeAxisY - LandscapePlotTop) : 0;
     }
     // The place of a time given as a fraction: a time unit is a bar's width, a time its centre.
     [[nodiscard]] double At(double time) const {
-        return PlotLeft + (time - static_cast<double>(best_) + 0.5) * unit_;
+        return LandscapePlotLeft + (time - static_cast<double>(best_) + 0.5) * unit_;
     }
 
     void Raw(std::string_view text) { out_ += text; }
@@ -122,21 +126,22 @@ private:
             const double height = std::max(Height(row.share), 1.0);
             const bool shown = shownTime_ && row.time <= *shownTime_ && *shownTime_ <= row.to;
             Raw("<rect class='" + std::string(shown ? "bar shown" : "bar") + "' x='" +
-                SvgNumber(X(row.time)) + "' y='" + SvgNumber(AxisY - height) + "' width='" +
-                SvgNumber(width) + "' height='" + SvgNumber(height) + "' fill='" +
+                SvgNumber(X(row.time)) + "' y='" + SvgNumber(LandscapeAxisY - height) +
+                "' width='" + SvgNumber(width) + "' height='" + SvgNumber(height) + "' fill='" +
                 std::string(shown ? ShownColour : BarColour) + "'/>\n");
         }
         Raw("</g>\n");
     }
 
     void WriteEnds() {
-        TextAt(PlotLeft, AxisY + 18, "лучшее: " + std::to_string(best_),
+        TextAt(LandscapePlotLeft, LandscapeAxisY + 18, "лучшее: " + std::to_string(best_),
                "class='best' font-weight='bold'");
         if (worst_ != best_) {
-            TextAt(PlotLeft + PlotWidth, AxisY + 18, "худшее: " + std::to_string(worst_),
+            TextAt(LandscapePlotLeft + LandscapePlotWidth, LandscapeAxisY + 18,
+                   "худшее: " + std::to_string(worst_),
                    "class='worst' text-anchor='end' font-weight='bold'");
         }
-        TextAt(PlotLeft + PlotWidth / 2, AxisY + 34, "время завершения",
+        TextAt(LandscapePlotLeft + LandscapePlotWidth / 2, LandscapeAxisY + 34, "время завершения",
                "text-anchor='middle' fill='#555555'");
     }
 
@@ -145,18 +150,19 @@ private:
     void WriteMean() {
         double x = At(landscape_.meanFrom);
         if (landscape_.MeanExact()) {
-            Line(x, PlotTop - 2, x, AxisY,
+            Line(x, LandscapePlotTop - 2, x, LandscapeAxisY,
                  "class='mean' stroke='" + std::string(MeanColour) +
                      "' stroke-width='1.5' stroke-dasharray='5,3'");
         } else {
             const double width = std::max(At(landscape_.meanTo) - x, LeastMeanBand);
-            Raw("<rect class='mean' x='" + SvgNumber(x) + "' y='" + SvgNumber(PlotTop - 2) +
-                "' width='" + SvgNumber(width) + "' height='" + SvgNumber(AxisY - PlotTop + 2) +
-                "' fill='" + std::string(MeanColour) + "' fill-opacity='0.35'/>\n");
+            Raw("<rect class='mean' x='" + SvgNumber(x) + "' y='" +
+                SvgNumber(LandscapePlotTop - 2) + "' width='" + SvgNumber(width) + "' height='" +
+                SvgNumber(LandscapeAxisY - LandscapePlotTop + 2) + "' fill='" +
+                std::string(MeanColour) + "' fill-opacity='0.35'/>\n");
             x += width / 2;
         }
-        TextAt(std::clamp(x, PlotLeft + 80, PlotLeft + PlotWidth - 80), PlotTop - 6,
-               "среднее: " + LandscapeMeanText(landscape_),
+        TextAt(std::clamp(x, LandscapePlotLeft + 80, LandscapePlotLeft + LandscapePlotWidth - 80),
+               LandscapePlotTop - 6, "среднее: " + LandscapeMeanText(landscape_),
                "class='mean' text-anchor='middle' fill='" + std::string(MeanColour) + "'");
     }
 
@@ -166,10 +172,10 @@ private:
             return;
         }
         const double x = Centre(*shownTime_);
-        Line(x, PlotTop - 2, x, AxisY,
+        Line(x, LandscapePlotTop - 2, x, LandscapeAxisY,
              "class='shown' stroke='" + std::string(ShownColour) + "' stroke-width='1.5'");
-        TextAt(std::clamp(x, PlotLeft + 60, PlotLeft + PlotWidth - 60), PlotTop - 22,
-               "этот порядок: " + std::to_string(*shownTime_),
+        TextAt(std::clamp(x, LandscapePlotLeft + 60, LandscapePlotLeft + LandscapePlotWidth - 60),
+               LandscapePlotTop - 22, "этот порядок: " + std::to_string(*shownTime_),
                "class='shown' text-anchor='middle' font-weight='bold' fill='" +
                    std::string(ShownColour) + "'");
     }

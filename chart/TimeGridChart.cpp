@@ -1,5 +1,6 @@
 #include "TimeGridChart.h"
 
+#include "ChartMetrics.h"
 #include "SvgNumber.h"
 
 #include <algorithm>
@@ -11,20 +12,18 @@ namespace {
 
 // As wide as the schedule picture, so that both look alike on a page; the lanes are taller, as
 // a pencil needs room.
-constexpr double PlotLeft = 110;
-constexpr double PlotWidth = 900;
-constexpr double RightMargin = 30;
-constexpr double LaneHeight = 72;
+constexpr double GridPlotLeft = 110;
+constexpr double GridPlotWidth = 900;
+constexpr double GridRightMargin = 30;
+constexpr double GridLaneHeight = 72;
 constexpr double FirstLaneTop = 10;
 constexpr double LaneGap = 16;
 constexpr double TickLength = 5;
 constexpr double LabelOffset = 18;
 constexpr double PictureBottomMargin = 8;
-// A digit of a common sans-serif font at size 12 is at most 7.7 pixels wide.
-constexpr double DigitWidth = 7.7;
 constexpr double LabelGap = 8;
 
-constexpr std::string_view LaneColour = "#f4f6f8";
+constexpr std::string_view GridLaneColour = "#f4f6f8";
 constexpr std::string_view GridColour = "#d5d9de";
 constexpr std::string_view LabelledGridColour = "#aab0b8";
 
@@ -43,10 +42,10 @@ class TGridWriter {
 public:
     explicit TGridWriter(std::int64_t length)
         : length_(std::max<std::int64_t>(length, 1)),
-          scale_(PlotWidth / static_cast<double>(length_)) {}
+          scale_(GridPlotWidth / static_cast<double>(length_)) {}
 
     std::string Write() {
-        const double width = PlotLeft + PlotWidth + RightMargin;
+        const double width = GridPlotLeft + GridPlotWidth + GridRightMargin;
         const double height = AxisY() + LabelOffset + PictureBottomMargin;
         Raw("<?xml version='1.0' encoding='UTF-8'?>\n");
         Raw("<svg xmlns='http://www.w3.org/2000/svg' width='" + SvgNumber(width) + "' height='" +
@@ -56,11 +55,12 @@ public:
             "' fill='#ffffff'/>\n");
         for (int conveyor = 1; conveyor <= 2; ++conveyor) {
             const double top = LaneTop(conveyor);
-            Raw("<rect class='lane' x='" + SvgNumber(PlotLeft) + "' y='" + SvgNumber(top) +
-                "' width='" + SvgNumber(PlotWidth) + "' height='" + SvgNumber(LaneHeight) +
-                "' fill='" + std::string(LaneColour) + "' stroke='#8a9099' stroke-width='1'/>\n");
-            Raw("<text x='" + SvgNumber(PlotLeft - 12) + "' y='" +
-                SvgNumber(top + LaneHeight / 2 + 4.5) + "' text-anchor='end' font-size='13'>" +
+            Raw("<rect class='lane' x='" + SvgNumber(GridPlotLeft) + "' y='" + SvgNumber(top) +
+                "' width='" + SvgNumber(GridPlotWidth) + "' height='" + SvgNumber(GridLaneHeight) +
+                "' fill='" + std::string(GridLaneColour) +
+                "' stroke='#8a9099' stroke-width='1'/>\n");
+            Raw("<text x='" + SvgNumber(GridPlotLeft - 12) + "' y='" +
+                SvgNumber(top + GridLaneHeight / 2 + 4.5) + "' text-anchor='end' font-size='13'>" +
                 "Конвейер " + std::to_string(conveyor) + "</text>\n");
         }
         WriteAxis();
@@ -70,11 +70,11 @@ public:
 
 private:
     static double LaneTop(int conveyor) {
-        return FirstLaneTop + (conveyor - 1) * (LaneHeight + LaneGap);
+        return FirstLaneTop + (conveyor - 1) * (GridLaneHeight + LaneGap);
     }
-    static double AxisY() { return LaneTop(2) + LaneHeight + LaneGap / 2; }
+    static double AxisY() { return LaneTop(2) + GridLaneHeight + LaneGap / 2; }
     [[nodiscard]] double X(std::int64_t time) const {
-        return PlotLeft + static_cast<double>(time) * scale_;
+        return GridPlotLeft + static_cast<double>(time) * scale_;
     }
 
     void Raw(std::string_view text) { out_ += text; }
@@ -95,8 +95,8 @@ private:
                 last || (time % step == 0 &&
                          static_cast<double>(length_ - time) * scale_ >= labelWidth + LabelGap);
             const std::string_view colour = labelled ? LabelledGridColour : GridColour;
-            Line("grid", X(time), LaneTop(1), LaneTop(1) + LaneHeight, colour);
-            Line("grid", X(time), LaneTop(2), LaneTop(2) + LaneHeight, colour);
+            Line("grid", X(time), LaneTop(1), LaneTop(1) + GridLaneHeight, colour);
+            Line("grid", X(time), LaneTop(2), LaneTop(2) + GridLaneHeight, colour);
             Line("tick", X(time), axisY, axisY + (labelled ? TickLength : TickLength / 2),
                  "#333333");
             if (labelled) {
@@ -105,10 +105,10 @@ private:
                     std::to_string(time) + "</text>\n");
             }
         }
-        Raw("<line x1='" + SvgNumber(PlotLeft) + "' y1='" + SvgNumber(axisY) + "' x2='" +
-            SvgNumber(PlotLeft + PlotWidth) + "' y2='" + SvgNumber(axisY) +
+        Raw("<line x1='" + SvgNumber(GridPlotLeft) + "' y1='" + SvgNumber(axisY) + "' x2='" +
+            SvgNumber(GridPlotLeft + GridPlotWidth) + "' y2='" + SvgNumber(axisY) +
             "' stroke='#333333' stroke-width='1'/>\n");
-        Raw("<text x='" + SvgNumber(PlotLeft - 12) + "' y='" + SvgNumber(axisY + LabelOffset) +
+        Raw("<text x='" + SvgNumber(GridPlotLeft - 12) + "' y='" + SvgNumber(axisY + LabelOffset) +
             "' text-anchor='end' fill='#555555'>время</text>\n");
     }
 

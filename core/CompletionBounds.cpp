@@ -1,22 +1,16 @@
 #include "CompletionBounds.h"
 
+#include "TypeIndex.h"
+
 #include <algorithm>
 #include <cstddef>
 
 namespace bottles {
 
-namespace {
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
-
-} // namespace
-
 TTypeCounts CountTypes(const TTask& task) {
     TTypeCounts counts{};
     for (int slot = 1; slot <= task.Count(); ++slot) {
-        ++counts[Index(task.bottles[slot])];
+        ++counts[TypeIndex(task.bottles[slot])];
     }
     return counts;
 }
@@ -52,7 +46,7 @@ std::int64_t BestBelow(const TTimeTable& times, const TLineState& state,
     }
     std::int64_t conveyor2Total = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor2Total += remaining[Index(type)] * TimeB(times, type);
+        conveyor2Total += remaining[TypeIndex(type)] * TimeB(times, type);
     }
 
     // Within a run of c bottles of one type the term is linear in k, so its largest value is at
@@ -61,7 +55,7 @@ std::int64_t BestBelow(const TTimeTable& times, const TLineState& state,
     std::int64_t conveyor2From = conveyor2Total;
     std::int64_t largest = std::numeric_limits<std::int64_t>::min();
     for (const int type : johnson) {
-        const std::int64_t count = remaining[Index(type)];
+        const std::int64_t count = remaining[TypeIndex(type)];
         if (count == 0) {
             continue;
         }
@@ -86,10 +80,10 @@ TWorstOrder WorstOf(const TTimeTable& times, const TTypeCounts& counts) {
     TWorstOrder worst;
     std::int64_t largerTotal = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (counts[Index(type)] == 0) {
+        if (counts[TypeIndex(type)] == 0) {
             continue;
         }
-        largerTotal += counts[Index(type)] * std::max(TimeA(times, type), TimeB(times, type));
+        largerTotal += counts[TypeIndex(type)] * std::max(TimeA(times, type), TimeB(times, type));
         const auto least = [&times](int of) {
             return std::min(TimeA(times, of), TimeB(times, of));
         };
@@ -109,7 +103,7 @@ void FillWorstOrder(const TTimeTable& times, const TTypeCounts& counts, TBottleA
         return;
     }
     TTypeCounts others = counts;
-    --others[Index(pivot)];
+    --others[TypeIndex(pivot)];
     int slot = 1;
     const auto put = [&](int type, std::int64_t count) {
         for (std::int64_t placed = 0; placed < count; ++placed) {
@@ -118,13 +112,13 @@ void FillWorstOrder(const TTimeTable& times, const TTypeCounts& counts, TBottleA
     };
     for (int type = 1; type <= BottleTypeCount; ++type) {
         if (TimeA(times, type) >= TimeB(times, type)) {
-            put(type, others[Index(type)]);
+            put(type, others[TypeIndex(type)]);
         }
     }
     put(pivot, 1);
     for (int type = 1; type <= BottleTypeCount; ++type) {
         if (TimeA(times, type) < TimeB(times, type)) {
-            put(type, others[Index(type)]);
+            put(type, others[TypeIndex(type)]);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "CompletionBounds.h"
 #include "OrderRank.h"
+#include "TypeIndex.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +13,6 @@
 namespace bottles {
 
 namespace {
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
 
 // Walks the search's tree in its production order, entering only subtrees that can still reach
 // the best time, and collects the first distinct orders that do.
@@ -57,7 +54,7 @@ private:
             }
             const int type = seq_[i];
             const TLineState child = PlaceBottle(task_.times, state, type);
-            --remaining_[Index(type)];
+            --remaining_[TypeIndex(type)];
             if (BestBelow(task_.times, child, remaining_, johnson_) == best_) {
                 const std::size_t childPrefix = Extended(prefix, type);
                 if (!prefixes_[childPrefix].explored) {
@@ -70,17 +67,17 @@ private:
                     prefixes_[childPrefix].explored = true;
                 }
             }
-            ++remaining_[Index(type)];
+            ++remaining_[TypeIndex(type)];
         }
         return false;
     }
 
     std::size_t Extended(std::size_t prefix, int type) {
-        const std::size_t child = prefixes_[prefix].children[Index(type - 1)];
+        const std::size_t child = prefixes_[prefix].children[TypeIndex(type - 1)];
         if (child != 0) { // the root is no one's child, so 0 means "none yet"
             return child;
         }
-        prefixes_[prefix].children[Index(type - 1)] = prefixes_.size();
+        prefixes_[prefix].children[TypeIndex(type - 1)] = prefixes_.size();
         prefixes_.emplace_back();
         return prefixes_.size() - 1;
     }
@@ -128,11 +125,11 @@ void FillBound(const TTask& task, const TTypeCounts& counts, TExplanation& expla
     std::int64_t conveyor1Least = std::numeric_limits<std::int64_t>::max();
     std::int64_t conveyor2Least = std::numeric_limits<std::int64_t>::max();
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (counts[Index(type)] == 0) {
+        if (counts[TypeIndex(type)] == 0) {
             continue;
         }
-        conveyor1Total += counts[Index(type)] * TimeA(task.times, type);
-        conveyor2Total += counts[Index(type)] * TimeB(task.times, type);
+        conveyor1Total += counts[TypeIndex(type)] * TimeA(task.times, type);
+        conveyor2Total += counts[TypeIndex(type)] * TimeB(task.times, type);
         conveyor1Least = std::min(conveyor1Least, TimeA(task.times, type));
         conveyor2Least = std::min(conveyor2Least, TimeB(task.times, type));
     }

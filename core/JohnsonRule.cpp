@@ -1,16 +1,13 @@
 #include "JohnsonRule.h"
 
 #include "LineTime.h"
+#include "TypeIndex.h"
 
 #include <cstddef>
 
 namespace bottles {
 
 namespace {
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
 
 // The pairs of a group, sorted by the times of conveyor, whose times there are equal.
 void AddFreePairs(const TTimeTable& times, int conveyor, const std::vector<int>& group,
@@ -29,7 +26,7 @@ void AddFreePairs(const TTimeTable& times, int conveyor, const std::vector<int>&
 void FillBlockOrder(const TTypeOrder& typeOrder, const TTypeCounts& counts, TBottleArray& order) {
     int slot = 1;
     for (const int type : typeOrder) {
-        for (std::int64_t placed = 0; placed < counts[Index(type)]; ++placed) {
+        for (std::int64_t placed = 0; placed < counts[TypeIndex(type)]; ++placed) {
             order[slot++] = type;
         }
     }
@@ -44,7 +41,7 @@ TJohnsonRule ApplyJohnsonRule(const TTask& task) {
     const TTypeCounts counts = CountTypes(task);
     const TTypeOrder typeOrder = JohnsonTypeOrder(task.times);
     for (const int type : typeOrder) {
-        if (counts[Index(type)] > 0) {
+        if (counts[TypeIndex(type)] > 0) {
             (InJohnsonFirstGroup(task.times, type) ? rule.firstGroup : rule.lastGroup)
                 .push_back(type);
         }
@@ -64,10 +61,10 @@ bool FollowsJohnsonRule(const TTimeTable& times, const TBottleArray& order, int 
         if (type == before) {
             continue;
         }
-        if (seen[Index(type)]) {
+        if (seen[TypeIndex(type)]) {
             return false; // not a block order
         }
-        seen[Index(type)] = true;
+        seen[TypeIndex(type)] = true;
         if (before != 0) {
             const bool firstBefore = InJohnsonFirstGroup(times, before);
             const bool first = InJohnsonFirstGroup(times, type);

@@ -19,11 +19,11 @@ namespace {
 // A lead's orders: at most 3^100 < 2^159, so three 64-bit words, which keep a state at 32 bytes
 // (a fixed 256-bit Boost count made it 64, and the programme about twice as slow where the leads
 // are many).
-class TCount {
+class TLeadCount {
 public:
-    explicit TCount(std::uint64_t value) : words_{value, 0, 0} {}
+    explicit TLeadCount(std::uint64_t value) : words_{value, 0, 0} {}
 
-    TCount& operator+=(const TCount& other) {
+    TLeadCount& operator+=(const TLeadCount& other) {
         std::uint64_t carry = 0;
         for (std::size_t w = 0; w < Words; ++w) {
             const std::uint64_t part = other.words_[w] + carry;
@@ -51,7 +51,7 @@ private:
 
 struct TLead {
     std::int64_t lead = 0;
-    TCount orders;
+    TLeadCount orders;
 };
 
 // The leads reachable with one cell's counts, rising, each once.
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] bool Done() const { return at_ == end_; }
     [[nodiscard]] std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
     [[nodiscard]] std::int64_t Lead() const { return lead_; }
-    [[nodiscard]] const TCount& Orders() const { return at_->orders; }
+    [[nodiscard]] const TLeadCount& Orders() const { return at_->orders; }
     void Next() {
         ++at_;
         Load();
@@ -160,7 +160,7 @@ std::optional<TLandscape> ExactLandscapeOf(const TTask& task, std::size_t stateB
     std::array<TStepped, BottleTypeCount> stepped;
     std::size_t states = 0;
     const bool filled =
-        layers.Fill(TLeads{{NoLeadYet, TCount(1)}},
+        layers.Fill(TLeads{{NoLeadYet, TLeadCount(1)}},
                     [&](const auto& /*placed*/, TLeads& cell, const auto& before) {
                         ThrowIfStopped(stop);
                         std::size_t count = 0;

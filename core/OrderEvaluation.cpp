@@ -2,6 +2,7 @@
 
 #include "CompletionBounds.h"
 #include "LineTime.h"
+#include "TypeIndex.h"
 #include "WrapPremise.h"
 
 #include <cstddef>
@@ -9,10 +10,6 @@
 namespace bottles {
 
 namespace {
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
 
 // Fills reachable, and at the first position whose choice lost the best time that position,
 // its type and the types that would have kept it.
@@ -25,11 +22,11 @@ void FollowChoices(const TTask& task, const TBottleArray& order, TOrderEvaluatio
         const int type = order[position];
         if (evaluation.firstCostlyPosition == 0) {
             for (int other = 1; other <= BottleTypeCount; ++other) {
-                if (other == type || remaining[Index(other)] == 0) {
+                if (other == type || remaining[TypeIndex(other)] == 0) {
                     continue;
                 }
                 TTypeCounts left = remaining;
-                --left[Index(other)];
+                --left[TypeIndex(other)];
                 const TLineState instead = PlaceBottle(task.times, state, other);
                 if (BestBelow(task.times, instead, left, johnson) == evaluation.bestTime) {
                     evaluation.betterTypes.push_back(other);
@@ -37,7 +34,7 @@ void FollowChoices(const TTask& task, const TBottleArray& order, TOrderEvaluatio
             }
         }
         state = PlaceBottle(task.times, state, type);
-        --remaining[Index(type)];
+        --remaining[TypeIndex(type)];
         const std::int64_t reachable = BestBelow(task.times, state, remaining, johnson);
         evaluation.reachable.push_back(reachable);
         if (evaluation.firstCostlyPosition == 0) {

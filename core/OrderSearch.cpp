@@ -151,12 +151,13 @@ void ProduceTail(std::array<std::int32_t, 3>& tail, std::size_t k, TailOrders& o
     }
 }
 
-constexpr std::size_t Types = BottleTypeCount;
-using TailTable = std::array<TailOrders, Types * Types * Types>;
+// A tail's index reads its three types as the digits of a number in this base.
+constexpr std::size_t TailDigitBase = BottleTypeCount;
+using TailTable = std::array<TailOrders, TailDigitBase * TailDigitBase * TailDigitBase>;
 
 std::size_t TailIndex(std::int32_t a, std::int32_t b, std::int32_t c) {
     const auto digit = [](std::int32_t type) { return static_cast<std::size_t>(type - 1); };
-    return (digit(a) * Types + digit(b)) * Types + digit(c);
+    return (digit(a) * TailDigitBase + digit(b)) * TailDigitBase + digit(c);
 }
 
 const TailTable& Tails() {

@@ -2,6 +2,7 @@
 
 #include "BestOrderWalk.h"
 #include "CompletionBounds.h"
+#include "TypeIndex.h"
 #include "WrapPremise.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@ namespace {
 using Int = std::int64_t;
 constexpr Int LowestValue = std::numeric_limits<std::int32_t>::min();
 constexpr Int HighestValue = std::numeric_limits<std::int32_t>::max();
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
-}
 
 // The time that moves.
 struct TMoved {
@@ -50,10 +47,11 @@ struct TLine {
 TLine LineOf(const TTerm& term, const TTimeTable& times, TMoved moved) {
     Int total = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        total += term.upTo[Index(type)] * times[1][type] + term.from[Index(type)] * times[2][type];
+        total += term.upTo[TypeIndex(type)] * times[1][type] +
+                 term.from[TypeIndex(type)] * times[2][type];
     }
     const TTypeCounts& side = moved.conveyor == 1 ? term.upTo : term.from;
-    const Int slope = side[Index(moved.type)];
+    const Int slope = side[TypeIndex(moved.type)];
     return {.slope = slope, .intercept = total - slope * times[moved.conveyor][moved.type]};
 }
 
@@ -73,9 +71,9 @@ std::vector<TTerm> OrderTerms(const TBottleArray& order, int n, const TTypeCount
     TTerm term;
     term.from = counts;
     for (int k = 1; k <= n; ++k) {
-        ++term.upTo[Index(order[k])];
+        ++term.upTo[TypeIndex(order[k])];
         terms.push_back(term);
-        --term.from[Index(order[k])];
+        --term.from[TypeIndex(order[k])];
     }
     return terms;
 }
@@ -88,19 +86,19 @@ std::vector<TTerm> BlockTerms(const TTypeOrder& blocks, const TTypeCounts& count
     TTerm before; // the blocks placed so far
     before.from = counts;
     for (const int type : blocks) {
-        const Int count = counts[Index(type)];
+        const Int count = counts[TypeIndex(type)];
         if (count == 0) {
             continue;
         }
         TTerm first = before;
-        ++first.upTo[Index(type)];
+        ++first.upTo[TypeIndex(type)];
         TTerm last = before;
-        last.upTo[Index(type)] += count;
-        last.from[Index(type)] -= count - 1;
+        last.upTo[TypeIndex(type)] += count;
+        last.from[TypeIndex(type)] -= count - 1;
         terms.push_back(first);
         terms.push_back(last);
-        before.upTo[Index(type)] += count;
-        before.from[Index(type)] -= count;
+        before.upTo[TypeIndex(type)] += count;
+        before.from[TypeIndex(type)] -= count;
     }
     return terms;
 }
@@ -290,7 +288,7 @@ std::optional<TSensitivity> SensitivityOf(const TTask& task) {
             time.conveyor = conveyor;
             time.type = type;
             time.time = task.times[conveyor][type];
-            time.inTask = counts[Index(type)] > 0;
+            time.inTask = counts[TypeIndex(type)] > 0;
             if (!time.inTask) {
                 continue;
             }

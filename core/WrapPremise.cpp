@@ -1,6 +1,7 @@
 #include "WrapPremise.h"
 
 #include "CompletionBounds.h"
+#include "TypeIndex.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,10 +13,6 @@ namespace {
 
 bool IsKnownType(int type) {
     return type >= 1 && type <= BottleTypeCount;
-}
-
-std::size_t Index(int type) {
-    return static_cast<std::size_t>(type);
 }
 
 // The larger of a type's two times, or 0 when both are negative.
@@ -31,11 +28,11 @@ TOrderSumRange SubsetSums(const TTypeCounts& counts, const std::array<std::int64
     std::int64_t largest = std::numeric_limits<std::int64_t>::min();
     std::int64_t least = std::numeric_limits<std::int64_t>::max();
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        const std::int64_t count = counts[Index(type)];
+        const std::int64_t count = counts[TypeIndex(type)];
         if (count == 0) {
             continue;
         }
-        const std::int64_t v = value[Index(type)];
+        const std::int64_t v = value[TypeIndex(type)];
         (v > 0 ? positive : negative) += count * v;
         largest = std::max(largest, v);
         least = std::min(least, v);
@@ -70,9 +67,9 @@ std::int64_t LeastConveyor2Bound(const TTimeTable& times, const TTypeCounts& cou
     std::int64_t least1 = std::numeric_limits<std::int64_t>::max();
     std::int64_t least2 = std::numeric_limits<std::int64_t>::max();
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor1[Index(type)] = times[1][type];
-        conveyor2[Index(type)] = times[2][type];
-        if (counts[Index(type)] > 0) {
+        conveyor1[TypeIndex(type)] = times[1][type];
+        conveyor2[TypeIndex(type)] = times[2][type];
+        if (counts[TypeIndex(type)] > 0) {
             least1 = std::min<std::int64_t>(least1, times[1][type]);
             least2 = std::min<std::int64_t>(least2, times[2][type]);
         }
@@ -92,9 +89,9 @@ TOrderSumRange SumRangeOf(const TTask& task, std::int64_t enough) {
     std::array<std::int64_t, 4> conveyor1{};
     bool negative = false;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        conveyor1[Index(type)] = times[1][type];
+        conveyor1[TypeIndex(type)] = times[1][type];
         negative =
-            negative || (counts[Index(type)] > 0 && (times[1][type] < 0 || times[2][type] < 0));
+            negative || (counts[TypeIndex(type)] > 0 && (times[1][type] < 0 || times[2][type] < 0));
     }
     TOrderSumRange range = SubsetSums(counts, conveyor1);
 
@@ -102,11 +99,11 @@ TOrderSumRange SumRangeOf(const TTask& task, std::int64_t enough) {
     // that is positive.
     std::int64_t largerPositive = 0;
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        largerPositive += counts[Index(type)] * LargerOrZero(times, type);
+        largerPositive += counts[TypeIndex(type)] * LargerOrZero(times, type);
     }
     std::int64_t leastSingle = std::numeric_limits<std::int64_t>::max();
     for (int type = 1; type <= BottleTypeCount; ++type) {
-        if (counts[Index(type)] == 0) {
+        if (counts[TypeIndex(type)] == 0) {
             continue;
         }
         const std::int64_t own = std::int64_t{times[1][type]} + times[2][type];

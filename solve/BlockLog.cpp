@@ -9,9 +9,11 @@ std::span<char> TBlockLog::Space(std::size_t minimum) {
     if (block_.data == nullptr || block_.capacity - block_.size < minimum) {
         Hand();
         std::optional<TLogBlock> spare = queue_.Reuse();
-        block_ = spare && spare->capacity >= minimum
-                     ? std::move(*spare)
-                     : memory_.Allocate(std::max(LogBlockSize, minimum));
+        if (spare && spare->capacity >= minimum) {
+            block_ = std::move(*spare);
+        } else {
+            block_ = memory_.Allocate(std::max(LogBlockSize, minimum));
+        }
     }
     return {block_.data.get() + block_.size, block_.capacity - block_.size};
 }

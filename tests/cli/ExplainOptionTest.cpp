@@ -1,3 +1,4 @@
+#include "ExampleFiles.h"
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -10,8 +11,6 @@
 namespace bottles {
 
 namespace {
-
-const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
 
 const std::string boundLine = "Нижняя граница: 13 - большее из двух: сумма времён конвейера 1 и "
                               "наименьшее время конвейера 2, наименьшее время конвейера 1 и сумма "
@@ -178,7 +177,7 @@ const ExplainCase explainCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ExplainTextTest, ::testing::ValuesIn(explainCases), RowName());
 
 TEST(ExplainOption, WithoutBestTheLogComesFirst) {
-    const SolveRun run = RunSolveCommandLine({"--explain", "--schedule", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--explain", "--schedule", ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Для перестановки 1 2 3 время = 16\n"));
     EXPECT_NE(run.out.find("Минимальное время: 13 достигается перестановкой 3 1 2\n\n"
@@ -205,7 +204,7 @@ TEST(ExplainOption, SumsThatWrapAreSaidSo) {
 }
 
 TEST(ExplainOption, JsonHasExactlyTheFiguresInTheirOrder) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--explain", "--json", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--explain", "--json", ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(R"("result":"Минимальное время: 13 достигается перестановкой 3 1 2",)"
                            R"("explain":{"critical_position":1,"lower_bound":13,)"

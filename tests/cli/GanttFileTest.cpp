@@ -35,8 +35,6 @@ namespace bottles {
 
 namespace {
 
-using namespace chart_reading;
-
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -61,13 +59,13 @@ TEST(GanttFile, ReplacesThePictureAndLeavesNothingElse) {
     EXPECT_EQ(run.out, "Минимальное время: 13 достигается перестановкой 3 1 2\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(FolderEntries(task.Folder()), (std::vector<std::string>{"chart.svg", "task.txt"}));
-    const Document document(xmlReadFile(picture.c_str(), nullptr, XML_PARSE_NONET));
+    const chart_reading::Document document(xmlReadFile(picture.c_str(), nullptr, XML_PARSE_NONET));
     ASSERT_NE(document, nullptr);
-    const Chart chart = ReadChart(document.get());
-    ExpectSvgWithLabelsInsideBars(chart);
+    const chart_reading::Chart chart = chart_reading::ReadChart(document.get());
+    chart_reading::ExpectSvgWithLabelsInsideBars(chart);
     EXPECT_EQ(chart.lanes.size(), 2U);
     // A saved picture says which order it shows, and its time.
-    EXPECT_TRUE(Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
+    EXPECT_TRUE(chart_reading::Contains(chart.texts, "Лучший порядок 3 1 2: время 13"));
 
     // Without --best the picture shows the full search's best order: the same one.
     const std::string withBest = FileText(picture);

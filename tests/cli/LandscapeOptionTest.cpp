@@ -1,3 +1,4 @@
+#include "ExampleFiles.h"
 // bottles-solve --landscape: per time, per interval, and where there is none.
 #include "ExampleTexts.h"
 #include "JsonReport.h"
@@ -14,18 +15,14 @@ namespace bottles {
 
 namespace {
 
-const std::string examplesDir = EXAMPLES_DIR;
-const std::string exampleFile = examplesDir + "/example.txt";
-const std::string exampleResult = "Минимальное время: 13 достигается перестановкой 3 1 2\n";
-
 TEST(LandscapeOption, ListsEveryTimeOfTheExample) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--landscape", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--landscape", ExampleFile});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, exampleResult + "\n" + ExampleLandscapeText);
+    EXPECT_EQ(run.out, ExampleResult + "\n" + ExampleLandscapeText);
 }
 
 TEST(LandscapeOption, JsonOfTheExample) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--landscape", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--landscape", ExampleFile});
     ASSERT_EQ(run.status, 0);
     const auto json = nlohmann::ordered_json::parse(run.out);
     const auto& landscape = json["landscape"];
@@ -117,7 +114,7 @@ TEST_F(BeyondTheBudget, TheJsonGivesTheIntervals) {
 
 TEST(LandscapeOption, AnEmptyListHasNone) {
     const SolveRun run =
-        RunSolveCommandLine({"--best", "--landscape", examplesDir + "/no-bottles.txt"});
+        RunSolveCommandLine({"--best", "--landscape", ExamplesDir + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n\n"
                        "Всех порядков по времени нет: список бутылок пуст\n");

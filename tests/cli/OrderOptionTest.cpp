@@ -1,6 +1,8 @@
+#include "ExampleFiles.h"
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
+#include "WrappingTask.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,9 +13,6 @@ namespace bottles {
 
 namespace {
 
-const std::string examplesDir = EXAMPLES_DIR;
-const std::string exampleFile = examplesDir + "/example.txt";
-const std::string exampleResult = "Минимальное время: 13 достигается перестановкой 3 1 2\n";
 const std::string rankHead = "По скорости среди всех различных порядков: место ";
 const std::string costHeader = "Чего стоил выбор (лучшее время, которого ещё можно достичь после "
                                "места, и на сколько оно выросло):\n";
@@ -90,7 +89,7 @@ const OrderCase orderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, OrderTextTest, ::testing::ValuesIn(orderCases), RowName());
 
 TEST(OrderOption, JsonHoldsEveryFigure) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=2 1 3", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=2 1 3", ExampleFile});
     ASSERT_EQ(run.status, 0);
     const auto json = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(json["order"].dump(),
@@ -100,7 +99,7 @@ TEST(OrderOption, JsonHoldsEveryFigure) {
 }
 
 TEST(OrderOption, JsonOfTheBestOrderHasNoCostlyPosition) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=3 1 2", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", "--order=3 1 2", ExampleFile});
     ASSERT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_TRUE(json["order"]["first_costly_position"].is_null());
@@ -140,7 +139,7 @@ TEST(OrderOption, RankPastSixtyFourBitsGroupsItsDigits) {
 // The file's own warning comes first; the order's error ends the run all the same.
 TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {
     const SolveRun run =
-        RunSolveCommandLine({"--best", "--order=1", examplesDir + "/no-bottles.txt"});
+        RunSolveCommandLine({"--best", "--order=1", ExamplesDir + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 64);
     EXPECT_EQ(run.out, "");
     const std::string tail =
@@ -150,15 +149,12 @@ TEST(OrderOption, AnOrderOfAnEmptyListIsAUsageError) {
     EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
 }
 
-const std::string wrapping = "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n";
-const std::string wrapNotice = "суммы времён некоторых порядков больше 2147483647 и переполняются";
-
 TEST(OrderOption, SumsThatWrapGetNoEvaluation) {
-    const TempTaskFile file(wrapping);
+    const TempTaskFile file(WrappingTaskText);
     const SolveRun run = RunSolveCommandLine({"--order=2 1 1", "--landscape", file.Path()});
     EXPECT_EQ(run.status, 0);
-    const std::string tail = "\nОценки порядка нет: " + wrapNotice +
-                             "\n\nВсех порядков по времени нет: " + wrapNotice + "\n";
+    const std::string tail = "\nОценки порядка нет: " + WrapNoticeText +
+                             "\n\nВсех порядков по времени нет: " + WrapNoticeText + "\n";
     ASSERT_GE(run.out.size(), tail.size());
     EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
 

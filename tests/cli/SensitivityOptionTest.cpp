@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ExampleFiles.h"
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -16,8 +17,6 @@
 namespace bottles {
 
 namespace {
-
-const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
 
 const std::string title = "Насколько может меняться каждое время, пока остальные прежние:\n";
 const std::string note = "«Без границы» - вплоть до значений, при которых суммы времён порядков "
@@ -92,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SensitivityTextTest, ::testing::ValuesIn(sensiti
                          RowName());
 
 TEST(SensitivityOption, ComesAfterTheLandscape) {
-    const SolveRun run = RunSolveCommandLine({"--sensitivity", "--landscape", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--sensitivity", "--landscape", ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Для перестановки 1 2 3 время = 16\n"));
     const auto landscape = run.out.find("\n\nВсе порядки по времени");
@@ -102,7 +101,7 @@ TEST(SensitivityOption, ComesAfterTheLandscape) {
 }
 
 TEST(SensitivityOption, JsonHasEveryTimeWithItsRanges) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--sensitivity", "--json", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--sensitivity", "--json", ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(
         run.out.find(
@@ -152,7 +151,7 @@ TEST(SensitivityOption, JsonIsNullWhereSumsMayWrapOrThereAreNoBottles) {
 }
 
 TEST(SensitivityOption, DoesNotGoWithCount) {
-    const SolveRun run = RunSolveCommandLine({"--count", "--sensitivity", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--count", "--sensitivity", ExampleFile});
     EXPECT_EQ(run.status, 64);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,

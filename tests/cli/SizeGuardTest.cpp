@@ -1,3 +1,5 @@
+#include "ExampleFiles.h"
+#include "WrappingTask.h"
 // The size guard before the full search, and --count.
 #include "SolveRun.h"
 #include "TaskMaking.h"
@@ -14,9 +16,7 @@ namespace bottles {
 
 namespace {
 
-const std::string examplesDir = EXAMPLES_DIR;
-const std::string exampleFile = examplesDir + "/example.txt";
-const std::string ninetyNineFile = examplesDir + "/ninety-nine-bottles.txt";
+const std::string ninetyNineFile = ExamplesDir + "/ninety-nine-bottles.txt";
 
 std::string ListFile(const std::vector<int>& bottles) {
     std::string line;
@@ -64,9 +64,6 @@ TEST_P(RefusalTest, SaysWhyAndIsStatusFour) {
     EXPECT_TRUE(report.at("count").contains("orders"));
 }
 
-const std::string wrapping = "1 2 1\r\n2000000000 1 0\r\n1 1 0\r\n";
-const std::string wrapNotice = "суммы времён некоторых порядков больше 2147483647 и переполняются";
-
 const RefusalCase refusalCases[] = {
     {"NinetyNineByDefault",
      "ninety-nine bottles by default",
@@ -83,16 +80,16 @@ const RefusalCase refusalCases[] = {
      "ответ без перебора даёт --best; весь перебор: --max-orders=all"},
     {"WrapsBestCannotHelp",
      "sums that wrap, where --best cannot help",
-     wrapping,
+     WrappingTaskText,
      {"--max-orders", "2"},
      "перебор не начат: порядков в нём - 3, журнал - не меньше 159 байт, а предел - 2 "
      "(--max-orders); --best здесь не поможет: " +
-         wrapNotice + "; весь перебор: --max-orders=all"},
+         WrapNoticeText + "; весь перебор: --max-orders=all"},
     {"BestOnWrapIsFullSearch",
      "--best on sums that wrap is a full search too",
-     wrapping,
+     WrappingTaskText,
      {"--best", "--max-orders=2"},
-     "перебор не начат: --best идёт здесь полным перебором, потому что " + wrapNotice +
+     "перебор не начат: --best идёт здесь полным перебором, потому что " + WrapNoticeText +
          "; порядков в нём - 3, журнал - не меньше 159 байт, а предел - 2 (--max-orders); весь "
          "перебор: --max-orders=all"},
     {"LongListBoundOnly",
@@ -114,10 +111,10 @@ const RefusalCase refusalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, RefusalTest, ::testing::ValuesIn(refusalCases), RowName());
 
 TEST(SizeGuard, ASearchAtTheLimitRuns) {
-    const SolveRun run = RunSolveCommandLine({"--max-orders=6", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--max-orders=6", ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.ends_with("Минимальное время: 13 достигается перестановкой 3 1 2\n"));
-    EXPECT_EQ(RunSolveCommandLine({"--max-orders=all", exampleFile}).out, run.out);
+    EXPECT_EQ(RunSolveCommandLine({"--max-orders=all", ExampleFile}).out, run.out);
 }
 
 // 17 bottles: past the quick exact count, but counted exactly when its lower bound is under the
@@ -214,7 +211,7 @@ TEST(Count, JsonOfTwelveBottles) {
 }
 
 TEST(Count, NeedsATimeTable) {
-    const SolveRun run = RunSolveCommandLine({"--count", examplesDir + "/no-times.txt"});
+    const SolveRun run = RunSolveCommandLine({"--count", ExamplesDir + "/no-times.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
 }

@@ -1,3 +1,4 @@
+#include "ExampleFiles.h"
 #include "SolveRun.h"
 #include "TempTaskFile.h"
 #include "TestName.h"
@@ -11,10 +12,8 @@ namespace bottles {
 
 namespace {
 
-const std::string exampleFile = std::string(EXAMPLES_DIR) + "/example.txt";
-
 TEST(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
-    const SolveRun run = RunSolveCommandLine({exampleFile});
+    const SolveRun run = RunSolveCommandLine({ExampleFile});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Для перестановки 1 2 3 время = 16\n"
                        "Для перестановки 1 3 2 время = 14\n"
@@ -27,7 +26,7 @@ TEST(BottlesSolve, PrintsTheLogAndTheResultOfTheExample) {
 }
 
 TEST(BottlesSolve, JsonHoldsTheTaskTheLogAndTheResult) {
-    const SolveRun run = RunSolveCommandLine({"--json", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--json", ExampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["loaded"], true);
@@ -118,70 +117,70 @@ TEST_P(UsageErrorTest, IsStatus64PointingToHelp) {
 const UsageCase usageCases[] = {
     {"NoArguments", "no arguments", {}, "не задан файл задания"},
     {"OptionButNoFile", "an option but no file", {"--json"}, "не задан файл задания"},
-    {"UnknownOption", "an unknown option", {"--fast", exampleFile}, "неизвестный параметр --fast"},
-    {"TwoFiles", "two files", {exampleFile, exampleFile}, "задайте один файл задания"},
+    {"UnknownOption", "an unknown option", {"--fast", ExampleFile}, "неизвестный параметр --fast"},
+    {"TwoFiles", "two files", {ExampleFile, ExampleFile}, "задайте один файл задания"},
     {"LimitNotANumber",
      "a limit that is no number",
-     {"--max-orders=many", exampleFile},
+     {"--max-orders=many", ExampleFile},
      "после --max-orders нужно число порядков или all"},
     {"NegativeLimit",
      "a negative limit",
-     {"--max-orders", "-5", exampleFile},
+     {"--max-orders", "-5", ExampleFile},
      "после --max-orders нужно число порядков или all"},
     {"CountWithResultOption",
      "count with a result option",
-     {"--count", "--best", exampleFile},
+     {"--count", "--best", ExampleFile},
      "--count только считает порядки и не сочетается с --best, --schedule, --explain и --gantt"},
     {"UnknownOptionEscaped",
      "an unknown option is echoed with its control characters escaped",
-     {"--\x1b[2J", exampleFile},
+     {"--\x1b[2J", ExampleFile},
      "неизвестный параметр --\\x1b[2J"},
     // --order and --landscape
     {"NoOrder",
      "no order",
-     {"--order", "", exampleFile},
+     {"--order", "", ExampleFile},
      "после --order нужен порядок бутылок, например --order \"3 1 2\""},
     {"NoOrderAtTheEnd",
      "no order at the end",
-     {exampleFile, "--order"},
+     {ExampleFile, "--order"},
      "после --order нужен порядок бутылок, "
      "например --order \"3 1 2\""},
     {"OrderWordIsNoType",
      "a word that is no type",
-     {"--order=3 1 4", exampleFile},
+     {"--order=3 1 4", ExampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «4»"},
     {"OrderCommasAreNoBlanks",
      "commas are no blanks",
-     {"--order=3,1,2", exampleFile},
+     {"--order=3,1,2", ExampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «3,1,2»"},
     {"OrderWithCount",
      "order options with count",
-     {"--count", "--landscape", exampleFile},
+     {"--count", "--landscape", ExampleFile},
      "--count только считает порядки и не сочетается с --order и --landscape"},
     {"OrderABottleTooFew",
      "a bottle too few",
-     {"--best", "--order=3 1", exampleFile},
+     {"--best", "--order=3 1", ExampleFile},
      "порядок --order - не перестановка бутылок задания: бутылок в задании: 3, в порядке: 2; "
      "типа 2 в задании: 1, в порядке: 0"},
     {"OrderOfOtherTypes",
      "an order of other types",
-     {"--order=1 1 3", exampleFile},
+     {"--order=1 1 3", ExampleFile},
      "порядок --order - не перестановка бутылок задания: типа 1 в задании: 1, в порядке: 2; "
      "типа 2 в задании: 1, в порядке: 0"},
     {"OrderWordCut",
      "a long word of --order is shown cut, at 40 characters",
-     {"--order=1 " + std::string(130'000, 'x'), exampleFile},
+     {"--order=1 " + std::string(130'000, 'x'), ExampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «" + std::string(40, 'x') + "…»"},
     {"OrderWordCutAfterACharacter",
      "a word of --order is never cut inside a character",
-     {"--order=" + std::string(39, '4') + "жжж", exampleFile},
+     {"--order=" + std::string(39, '4') + "жжж", ExampleFile},
      "в порядке --order бывают только типы 1, 2 и 3, а не «" + std::string(39, '4') + "ж…»"},
 };
 
 // A usage error that shows only once the task is read reaches a JSON caller as a read error
 // does: an object with the error, and the same status.
 TEST(BottlesSolve, JsonUsageErrorAfterReadingIsAnErrorObject) {
-    const SolveRun run = RunSolveCommandLine({"--json", "--best", "--order=1 1 3", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--json", "--best", "--order=1 1 3", ExampleFile});
     EXPECT_EQ(run.status, 64);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(nlohmann::json::parse(run.out),

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ExampleFiles.h"
 #include "ExampleTexts.h"
 #include "LineTime.h"
 #include "SolveRun.h"
@@ -16,9 +17,6 @@
 namespace bottles {
 
 namespace {
-
-const std::string examplesDir = EXAMPLES_DIR;
-const std::string exampleFile = examplesDir + "/example.txt";
 
 // What the arguments ask for: every flag off and no picture (an empty name) unless a row says.
 struct ParseCase {
@@ -195,8 +193,8 @@ std::string LastLine(const std::string& text) {
 TEST(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
     for (const char* task : {"example.txt", "repeated-types.txt", "seven-bottles.txt"}) {
         SCOPED_TRACE(task);
-        const SolveRun full = RunSolveCommandLine({examplesDir + "/" + task});
-        const SolveRun best = RunSolveCommandLine({"--best", examplesDir + "/" + task});
+        const SolveRun full = RunSolveCommandLine({ExamplesDir + "/" + task});
+        const SolveRun best = RunSolveCommandLine({"--best", ExamplesDir + "/" + task});
         EXPECT_EQ(best.status, 0);
         EXPECT_EQ(best.out, LastLine(full.out) + "\n");
         EXPECT_EQ(best.err, "");
@@ -204,7 +202,7 @@ TEST(SolveOptions, BestPrintsOnlyTheResultOfTheFullSearch) {
 }
 
 TEST(SolveOptions, BestJsonHasNoLog) {
-    const SolveRun run = RunSolveCommandLine({"--best", "--json", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--best", "--json", ExampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_FALSE(json.contains("log"));
@@ -217,7 +215,7 @@ TEST(SolveOptions, BestJsonHasNoLog) {
 }
 
 TEST(SolveOptions, BestOnNinetyNineBottlesNamesAnOptimalOrderOfThem) {
-    const std::string file = examplesDir + "/ninety-nine-bottles.txt";
+    const std::string file = ExamplesDir + "/ninety-nine-bottles.txt";
     const SolveRun run = RunSolveCommandLine({"--best", "--json", file});
     ASSERT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
@@ -293,32 +291,32 @@ TEST(SolveOptions, BestAnswersNegativeAndLargeTimesWithoutTheFullSearch) {
 }
 
 TEST(SolveOptions, BestOnAnEmptyListSaysSoLikeTheSearch) {
-    const SolveRun run = RunSolveCommandLine({"--best", examplesDir + "/no-bottles.txt"});
+    const SolveRun run = RunSolveCommandLine({"--best", ExamplesDir + "/no-bottles.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Список бутылок пуст: перестановок нет\n");
 }
 
 TEST(SolveOptions, BestWithoutATimeTableIsStatusOne) {
     const SolveRun run =
-        RunSolveCommandLine({"--best", "--schedule", examplesDir + "/no-times.txt"});
+        RunSolveCommandLine({"--best", "--schedule", ExamplesDir + "/no-times.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
 }
 
 TEST(SolveOptions, ScheduleFollowsTheResult) {
-    const SolveRun best = RunSolveCommandLine({"--best", "--schedule", exampleFile});
+    const SolveRun best = RunSolveCommandLine({"--best", "--schedule", ExampleFile});
     EXPECT_EQ(best.status, 0);
     EXPECT_EQ(best.out,
               "Минимальное время: 13 достигается перестановкой 3 1 2\n\n" + ExampleScheduleText);
 
-    const SolveRun full = RunSolveCommandLine({"--schedule", exampleFile});
+    const SolveRun full = RunSolveCommandLine({"--schedule", ExampleFile});
     EXPECT_TRUE(full.out.starts_with("Для перестановки 1 2 3 время = 16\n"))
         << "without --best the log comes first";
     EXPECT_TRUE(full.out.ends_with("3 1 2\n\n" + ExampleScheduleText));
 }
 
 TEST(SolveOptions, ScheduleInJson) {
-    const SolveRun run = RunSolveCommandLine({"--schedule", "--json", "--best", exampleFile});
+    const SolveRun run = RunSolveCommandLine({"--schedule", "--json", "--best", ExampleFile});
     EXPECT_EQ(run.status, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["schedule"], nlohmann::json::parse(R"({
@@ -337,17 +335,17 @@ TEST(SolveOptions, ScheduleInJson) {
 }
 
 TEST(SolveOptions, ScheduleOfAnEmptyListOrWithoutTimeTableIsNone) {
-    const SolveRun plain = RunSolveCommandLine({"--schedule", examplesDir + "/no-bottles.txt"});
+    const SolveRun plain = RunSolveCommandLine({"--schedule", ExamplesDir + "/no-bottles.txt"});
     EXPECT_EQ(plain.out, "Список бутылок пуст: перестановок нет\n\n"
                          "Расписания нет: список бутылок пуст\n");
     const SolveRun json =
-        RunSolveCommandLine({"--schedule", "--json", examplesDir + "/no-bottles.txt"});
+        RunSolveCommandLine({"--schedule", "--json", ExamplesDir + "/no-bottles.txt"});
     const auto parsed = nlohmann::json::parse(json.out);
     ASSERT_TRUE(parsed.contains("schedule"));
     EXPECT_TRUE(parsed["schedule"].is_null());
 
     const SolveRun noTimes =
-        RunSolveCommandLine({"--schedule", "--json", examplesDir + "/no-times.txt"});
+        RunSolveCommandLine({"--schedule", "--json", ExamplesDir + "/no-times.txt"});
     EXPECT_FALSE(nlohmann::json::parse(noTimes.out).contains("schedule"))
         << "without a time table nothing is solved";
 }

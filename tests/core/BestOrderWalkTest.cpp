@@ -6,6 +6,7 @@
 #include "SequenceToText.h"
 #include "TaskMaking.h"
 #include "TestName.h"
+#include "TimeExtremes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ void ExpectSameAnswer(const TSearchResult& best, const TSearchResult& full) {
     EXPECT_EQ(best.bestOrder, full.bestOrder) << "all 100 slots, as the search copies them";
 }
 
-std::string TaskText(const TTask& task) {
+std::string WalkTaskText(const TTask& task) {
     std::string text = "bottles " + SequenceToText(task.bottles, task.bottleCount) + ", times";
     for (int conveyor = 1; conveyor <= ConveyorCount; ++conveyor) {
         for (int type = 1; type <= BottleTypeCount; ++type) {
@@ -83,7 +84,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnRandomTasks) {
             }
         }
         task.bottles[BottleSlots] = 7; // not a bottle: both must copy it along
-        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + WalkTaskText(task));
         ASSERT_TRUE(SumsCannotWrap(task));
 
         ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
@@ -107,7 +108,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnLongListsWithOddEnds) {
         for (int odd = random.Between(1, 2); odd > 0; --odd) {
             task.bottles[random.Between(95, 99)] = random.Between(1, 3);
         }
-        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + WalkTaskText(task));
         ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
     }
 }
@@ -118,7 +119,7 @@ TEST(BestOrderWalk, AnswersNinetyNineMixedBottles) {
     TRandomTasks random(1999);
     for (int taskNumber = 0; taskNumber < 50; ++taskNumber) {
         const TTask task = random.Task({.minBottles = 99, .maxBottles = 99, .maxTime = 30});
-        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + WalkTaskText(task));
 
         const TSearchResult best = RunBestOrderWalk(task);
         EXPECT_EQ(best.bestTime, JohnsonTime(task));
@@ -171,7 +172,7 @@ TEST(BestOrderWalk, AgreesWithTheFullSearchOnNegativeZeroAndLargeTimes) {
             continue; // the premise itself is checked against every order in WrapPremiseTest
         }
         ++answered;
-        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + WalkTaskText(task));
         ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
         if (HasFailure()) {
             return;
@@ -200,9 +201,6 @@ TEST_P(WalkEdgeTest, GivesTheFullSearchsAnswer) {
     ExpectSameAnswer(RunBestOrderWalk(task), FullSearch(task));
 }
 
-constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
-
 const WalkCase walkCases[] = {
     {"Example", "the worked example", ExampleTimes(), {1, 2, 3, 1}},
     {"NegativeConveyor1Time",
@@ -219,11 +217,11 @@ const WalkCase walkCases[] = {
      {1, 3, 3}},
     {"BestExactlyMax",
      "a best time of exactly 2147483647 still names the order",
-     MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
+     MakeTimes({LargestTime - 4, 0, 0}, {4, 0, 0}),
      {1}},
     {"BestExactlyMin",
      "a best time of exactly -2147483648",
-     MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}),
+     MakeTimes({LeastTime + 4, 0, 0}, {-4, 0, 0}),
      {1}},
     {"TotalPastMaxSumsNot",
      "times whose total passes 2147483647 while no order's sums do",

@@ -1,5 +1,6 @@
 #include "Explain.h"
 
+#include "Factorial.h"
 #include "RandomTasks.h"
 #include "TaskMaking.h"
 #include "TestName.h"
@@ -111,9 +112,9 @@ BruteFigures BruteForce(const TTask& task) {
 
 // The search's swap rule, plainly: the first ten distinct orders that reach best, in the order
 // it first produces them, and not one order more.
-class ReferenceSearch {
+class ReferenceOptimalOrders {
 public:
-    ReferenceSearch(const TTask& task, std::int64_t best)
+    ReferenceOptimalOrders(const TTask& task, std::int64_t best)
         : task_(task), best_(best), seq_(task.bottles) {}
 
     std::vector<TBottleArray> FirstOptimalOrders() {
@@ -149,7 +150,7 @@ private:
     std::vector<TBottleArray> found_;
 };
 
-std::string Describe(const TTask& task) {
+std::string DescribeBottles(const TTask& task) {
     return DescribeTask(task, "bottles", TypesOf(task, task.bottles));
 }
 
@@ -211,7 +212,7 @@ void ExpectFiguresMatchOrders(const TTask& task, const TExplanation& explanation
 
 void ExpectExamplesAreTheSearchs(const TTask& task, const TExplanation& explanation) {
     EXPECT_EQ(explanation.optimalExamples,
-              ReferenceSearch(task, explanation.bestTime).FirstOptimalOrders());
+              ReferenceOptimalOrders(task, explanation.bestTime).FirstOptimalOrders());
 }
 
 // One generator for all random tasks: up to nine bottles of one to three types, with times that
@@ -263,7 +264,7 @@ TEST(ExplainProperty, FiguresMatchEveryOrderOfRandomTasks) {
     TRandomTasks random(20261216);
     for (int round = 0; round < 500; ++round) {
         const TTask task = RandomTask(random);
-        SCOPED_TRACE(Describe(task));
+        SCOPED_TRACE(DescribeBottles(task));
         ASSERT_TRUE(SumsCannotWrap(task));
         const auto explanation = Explain(task);
         ASSERT_TRUE(explanation.has_value());
@@ -289,7 +290,7 @@ TEST(ExplainProperty, FiguresMatchEveryOrderOfTasksWithLargeTimes) {
                                         .types = random.Between(1, 3),
                                         .minTime = negative ? -1'000'000'000 : 0,
                                         .maxTime = negative ? 1'000'000'000 : 700'000'000});
-        SCOPED_TRACE(Describe(task));
+        SCOPED_TRACE(DescribeBottles(task));
         const auto explanation = Explain(task);
         ASSERT_EQ(explanation.has_value(), SumsCannotWrap(task));
         if (!explanation) {
@@ -437,14 +438,6 @@ std::vector<ExplainCase> ExplainCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExplainTable, ::testing::ValuesIn(ExplainCases()), RowName());
-
-cpp_int Factorial(int n) {
-    cpp_int product = 1;
-    for (int factor = 2; factor <= n; ++factor) {
-        product *= factor;
-    }
-    return product;
-}
 
 TEST(ExplainLarge, EqualTimesOn99BottlesCountEveryOrderExactly) {
     const Types bottles = MixedBottles(99);

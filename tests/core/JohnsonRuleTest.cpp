@@ -21,7 +21,7 @@ namespace {
 using Types = std::vector<int>;
 using Pairs = std::vector<std::array<int, 2>>;
 
-Types TypesOf(const TBottleArray& order, int n) {
+Types FirstTypes(const TBottleArray& order, int n) {
     return {order.items.begin(), order.items.begin() + n};
 }
 
@@ -72,7 +72,7 @@ TEST_P(JohnsonRuleTest, GivesABestBlockOrder) {
     for (int round = 0; round < 200 && !HasFailure(); ++round) {
         const TTask task = random.Task(GetParam().shape);
         const int n = task.Count();
-        const Types bottles = TypesOf(task.bottles, n);
+        const Types bottles = FirstTypes(task.bottles, n);
         SCOPED_TRACE(DescribeTask(task, "bottles", bottles));
         const std::vector<TTimedOrder> orders = AllDistinctOrders(task);
         const std::int64_t best =
@@ -81,7 +81,7 @@ TEST_P(JohnsonRuleTest, GivesABestBlockOrder) {
             })->time;
 
         const TJohnsonRule rule = ApplyJohnsonRule(task);
-        const Types order = TypesOf(rule.order, n);
+        const Types order = FirstTypes(rule.order, n);
         Types sorted = order;
         Types sortedBottles = bottles;
         std::sort(sorted.begin(), sorted.end());
@@ -162,7 +162,7 @@ TEST_P(RuleTable, GroupsPairsAndOrder) {
     EXPECT_EQ(rule.firstGroup, testCase.firstGroup);
     EXPECT_EQ(rule.lastGroup, testCase.lastGroup);
     EXPECT_EQ(rule.freePairs, testCase.freePairs);
-    EXPECT_EQ(TypesOf(rule.order, task.Count()), testCase.order);
+    EXPECT_EQ(FirstTypes(rule.order, task.Count()), testCase.order);
     EXPECT_EQ(rule.time, testCase.time);
 }
 
@@ -258,7 +258,8 @@ TEST_P(DepartureTable, ComparesTheFirstOptimum) {
     const TTask task = MakeTask(testCase.times, testCase.bottles);
     const auto explanation = Explain(task);
     ASSERT_TRUE(explanation.has_value());
-    EXPECT_EQ(TypesOf(explanation->optimalExamples.front(), task.Count()), testCase.firstOptimum);
+    EXPECT_EQ(FirstTypes(explanation->optimalExamples.front(), task.Count()),
+              testCase.firstOptimum);
     EXPECT_EQ(explanation->johnson.time, explanation->bestTime);
     EXPECT_EQ(explanation->johnsonDeparture, testCase.departure);
     EXPECT_EQ(explanation->firstOptimumFollowsRule, testCase.followsRule);

@@ -1,6 +1,7 @@
 #include "OrderCount.h"
 
 #include "DecimalText.h"
+#include "Factorial.h"
 #include "OrderSearch.h"
 #include "RandomTasks.h"
 #include "SearchLog.h"
@@ -326,14 +327,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    {33, 33, 33},
                                    "1425432294246982705017331107505766145041177820"}),
     RowName());
-
-TBigCount Factorial(int n) {
-    TBigCount result = 1;
-    for (int i = 2; i <= n; ++i) {
-        result *= i;
-    }
-    return result;
-}
 
 // The search produces at most n! orders (one per choice of a bottle for each position), so a
 // bound above it would be a fault; for 99 bottles it must still be far above `distinct`.

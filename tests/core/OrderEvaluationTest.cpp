@@ -21,7 +21,7 @@ namespace {
 
 using Types = std::vector<int>;
 
-std::string Describe(const TTask& task, const Types& order) {
+std::string DescribeOrder(const TTask& task, const Types& order) {
     return DescribeTask(task, "order", order);
 }
 
@@ -44,7 +44,7 @@ std::map<Types, std::int64_t> BestByPrefix(const std::vector<TTimedOrder>& order
 void ExpectMatchesOrders(const TTask& task, const Types& order,
                          const std::vector<TTimedOrder>& orders,
                          const std::map<Types, std::int64_t>& bestByPrefix) {
-    SCOPED_TRACE(Describe(task, order));
+    SCOPED_TRACE(DescribeOrder(task, order));
     const auto evaluation = EvaluateOrder(task, OrderFromTypes(task, order));
     ASSERT_TRUE(evaluation.has_value());
     const std::int64_t best = bestByPrefix.at({});

@@ -57,7 +57,7 @@ TEST(SearchSize, TwelveMixedBottlesOfTheExampleAreExact) {
     EXPECT_TRUE(size.logBytesExact);
 }
 
-struct TextCase {
+struct SearchSizeTextCase {
     const char* name;
     const char* rule;
     TBigCount value;
@@ -68,11 +68,11 @@ struct TextCase {
     std::string shortBytes; // ShortByteSizeText
 };
 
-void PrintTo(const TextCase& testCase, std::ostream* out) {
+void PrintTo(const SearchSizeTextCase& testCase, std::ostream* out) {
     *out << testCase.rule;
 }
 
-class CountTextTest : public ::testing::TestWithParam<TextCase> {};
+class CountTextTest : public ::testing::TestWithParam<SearchSizeTextCase> {};
 
 TEST_P(CountTextTest, Reads) {
     const auto& testCase = GetParam();
@@ -98,7 +98,7 @@ std::string Nines(int groups) {
     return text;
 }
 
-const TextCase textCases[] = {
+const SearchSizeTextCase textCases[] = {
     {"Zero", "zero", 0, true, "0", "0 байт", "0", "0 байт"},
     {"TwoToFourAgree", "two, three and four bytes agree", 324, true, "324", "324 байта", "324",
      "324 байта"},

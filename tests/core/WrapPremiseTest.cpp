@@ -3,6 +3,7 @@
 #include "RandomTasks.h"
 #include "TaskMaking.h"
 #include "TestName.h"
+#include "TimeExtremes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TOrderSumRange BruteRange(const TTask& task) {
     return range;
 }
 
-std::string TaskText(const TTask& task) {
+std::string PremiseTaskText(const TTask& task) {
     std::string text = "bottles";
     for (int slot = 1; slot <= task.Count(); ++slot) {
         text += ' ' + std::to_string(task.bottles[slot]);
@@ -61,7 +62,7 @@ TEST(WrapPremise, RangeIsThatOfEveryPrefixOfEveryOrder) {
                                   .types = random.Between(1, 3),
                                   .minTime = negative ? -limit - (limit == AnyTimeMax ? 1 : 0) : 0,
                                   .maxTime = limit});
-        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + TaskText(task));
+        SCOPED_TRACE("task " + std::to_string(taskNumber) + ": " + PremiseTaskText(task));
         const TOrderSumRange expected = BruteRange(task);
         const TOrderSumRange range = OrderSumRangeOf(task);
         EXPECT_EQ(range.highest, expected.highest);
@@ -94,9 +95,6 @@ TEST_P(WrapPremiseTable, Decides) {
     EXPECT_EQ(CheckWrapPremise(MakeTask(testCase.times, testCase.bottles)), testCase.premise);
 }
 
-constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
-
 std::vector<int> NinetyNine() {
     return MixedBottles(99);
 }
@@ -110,32 +108,32 @@ const PremiseCase premiseCases[] = {
      TWrapPremise::Holds},
     {"BestEndsAtMax",
      "a best order ending exactly at 2147483647 holds",
-     MakeTimes({Largest - 4, 0, 0}, {4, 0, 0}),
+     MakeTimes({LargestTime - 4, 0, 0}, {4, 0, 0}),
      {1},
      TWrapPremise::Holds},
     {"OnePastMaxWraps",
      "one past 2147483647 wraps",
-     MakeTimes({Largest - 4, 0, 0}, {5, 0, 0}),
+     MakeTimes({LargestTime - 4, 0, 0}, {5, 0, 0}),
      {1},
      TWrapPremise::WrapsAbove},
     {"Conveyor1AlonePastMax",
      "conveyor 1 alone can pass 2147483647",
-     MakeTimes({Largest, 1, 0}, {Least, 0, 0}),
+     MakeTimes({LargestTime, 1, 0}, {LeastTime, 0, 0}),
      {1, 2},
      TWrapPremise::WrapsAbove},
     {"ExactlyMin",
      "exactly -2147483648 holds",
-     MakeTimes({Least + 4, 0, 0}, {-4, 0, 0}),
+     MakeTimes({LeastTime + 4, 0, 0}, {-4, 0, 0}),
      {1},
      TWrapPremise::Holds},
     {"OneBelowMinWraps",
      "one below -2147483648 wraps",
-     MakeTimes({Least + 4, 0, 0}, {-5, 0, 0}),
+     MakeTimes({LeastTime + 4, 0, 0}, {-5, 0, 0}),
      {1},
      TWrapPremise::WrapsBelow},
     {"TwoNegativesWrapBelow",
      "two bottles' negative times wrap below",
-     MakeTimes({Least / 2, 0, 0}, {Least / 2, 0, 0}),
+     MakeTimes({LeastTime / 2, 0, 0}, {LeastTime / 2, 0, 0}),
      {1, 1},
      TWrapPremise::WrapsBelow},
     {"NegativeTotalUnreached",
@@ -152,7 +150,7 @@ const PremiseCase premiseCases[] = {
      NinetyNine(), TWrapPremise::WrapsAbove},
     {"AbsentTypesIgnored",
      "times of types not in the list do not count",
-     MakeTimes({1, Largest, Least}, {1, Largest, Least}),
+     MakeTimes({1, LargestTime, LeastTime}, {1, LargestTime, LeastTime}),
      {1, 1},
      TWrapPremise::Holds},
     {"TypeOutsideOneToThree",

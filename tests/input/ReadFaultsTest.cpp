@@ -20,7 +20,7 @@ namespace {
 
 // A bottle line longer than the reader's buffer (values outside 1..3, which are dropped, then
 // the bottles 1 2 3), so that a read in the middle of the file can fail, then the times.
-std::string LongTaskFile() {
+std::string LongerThanBufferTaskFile() {
     std::string bytes;
     for (int value = 0; value < 3000; ++value) {
         bytes += "7 ";
@@ -41,7 +41,7 @@ class ReadFaults : public ::testing::TestWithParam<ReadFaultCase> {};
 
 TEST_P(ReadFaults, FailWithMessageOrRetry) {
     const ReadFaultCase& testCase = GetParam();
-    const TempTaskFile file(LongTaskFile());
+    const TempTaskFile file(LongerThanBufferTaskFile());
     TTask expected;
     ASSERT_TRUE(LoadTask(file.Path(), expected));
     const TTask before = MakeTask(ExampleTimes(), {3, 3});

@@ -46,7 +46,7 @@ TFormatTraps TrapsBefore() {
 
 // A bottle line longer than many of the reader's buffers (values that are no bottle types),
 // then the bottles 1 2 3 and the times.
-std::string LongTaskFile() {
+std::string ManyBuffersTaskFile() {
     std::string bytes;
     for (int value = 0; value < 6000; ++value) {
         bytes += "7 ";
@@ -201,7 +201,7 @@ std::vector<SameAsLoadTaskCase> SameAsLoadTaskCases() {
         {"BlankAfterBottles", "blank after bottles", "1 2 3 \r\n3 5 2\r\n4 1 6\r\n",
          TLoadOutcome::Loaded, ""},
         {"EmptyFile", "empty file", "", TLoadOutcome::NoTimeTable, ""},
-        {"LongBottleLine", "long bottle line", LongTaskFile(), TLoadOutcome::Loaded, ""},
+        {"LongBottleLine", "long bottle line", ManyBuffersTaskFile(), TLoadOutcome::Loaded, ""},
         {"ByteOrderMark", "byte order mark",
          "\xEF\xBB\xBF"
          "1 2 3\r\n3 5 2\r\n4 1 6\r\n",
@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadsAsLoadTask, ::testing::ValuesIn(SameAsLoadT
                          RowName());
 
 TEST(LoadProgress, CountsTheBytesReadUpToTheFilesSize) {
-    const TempTaskFile file(LongTaskFile());
-    const std::uint64_t size = LongTaskFile().size();
+    const TempTaskFile file(ManyBuffersTaskFile());
+    const std::uint64_t size = ManyBuffersTaskFile().size();
     std::vector<TLoadProgress> seen;
     const TLoadControl control{
         .progress = [&](const TLoadProgress& step) { seen.push_back(step); }};
@@ -250,7 +250,7 @@ class LoadStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(LoadStop, EndsTheLoadChangingNothing) {
     const StopCase& testCase = GetParam();
-    const TempTaskFile file(LongTaskFile());
+    const TempTaskFile file(ManyBuffersTaskFile());
     std::stop_source stop;
     if (testCase.stopFirst) {
         stop.request_stop();
@@ -280,7 +280,7 @@ std::vector<StopCase> StopCases() {
         {"BeforeTheLoad", "before the load", 0, true, 0},
         {"FirstBuffer", "first buffer", 1, false, 1},
         {"SecondBuffer", "second buffer", TTextReader::BufferSize + 1, false, 2},
-        {"LastBuffer", "last buffer", LongTaskFile().size(), false, 3},
+        {"LastBuffer", "last buffer", ManyBuffersTaskFile().size(), false, 3},
     };
 }
 
@@ -301,7 +301,7 @@ class LoadFaults : public ::testing::TestWithParam<LoadFaultCase> {};
 // in the task, however far it had come.
 TEST_P(LoadFaults, KeepTheTask) {
     const LoadFaultCase& testCase = GetParam();
-    const TempTaskFile file(LongTaskFile());
+    const TempTaskFile file(ManyBuffersTaskFile());
     TTask task = TaskBefore();
     TFormatTraps traps = TrapsBefore();
     int injected = 0;

@@ -56,8 +56,7 @@ struct TSeenDialog {
     bool pixmap = false;
 };
 
-} // namespace
-
+// The suite is this file's own, as its helpers are: its members and captures use them.
 class BoxStyleTest : public QObject {
     Q_OBJECT
 
@@ -199,6 +198,8 @@ private:
         return box->result();
     }
 };
+
+} // namespace
 
 } // namespace bottles
 

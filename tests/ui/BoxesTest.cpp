@@ -262,7 +262,10 @@ private slots:
         QWidget owner;
         PrepareOutOfMemoryBox(owner);
         auto* prepared = owner.findChild<QMessageBox*>();
-        QVERIFY(prepared != nullptr);
+        // QFAIL, as the static analyser does not know that a failed QVERIFY returns.
+        if (prepared == nullptr) {
+            QFAIL("no box was made at start");
+        }
         TDialogScript script;
         RunCommand(command);
         RunCommand(command);

@@ -170,7 +170,10 @@ private slots:
         Prepare(OpenAndSolveExample);
         QTest::mouseClick(&Window().Button("ButtonChart"), Qt::LeftButton);
         TChartWindow* chart = Chart();
-        QVERIFY(chart != nullptr);
+        // QFAIL, as the static analyser does not know that a failed QVERIFY returns.
+        if (chart == nullptr) {
+            QFAIL("the chart window did not open");
+        }
         QVERIFY(Activate(*chart));
 
         QTest::keySequence(chart, QKeySequence(keys));

@@ -474,7 +474,10 @@ private slots:
         const TempTaskFile folder("");
         const QString folderName = QString::fromStdString(folder.Folder().string());
         TChartWindow* chart = SolveAndChart(Example("seven-bottles.txt"));
-        QVERIFY(chart != nullptr);
+        // QFAIL, as the static analyser does not know that a failed QVERIFY returns.
+        if (chart == nullptr) {
+            QFAIL("the chart window did not open");
+        }
         QVERIFY(SaveReport(*chart, folderName + QStringLiteral("/saved.pdf")));
         const TModalDialogHook answer([&](QDialog& dialog) {
             auto* print = qobject_cast<QPrintDialog*>(&dialog);
@@ -503,7 +506,10 @@ private slots:
         const TempTaskFile folder("");
         const QString folderName = QString::fromStdString(folder.Folder().string());
         TChartWindow* chart = SolveAndChart(Example("seven-bottles.txt"));
-        QVERIFY(chart != nullptr);
+        // QFAIL, as the static analyser does not know that a failed QVERIFY returns.
+        if (chart == nullptr) {
+            QFAIL("the chart window did not open");
+        }
         QVERIFY(SaveReport(*chart, folderName + QStringLiteral("/отчёт.pdf")));
         const QString info =
             PopplerOutput(QStringLiteral("pdfinfo"), {QStringLiteral("отчёт.pdf")}, folderName);

@@ -114,8 +114,7 @@ private:
     int paints_ = 0;
 };
 
-} // namespace
-
+// The suite is this file's own, as its helpers are: its members and captures use them.
 class SolveTest : public TWindowSuite {
     Q_OBJECT
 
@@ -475,6 +474,8 @@ private slots:
         }
     }
 };
+
+} // namespace
 
 } // namespace bottles
 

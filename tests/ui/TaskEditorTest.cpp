@@ -134,8 +134,7 @@ struct TWindowState {
 
 enum Before { Nothing, OpenExample, SolveExample };
 
-} // namespace
-
+// The suite is this file's own, as its helpers are: its members and captures use them.
 class TaskEditorTest : public TWindowSuite {
     Q_OBJECT
 
@@ -635,6 +634,8 @@ private slots:
         QCOMPARE(dialogs.at(1).offered, QStringList{chosen});
     }
 };
+
+} // namespace
 
 } // namespace bottles
 

@@ -4,6 +4,7 @@
 #include "CountText.h"
 #include "DurationText.h"
 #include "ProgressDialogParts.h"
+#include "Utf8Text.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -12,14 +13,6 @@
 #include <utility>
 
 namespace bottles {
-
-namespace {
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TSearchProgressDialog::TSearchProgressDialog(std::function<TSearchProgress()> progress,
                                              TSearchSize size, QWidget* parent)
@@ -56,8 +49,8 @@ void TSearchProgressDialog::ShowProgress() {
     const std::uint64_t done = progress.orders;
     const double elapsed = std::chrono::duration<double>(progress.elapsed).count();
     const TBigCount& total = size_.orders.produced;
-    orders_->setText(Utf8("Перестановок: " + GroupedDigits(done) + " из " +
-                          CountText(total, size_.orders.exact)));
+    orders_->setText(Utf8Text("Перестановок: " + GroupedDigits(done) + " из " +
+                              CountText(total, size_.orders.exact)));
 
     std::string time = "Прошло: " + DurationText(elapsed);
     if (size_.orders.exact && done > 0 && total > 0) {
@@ -65,7 +58,7 @@ void TSearchProgressDialog::ShowProgress() {
         bar_->setValue(static_cast<int>(share * ProgressBarSteps));
         time += ", осталось около " + DurationText(elapsed / share - elapsed);
     }
-    time_->setText(Utf8(time));
+    time_->setText(Utf8Text(time));
 }
 
 } // namespace bottles

@@ -3,18 +3,11 @@
 #include "CentredMessageBox.h"
 #include "ModalDialogHook.h"
 #include "SolveQuestion.h"
+#include "Utf8Text.h"
 
 #include <QPushButton>
 
 namespace bottles {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch,
                            const QString& caption) {
@@ -23,10 +16,10 @@ TSolveChoice AskHowToSolve(const QString& text, bool atOnce, bool fullSearch,
         box.setWindowTitle(caption);
     }
     QPushButton* atOnceButton =
-        atOnce ? box.addButton(Utf8(AtOnceButton), QMessageBox::AcceptRole) : nullptr;
+        atOnce ? box.addButton(Utf8Text(AtOnceButton), QMessageBox::AcceptRole) : nullptr;
     QPushButton* fullButton =
-        fullSearch ? box.addButton(Utf8(FullSearchButton), QMessageBox::ActionRole) : nullptr;
-    QPushButton* cancelButton = box.addButton(Utf8(CancelButton), QMessageBox::RejectRole);
+        fullSearch ? box.addButton(Utf8Text(FullSearchButton), QMessageBox::ActionRole) : nullptr;
+    QPushButton* cancelButton = box.addButton(Utf8Text(CancelButton), QMessageBox::RejectRole);
     box.setEscapeButton(cancelButton);
     box.setDefaultButton(atOnceButton != nullptr ? atOnceButton : cancelButton);
 
