@@ -6,7 +6,6 @@
 #include "SequenceToText.h"
 #include "TaskMaking.h"
 #include "TestName.h"
-#include "TimeExtremes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -217,11 +216,11 @@ const WalkCase walkCases[] = {
      {1, 3, 3}},
     {"BestExactlyMax",
      "a best time of exactly 2147483647 still names the order",
-     MakeTimes({LargestTime - 4, 0, 0}, {4, 0, 0}),
+     MakeTimes({AnyTimeMax - 4, 0, 0}, {4, 0, 0}),
      {1}},
     {"BestExactlyMin",
      "a best time of exactly -2147483648",
-     MakeTimes({LeastTime + 4, 0, 0}, {-4, 0, 0}),
+     MakeTimes({AnyTimeMin + 4, 0, 0}, {-4, 0, 0}),
      {1}},
     {"TotalPastMaxSumsNot",
      "times whose total passes 2147483647 while no order's sums do",

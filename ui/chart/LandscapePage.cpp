@@ -4,6 +4,7 @@
 #include "LandscapeChart.h"
 #include "LandscapeFigures.h"
 #include "OrderCaption.h"
+#include "Utf8Text.h"
 #include "WrapPremise.h"
 
 #include <QByteArray>
@@ -15,21 +16,13 @@
 
 namespace bottles {
 
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 std::optional<TLandscape> TLandscapePage::CountAllOrders(const TTask& task, std::stop_token stop) {
     return LandscapeOf(task, {.stop = std::move(stop)});
 }
 
 TLandscapePage::TLandscapePage(TParts parts, TCount count, QObject* parent)
     : QObject(parent), parts_(parts), count_(std::move(count)) {
-    parts_.note.setText(Utf8(LandscapeOutOfMemoryNote));
+    parts_.note.setText(Utf8Text(LandscapeOutOfMemoryNote));
     parts_.note.setVisible(false);
 }
 
@@ -68,7 +61,7 @@ void TLandscapePage::CountEnded() {
     parts_.view.setVisible(counted);
     parts_.note.setVisible(counted && landscape_->outOfMemory);
     parts_.instead.setText(counted       ? QString()
-                           : outOfMemory ? Utf8(LandscapeNotCountedText) + u'.'
+                           : outOfMemory ? Utf8Text(LandscapeNotCountedText) + u'.'
                                          : NoLandscapeText(CheckWrapPremise(task_)));
     parts_.instead.setVisible(!counted);
     Draw();

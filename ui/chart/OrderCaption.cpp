@@ -1,6 +1,7 @@
 #include "OrderCaption.h"
 
 #include "OrderText.h"
+#include "Utf8Text.h"
 #include "WrapNotice.h"
 
 #include <string>
@@ -8,27 +9,19 @@
 
 namespace bottles {
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 QString OrderCaption(const std::optional<TOrderEvaluation>& evaluation, TWrapPremise premise) {
     if (!evaluation) {
-        return FromUtf8(NoEvaluationSentence(premise)) + u'.';
+        return Utf8Text(NoEvaluationSentence(premise)) + u'.';
     }
     std::string text = OrderTimeSentence(*evaluation) + ". ";
     if (evaluation->firstCostlyPosition != 0) {
         text += FirstCostlySentence(*evaluation) + ". ";
     }
-    return FromUtf8(text + RankSentence(evaluation->rank) + ".");
+    return Utf8Text(text + RankSentence(evaluation->rank) + ".");
 }
 
 QString NoLandscapeText(TWrapPremise premise) {
-    return QStringLiteral("Всех порядков по времени нет: %1.").arg(FromUtf8(WrapNotice(premise)));
+    return QStringLiteral("Всех порядков по времени нет: %1.").arg(Utf8Text(WrapNotice(premise)));
 }
 
 } // namespace bottles

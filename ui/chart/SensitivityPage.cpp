@@ -2,6 +2,7 @@
 
 #include "Sensitivity.h"
 #include "SensitivityText.h"
+#include "Utf8Text.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -13,15 +14,11 @@ namespace bottles {
 
 namespace {
 
-QString TextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void ShowRow(QTableWidget& table, int row, const TTimeSensitivity& time) {
     const QStringList cells{
         QString::number(time.conveyor), QString::number(time.type), QString::number(time.time),
-        time.inTask ? TextOf(RangeText(time.orderStays)) : TextOf(NotInTaskText(time.type)),
-        time.inTask ? TextOf(RangeText(time.bestTimeStays)) : QString()};
+        time.inTask ? Utf8Text(RangeText(time.orderStays)) : Utf8Text(NotInTaskText(time.type)),
+        time.inTask ? Utf8Text(RangeText(time.bestTimeStays)) : QString()};
     for (int column = 0; column < cells.size(); ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -41,13 +38,13 @@ void ShowRow(QTableWidget& table, int row, const TTimeSensitivity& time) {
 void ShowSensitivity(const TSensitivityParts& parts, const TTask& task) {
     const std::optional<TSensitivity> sensitivity = SensitivityOf(task);
     const bool shown = sensitivity && task.Count() > 0;
-    parts.title.setText(TextOf(SensitivityTitle));
-    parts.note.setText(TextOf(SensitivityNote));
+    parts.title.setText(Utf8Text(SensitivityTitle));
+    parts.note.setText(Utf8Text(SensitivityNote));
     parts.table.clearSpans();
     parts.table.setColumnCount(static_cast<int>(SensitivityColumns.size()));
     QStringList headers;
     for (const std::string_view column : SensitivityColumns) {
-        headers << TextOf(column);
+        headers << Utf8Text(column);
     }
     parts.table.setHorizontalHeaderLabels(headers);
     parts.table.setRowCount(shown ? SensitivityRows : 0);
@@ -60,7 +57,7 @@ void ShowSensitivity(const TSensitivityParts& parts, const TTask& task) {
     // The one line bottles-solve gives where there is no table, without its line break.
     parts.instead.setText(
         shown ? QString()
-              : TextOf(SensitivityText(task, sensitivity, CheckWrapPremise(task))).trimmed());
+              : Utf8Text(SensitivityText(task, sensitivity, CheckWrapPremise(task))).trimmed());
     for (QWidget* part : std::initializer_list<QWidget*>{&parts.title, &parts.table, &parts.note}) {
         part->setVisible(shown);
     }
